@@ -1,0 +1,27 @@
+# Warnings are errors on our own targets.
+function(zelto_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# zelto_library(name SOURCES ... LIBS ...): a static library of one folder of
+# src/, with src/ as its include root.
+function(zelto_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  zelto_warnings(${name})
+endfunction()
+
+# zelto_add_test(name SOURCES ... LIBS ... LABELS ...): a GoogleTest program
+# whose cases CTest runs one by one.
+function(zelto_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zelto_test_support GTest::gtest GTest::gtest_main)
+  zelto_warnings(${name})
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${ARG_ENVIRONMENT}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

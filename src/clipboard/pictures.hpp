@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace zelto {
+
+class Calculator;
+class Canvas;
+
+enum PictureKind { PictureVector = 1, PictureTask = 2, PictureAngle = 3, PicturePaymentTable = 4 };
+
+// Draws the picture and puts it on the clipboard. The three reals are used
+// by the angle derivation only.
+void RenderPicture(Calculator& calc, int kind, double product, double entryLength, double operandLength);
+
+// Pieces of the pictures, drawn on any canvas.
+void DrawTask(Canvas& canvas, Calculator& calc, int x, int y, bool bars);
+void DrawDoubleRule(Canvas& canvas, int x, int y, int length);
+int DrawFraction(Canvas& canvas, int x, int y, const std::string& numerator, const std::string& denominator);
+
+}  // namespace zelto

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace zelto {
+
+// Positions and sizes in dialog units; the window lays them out at
+// PixelsPerDialogUnit.
+inline constexpr int PixelsPerDialogUnit = 2;
+inline constexpr int DialogWidth = 170;   // dialog units
+inline constexpr int DialogHeight = 125;  // dialog units
+
+struct KeyDescription {
+    int id;               // the command code the button sends
+    const char* caption;  // "&" marks the mnemonic
+    int x, y, width, height;
+};
+
+// The 40 keypad buttons in tab order, then the three fields (ids 400 to 402).
+std::span<const KeyDescription> Keypad();
+std::span<const KeyDescription> FieldControls();
+inline constexpr int FirstFieldId = 400;
+
+// The first button with that id (id 78 finds "N", not "$"), or null.
+const KeyDescription* FindButton(int id);
+// The button whose caption, "&" left out, is that text, or null.
+const KeyDescription* FindButtonByCaption(std::string_view caption);
+// The caption without its "&".
+std::string_view PlainCaption(const KeyDescription& key, char (&buffer)[16]);
+
+enum class VirtualKey { Enter, Backspace, F1 };
+
+// The accelerator table: the command of a typed character or of a virtual
+// key, or nothing for keys outside the table.
+std::optional<char> AcceleratorCommand(char typed);
+char AcceleratorCommand(VirtualKey key);
+
+// The "calculator" pop-up, in its order.
+struct MenuEntry {
+    enum Kind { Item, Separator, BeginPopup, EndPopup };
+    Kind kind;
+    int id;            // Item only
+    const char* text;  // Item and BeginPopup; "&" marks the mnemonic
+};
+std::span<const MenuEntry> CalculatorMenu();
+inline constexpr const char* CalculatorMenuTitle = "calculator";
+
+}  // namespace zelto

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/calculator.hpp"
+
+namespace zelto {
+
+// The whole calculator without its window: the engine with the financial,
+// clipboard and picture operations wired in, and the commands of the
+// "calculator" pop-up. The desktop window and the batch mode each own one.
+class Zelto final : public CalculatorHost {
+public:
+    Zelto(ProgramValues& values, Services& services);
+
+    Calculator& Calc() { return calc_; }
+    ProgramValues& Values() { return values_; }
+
+    // Once the window exists.
+    void SetUp() { calc_.SetUp(); }
+    void HandleKey(char code) { calc_.HandleKey(code); }
+    // A command of the pop-up; false for ids that are not its own.
+    bool SystemCommand(int id);
+    // The table of annual payments as a picture, with its hint (command 601).
+    void PaymentTableToClipboard();
+    void ShowHelp(int topic);
+    void ShowInfoBox(int kind);
+
+    // CalculatorHost
+    void PaintOperand() override;
+    void PaintMarker() override;
+    void PaintOpLabel() override;
+    void CompoundInterest() override;
+    void EndValueOfPayments() override;
+    void ConvertEuro() override;
+    void ConvertDollar() override;
+    void EvaluateListFile() override;
+    void CopyAsText(int what) override;
+    void PasteFromClipboard() override;
+    void RenderAnglePicture(double product, double entryLength, double operandLength) override;
+
+private:
+    ProgramValues& values_;
+    Services& services_;
+    Calculator calc_;
+};
+
+// Help contexts of the pop-up's help commands.
+inline constexpr int HelpContextMain = 259;
+inline constexpr int HelpContextClipboard = 256;
+inline constexpr int HelpContextCommandLine = 257;
+
+}  // namespace zelto

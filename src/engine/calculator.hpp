@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+
+#include "engine/host.hpp"
+#include "engine/program_values.hpp"
+
+namespace zelto {
+
+class Services;
+
+enum EntryStateValue { EntryIdle = 0, EntryTyping = 1, EntryError = 2 };
+
+// Which vector an operation reads: the fields, or slot 0 of Operand.
+enum VectorSource { SourceEntry = 0, SourceOperand = 1 };
+
+// Longest text a field holds, without its sign.
+inline constexpr std::size_t MaxFieldLength = 15;
+
+// Command codes that are no printable character of their own.
+namespace codes {
+inline constexpr char Backspace = 8;
+inline constexpr char Enter = 13;
+inline constexpr char MoveToOperand = 20;  // the "+ r *" key
+inline constexpr char Memory1 = 21;
+inline constexpr char Memory2 = 22;
+}  // namespace codes
+
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The calculator state and the operations of the engine: field text, key
+// interpreter and vector operations.
+class Calculator {
+public:
+    // Construction before the window exists: three components, cleared fields.
+    Calculator(ProgramValues& values, Services& services, CalculatorHost& host);
+    // Once the window exists: no pending operator, a zero operand.
+    void SetUp();
+
+    // ---- state -------------------------------------------------------------
+    std::string OpLabel;  // at most three characters
+    int ComponentCount = 3;
+    int ParenDepth = 0;
+    int EntryState = EntryIdle;
+    Rect WorkRect;
+    char PendingOp[2] = {'=', '='};
+    std::string FieldText[3];  // each at most MaxFieldLength characters
+    std::string DisplayText;
+    int OperandShown = 0;
+    int FieldNegative[3] = {0, 0, 0};
+    int VectorOnly = 1;
+    double Operand[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    double ListCapital = 0, ListRate = 0, ListAddition = 0;
+
+    ProgramValues& Values;
+    Services& Svc;
+    CalculatorHost& Host;
+
+    // ---- field text --------------------------------------------------------
+    double ReadField(int i);
+    void WriteField(int i, double x);
+    void ClearFields(int mode);
+    void SetFieldError();
+    void BeginTyping();
+    void AppendFieldChar(char c);
+    void LoadOperand();
+    void ShowAllFields();
+    void ZeroOuterFields();
+    static char OperatorSymbol(char code);
+    double ParseMixedFraction(const std::string& text);
+    // "-" when the sign flag is set, then the field text.
+    std::string ShownText(int i) const;
+
+    // ---- display -----------------------------------------------------------
+    // flag 0: field index's control shows its text; flag 1: repaint the operand.
+    void ShowField(int flag, int index);
+    void MarkActiveField();
+    void DrawOpLabel();  // sets OpLabel, then paints it
+    void NextField();
+
+    // ---- key interpreter ---------------------------------------------------
+    void HandleKey(char code);
+    void EvaluatePending(char key);
+    void ApplyComponentOp(int i, char op, double s);
+    void SwapOperandSlots(int destination, int source);
+    void StoreMemory(int m);
+
+    // ---- vector operations -------------------------------------------------
+    double VectorLength(VectorSource source);
+    void ShowLength();
+    void Normalise();
+    double ScalarProduct();
+    double CrossComponent(int a, int b);
+    void EvaluateScalarProduct();
+    void EvaluateVectorProduct();
+    void EvaluateAngle();
+
+private:
+    void OperatorSteps(char op);
+};
+
+}  // namespace zelto

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace zelto {
+
+// What the key interpreter reaches outside the engine: the painting of the
+// window's surface and the operations of the financial and clipboard code.
+// The composition of the whole calculator implements it; engine tests fake it.
+class CalculatorHost {
+public:
+    virtual ~CalculatorHost() = default;
+
+    // Paints the stored operand as a column left of the fields.
+    virtual void PaintOperand() = 0;
+    // Paints the marker beside the active field.
+    virtual void PaintMarker() = 0;
+    // Paints OpLabel beside the fields (the engine has set it).
+    virtual void PaintOpLabel() = 0;
+
+    virtual void CompoundInterest() = 0;
+    virtual void EndValueOfPayments() = 0;
+    virtual void ConvertEuro() = 0;
+    virtual void ConvertDollar() = 0;
+    virtual void EvaluateListFile() = 0;
+    virtual void CopyAsText(int what) = 0;  // 0 the vector, 1 the task
+    virtual void PasteFromClipboard() = 0;
+    // The angle derivation picture, put on the clipboard.
+    virtual void RenderAnglePicture(double product, double entryLength, double operandLength) = 0;
+};
+
+}  // namespace zelto

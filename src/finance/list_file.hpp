@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace zelto {
+
+class Calculator;
+class Canvas;
+
+enum class ListFileMode { Evaluate = 0, Draw = 1, Count = 2 };
+
+// Reads the list file; returns the number of table rows. In Draw mode the
+// table is drawn on the canvas (which must then be given).
+int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas = nullptr);
+
+}  // namespace zelto

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zelto {
+
+class Canvas;
+
+// Which window owns a message box: the calculator's main window, or the window
+// that has the input focus at that moment.
+enum class BoxOwner { MainWindow, FocusWindow };
+
+// Everything the calculator needs of the window system. The Qt window
+// implements it for the desktop; the batch mode and the tests implement it
+// without a display.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Modal box with an OK button only.
+    virtual void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) = 0;
+    // Text of the control with that id (the fields are 400, 401 and 402).
+    virtual void SetControlText(int id, const std::string& text) = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+
+    // Replaces the clipboard's content by the text.
+    virtual void SetClipboardText(const std::string& text) = 0;
+    // The clipboard's text, or nothing when it offers none. Bytes as they are.
+    virtual std::optional<std::string> ClipboardText() = 0;
+    // A white picture of that size to draw into; null when it cannot be made.
+    virtual std::unique_ptr<Canvas> CreatePicture(int width, int height) = 0;
+    // Replaces the clipboard's content by the picture (one made by CreatePicture).
+    virtual void SetClipboardPicture(std::unique_ptr<Canvas> picture) = 0;
+
+    // Drawing on the window's client area, between these two calls.
+    virtual Canvas& BeginWindowDrawing() = 0;
+    virtual void EndWindowDrawing() = 0;
+
+    virtual void ShowHelpIndex() = 0;
+    virtual void ShowHelpContext(int context) = 0;
+    // Starts the paint program without a shell; false when none could be started.
+    virtual bool StartPaintProgram() = 0;
+    virtual void Beep() = 0;
+    // One-line input dialog with OK and Cancel; nothing after Cancel.
+    virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
+                                               const std::string& initial, int maxLength) = 0;
+};
+
+}  // namespace zelto

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.hpp"
+#include "support/recording_canvas.hpp"
+
+namespace zelto::testing {
+
+// Services without a window: everything the calculator asks of the window
+// system is recorded for the test to look at.
+class FakeServices : public Services {
+public:
+    struct Box {
+        BoxOwner owner;
+        std::string text;
+        std::string caption;
+    };
+
+    void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) override;
+    void SetControlText(int id, const std::string& text) override { controls[id] = text; }
+    void SetCaption(const std::string& c) override { caption = c; }
+    void SetClipboardText(const std::string& text) override;
+    std::optional<std::string> ClipboardText() override { return clipboardText; }
+    std::unique_ptr<Canvas> CreatePicture(int width, int height) override;
+    void SetClipboardPicture(std::unique_ptr<Canvas> picture) override;
+    Canvas& BeginWindowDrawing() override;
+    void EndWindowDrawing() override { ++windowDrawings; }
+    void ShowHelpIndex() override { help.push_back(-1); }
+    void ShowHelpContext(int context) override { help.push_back(context); }
+    bool StartPaintProgram() override { ++paintStarts; return paintProgramStarts; }
+    void Beep() override { ++beeps; }
+    std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
+                                       const std::string& initial, int maxLength) override;
+
+    // What the calculator did.
+    std::vector<Box> boxes;
+    std::map<int, std::string> controls;
+    std::string caption;
+    std::optional<std::string> clipboardText;
+    // The last picture put on the clipboard; it replaces the text.
+    std::unique_ptr<RecordingCanvas> clipboardPicture;
+    std::vector<int> help;  // -1 for the index
+    RecordingCanvas window{340, 250};
+    int windowDrawings = 0;
+    int paintStarts = 0;
+    int beeps = 0;
+    std::vector<std::string> asked;  // the initial texts of the input dialogs
+
+    // How the window system answers.
+    bool paintProgramStarts = true;
+    std::deque<std::optional<std::string>> answers;  // of the input dialog; empty: Cancel
+
+    // The control text of field i (ids 400 to 402).
+    std::string Field(int i) const;
+    // Captions of the boxes shown, in order.
+    std::vector<std::string> Captions() const;
+};
+
+}  // namespace zelto::testing
