@@ -1,0 +1,76 @@
+#include "batch/batch_services.hpp"
+
+#include <QGuiApplication>
+
+#include "shell/canvas/qimage_canvas.hpp"
+
+namespace zelto {
+
+namespace {
+
+// Pictures need fonts, and Qt's fonts need a GUI application: made on first
+// use, on the offscreen platform, so that the batch mode needs no display.
+void EnsureGuiApplication() {
+    if (QGuiApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "zelto";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+}  // namespace
+
+std::string EscapeLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void BatchServices::MessageBox(BoxOwner, const std::string& text, const std::string& caption) {
+    const std::string line = EscapeLineBreaks(caption) + ": " + EscapeLineBreaks(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), out_);
+    std::fflush(out_);
+}
+
+void BatchServices::SetClipboardText(const std::string& text) {
+    clipboardText_ = text;
+    clipboardPicture_.reset();
+}
+
+std::unique_ptr<Canvas> BatchServices::CreatePicture(int width, int height) {
+    EnsureGuiApplication();
+    auto canvas = std::make_unique<QImageCanvas>(width, height);
+    if (canvas->Width() != width || canvas->Height() != height) return nullptr;
+    return canvas;
+}
+
+void BatchServices::SetClipboardPicture(std::unique_ptr<Canvas> picture) {
+    if (!picture) return;
+    clipboardText_.reset();
+    clipboardPicture_ = static_cast<QImageCanvas&>(*picture).TakeImage();
+}
+
+std::optional<std::string> BatchServices::AskText(const std::string&, const std::string&, const std::string&,
+                                                  int maxLength) {
+    auto answer = std::exchange(answer_, std::nullopt);
+    // The dialog's edit field takes no more than its limit.
+    if (answer && maxLength >= 0 && answer->size() > static_cast<std::size_t>(maxLength))
+        answer->resize(static_cast<std::size_t>(maxLength));
+    return answer;
+}
+
+std::string BatchServices::ControlText(int id) const {
+    auto it = controls_.find(id);
+    return it == controls_.end() ? "0" : it->second;
+}
+
+}  // namespace zelto

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <QImage>
+
+#include "platform/canvas.hpp"
+#include "platform/services.hpp"
+
+namespace zelto {
+
+// A canvas that draws nothing: the batch mode has no window surface.
+class NullCanvas : public Canvas {
+public:
+    int Width() const override { return 340; }
+    int Height() const override { return 250; }
+    void FillRect(int, int, int, int, Rgb) override {}
+    void DrawText(int, int, const std::string&) override {}
+    int TextWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    Pen SelectPen(const Pen& pen) override { return std::exchange(pen_, pen); }
+    Brush SelectBrush(const Brush& brush) override { return std::exchange(brush_, brush); }
+    void SetTextColour(Rgb) override {}
+
+private:
+    Pen pen_;
+    Brush brush_;
+};
+
+// Services of the batch mode: message boxes are written to standard output
+// and answered with OK, the clipboard lives in memory, pictures are QImages.
+class BatchServices : public Services {
+public:
+    explicit BatchServices(std::FILE* out) : out_(out) {}
+
+    void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) override;
+    void SetControlText(int id, const std::string& text) override { controls_[id] = text; }
+    void SetCaption(const std::string&) override {}
+    void SetClipboardText(const std::string& text) override;
+    std::optional<std::string> ClipboardText() override { return clipboardText_; }
+    std::unique_ptr<Canvas> CreatePicture(int width, int height) override;
+    void SetClipboardPicture(std::unique_ptr<Canvas> picture) override;
+    Canvas& BeginWindowDrawing() override { return window_; }
+    void EndWindowDrawing() override {}
+    void ShowHelpIndex() override {}
+    void ShowHelpContext(int) override {}
+    bool StartPaintProgram() override { return false; }
+    void Beep() override {}
+    std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
+                                       const std::string& initial, int maxLength) override;
+
+    // The answer of the next input dialog; nothing means Cancel.
+    void SetAnswer(std::optional<std::string> answer) { answer_ = std::move(answer); }
+    // The text the control shows, "0" when it was never set.
+    std::string ControlText(int id) const;
+    const std::optional<std::string>& Text() const { return clipboardText_; }
+    const std::optional<QImage>& Picture() const { return clipboardPicture_; }
+
+private:
+    std::FILE* out_;
+    std::map<int, std::string> controls_;
+    std::optional<std::string> clipboardText_;
+    std::optional<QImage> clipboardPicture_;
+    std::optional<std::string> answer_;
+    NullCanvas window_;
+};
+
+// Line breaks as "\n" and carriage returns as "\r", so that one box or one
+// clipboard text is one line of output.
+std::string EscapeLineBreaks(const std::string& text);
+
+}  // namespace zelto

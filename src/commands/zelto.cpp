@@ -1,0 +1,118 @@
+#include "commands/zelto.hpp"
+
+#include "clipboard/clipboard_text.hpp"
+#include "clipboard/pictures.hpp"
+#include "clipboard/window_drawing.hpp"
+#include "finance/interest.hpp"
+#include "finance/list_file.hpp"
+#include "finance/settings.hpp"
+#include "platform/services.hpp"
+
+namespace zelto {
+
+namespace {
+
+constexpr const char* kTableHintCaption = "zelto: hint";
+constexpr const char* kTableHintText =
+    "The table of annual payments or withdrawals\nhas just been copied as bitmap to the clipboard."
+    "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
+
+constexpr const char* kAboutCaption = "About Zelto";
+constexpr const char* kAboutText =
+    "Zelto " ZELTO_VERSION
+    "\n\nA calculator for vectors of two and three components\n"
+    "and for compound interest, annual payments and currencies.\n\n"
+    "Copyright (c) 2026 The Zelto developers.\n"
+    "Free software under the MIT licence\n"
+    "(system menu: \"license conditions\").";
+
+constexpr const char* kLicenceCaption = "license conditions";
+constexpr const char* kLicenceText =
+    "Zelto is free software under the MIT licence.\n\n"
+    "You may use, copy, modify, merge, publish, distribute, sublicense and sell\n"
+    "copies of it, free of charge, provided that the copyright notice and this\n"
+    "permission notice are included in all copies or substantial portions.\n\n"
+    "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR\n"
+    "IMPLIED. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY\n"
+    "CLAIM, DAMAGES OR OTHER LIABILITY ARISING FROM THE SOFTWARE OR ITS USE.\n\n"
+    "There are no fees. The full text is in the file LICENSE.";
+
+}  // namespace
+
+Zelto::Zelto(ProgramValues& values, Services& services)
+    : values_(values), services_(services), calc_(values, services, *this) {}
+
+bool Zelto::SystemCommand(int id) {
+    switch (id) {
+        case 501: calc_.ShowLength(); break;
+        case 502: calc_.Normalise(); break;
+        case 600: EndValueOfPayments(); break;
+        case 601: PaymentTableToClipboard(); break;
+        case 509: PasteFromClipboard(); break;
+        case 504: CopyAsText(0); break;
+        case 507: RenderPicture(calc_, PictureVector, 0, 0, 0); break;
+        case 505: CopyAsText(1); break;
+        case 508: RenderPicture(calc_, PictureTask, 0, 0, 0); break;
+        case 522: AskListFileName(values_, services_); break;
+        case 500: ShowHelp(0); break;
+        case 510: ShowHelp(1); break;
+        case 506: ShowHelp(2); break;
+        case 521: CopyWebsiteAddress(calc_); break;
+        case 520: ShowInfoBox(2); break;
+        case 503: ShowInfoBox(1); break;
+        default: return false;
+    }
+    return true;
+}
+
+void Zelto::PaymentTableToClipboard() {
+    // A refused table put nothing on the clipboard, so the hint would be false.
+    if (RenderPicture(calc_, PicturePaymentTable, 0, 0, 0)) {
+        values_.PaintbrushHint = 1;
+        services_.MessageBox(BoxOwner::MainWindow, kTableHintText, kTableHintCaption);
+    }
+    calc_.MarkActiveField();
+}
+
+void Zelto::ShowHelp(int topic) {
+    const int context = topic == 0   ? HelpContextMain
+                        : topic == 1 ? HelpContextClipboard
+                                     : HelpContextCommandLine;
+    services_.ShowHelpContext(context);
+}
+
+void Zelto::ShowInfoBox(int kind) {
+    if (kind == 1)
+        services_.MessageBox(BoxOwner::MainWindow, kAboutText, kAboutCaption);
+    else
+        services_.MessageBox(BoxOwner::MainWindow, kLicenceText, kLicenceCaption);
+}
+
+void Zelto::PaintOperand() {
+    zelto::PaintOperand(services_.BeginWindowDrawing(), calc_);
+    services_.EndWindowDrawing();
+}
+
+void Zelto::PaintMarker() {
+    zelto::PaintMarker(services_.BeginWindowDrawing(), calc_);
+    services_.EndWindowDrawing();
+}
+
+void Zelto::PaintOpLabel() {
+    zelto::PaintOpLabel(services_.BeginWindowDrawing(), calc_);
+    services_.EndWindowDrawing();
+}
+
+void Zelto::CompoundInterest() { zelto::CompoundInterest(calc_); }
+void Zelto::EndValueOfPayments() { zelto::EndValueOfPayments(calc_); }
+void Zelto::ConvertEuro() { zelto::ConvertEuro(calc_); }
+void Zelto::ConvertDollar() { zelto::ConvertDollar(calc_); }
+void Zelto::EvaluateListFile() { ReadListFile(calc_, ListFileMode::Evaluate, values_.ListFileName); }
+void Zelto::CopyAsText(int what) { zelto::CopyAsText(calc_, what); }
+void Zelto::PasteFromClipboard() { zelto::PasteFromClipboard(calc_); }
+
+void Zelto::RenderAnglePicture(double product, double entryLength, double operandLength) {
+    RenderPicture(calc_, PictureAngle, product, entryLength, operandLength);
+}
+
+}  // namespace zelto
