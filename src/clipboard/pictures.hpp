@@ -9,9 +9,10 @@ class Canvas;
 
 enum PictureKind { PictureVector = 1, PictureTask = 2, PictureAngle = 3, PicturePaymentTable = 4 };
 
-// Draws the picture and puts it on the clipboard. The three reals are used
-// by the angle derivation only.
-void RenderPicture(Calculator& calc, int kind, double product, double entryLength, double operandLength);
+// Draws the picture and puts it on the clipboard; false when no picture could
+// be made (a table too tall, no memory), after telling the user why. The three
+// reals are used by the angle derivation only.
+bool RenderPicture(Calculator& calc, int kind, double product, double entryLength, double operandLength);
 
 // Pieces of the pictures, drawn on any canvas.
 void DrawTask(Canvas& canvas, Calculator& calc, int x, int y, bool bars);
