@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "commands/keypad.hpp"
+
+namespace zelto {
+namespace {
+
+TEST(Keypad, EveryAcceleratorReachesAButtonToFlash) {
+    // Enter flashes "=", every other command has a button of its own id.
+    for (int c = 0; c < 256; ++c) {
+        const auto command = AcceleratorCommand(static_cast<char>(c));
+        if (!command) continue;
+        EXPECT_NE(FindButton(*command), nullptr) << "key " << c;
+    }
+    EXPECT_EQ(AcceleratorCommand(VirtualKey::Enter), 13);
+    EXPECT_NE(FindButton(AcceleratorCommand(VirtualKey::Backspace)), nullptr);
+    EXPECT_NE(FindButton(AcceleratorCommand(VirtualKey::F1)), nullptr);
+}
+
+TEST(Keypad, TheDollarIdFindsTheNButtonFirst) {
+    ASSERT_NE(FindButton(78), nullptr);
+    EXPECT_STREQ(FindButton(78)->caption, "N");
+    ASSERT_NE(FindButtonByCaption("$"), nullptr);
+    EXPECT_EQ(FindButtonByCaption("$")->id, 78);
+    ASSERT_NE(FindButtonByCaption("copy"), nullptr);
+    EXPECT_EQ(FindButtonByCaption("copy")->id, 79);
+    EXPECT_EQ(FindButtonByCaption("c&opy"), nullptr);
+}
+
+TEST(Keypad, ButtonsDoNotOverlapAndFitTheDialog) {
+    const auto keys = Keypad();
+    ASSERT_EQ(keys.size(), 40u);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto& a = keys[i];
+        EXPECT_LE(a.x + a.width, DialogWidth);
+        EXPECT_LE(a.y + a.height, DialogHeight);
+        for (std::size_t j = i + 1; j < keys.size(); ++j) {
+            const auto& b = keys[j];
+            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                               b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << a.caption << " and " << b.caption;
+        }
+    }
+}
+
+TEST(Keypad, MenuIdsAreUniqueAndThePopupIsClosed) {
+    std::set<int> ids;
+    int depth = 0;
+    for (const auto& e : CalculatorMenu()) {
+        if (e.kind == MenuEntry::Item) EXPECT_TRUE(ids.insert(e.id).second) << e.id;
+        if (e.kind == MenuEntry::BeginPopup) ++depth;
+        if (e.kind == MenuEntry::EndPopup) --depth;
+        EXPECT_GE(depth, 0);
+    }
+    EXPECT_EQ(depth, 0);
+    EXPECT_EQ(ids.size(), 16u);
+}
+
+}  // namespace
+}  // namespace zelto

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "commands/keypad.hpp"
+#include "commands/zelto.hpp"
+#include "support/fake_services.hpp"
+
+namespace zelto {
+namespace {
+
+using testing::FakeServices;
+
+class ZeltoTest : public ::testing::Test {
+protected:
+    ZeltoTest() { zelto.SetUp(); }
+
+    void Type(const std::string& keys) {
+        for (char c : keys)
+            if (auto code = AcceleratorCommand(c)) zelto.HandleKey(*code);
+    }
+
+    ProgramValues values;
+    FakeServices services;
+    Zelto zelto{values, services};
+};
+
+TEST_F(ZeltoTest, EveryMenuItemIsACommand) {
+    services.answers.push_back(std::nullopt);
+    for (const auto& e : CalculatorMenu())
+        if (e.kind == MenuEntry::Item) EXPECT_TRUE(zelto.SystemCommand(e.id)) << e.id;
+    EXPECT_FALSE(zelto.SystemCommand(0xF060));  // the window's own close command
+    EXPECT_FALSE(zelto.SystemCommand(600 + 65536));
+}
+
+TEST_F(ZeltoTest, HelpCommandsOpenTheirContexts) {
+    zelto.SystemCommand(500);
+    zelto.SystemCommand(510);
+    zelto.SystemCommand(506);
+    Type("?");
+    EXPECT_EQ(services.help, (std::vector<int>{259, 256, 257, -1}));
+}
+
+TEST_F(ZeltoTest, KeysReachTheOperationsOfEveryPart) {
+    Type("1;2;3+4;5;6=");
+    EXPECT_EQ(services.Field(0), "5");
+    EXPECT_EQ(services.Field(1), "7");
+    EXPECT_EQ(services.Field(2), "9");
+    Type("c1000;5;10z");
+    EXPECT_EQ(services.Field(0), "1628.8946268");
+    Type("c100n");
+    EXPECT_EQ(services.Field(0), "90");
+    Type("c3;4x");
+    ASSERT_FALSE(services.boxes.empty());
+    EXPECT_EQ(services.boxes.back().text, "5.00 length units");
+    Type("o");
+    EXPECT_EQ(services.clipboardText, "(1000.00 ; 5.00 ; 10.00) = (3.00 ; 4.00 ; 0.00)");
+}
+
+TEST_F(ZeltoTest, ThePaymentTableHintFollowsThePicture) {
+    const auto dir = std::filesystem::temp_directory_path() / ("zelto-table-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    values.ListFileName = (dir / "plan.dat").string();
+    std::ofstream(values.ListFileName) << "5 2 100 *\n";
+
+    zelto.SystemCommand(601);
+    ASSERT_NE(services.clipboardPicture, nullptr);
+    EXPECT_EQ(services.clipboardPicture->Height(), 18 * 3 + 80);
+    EXPECT_EQ(values.PaintbrushHint, 1);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].caption, "zelto: hint");
+
+    // A table too tall for a picture is refused; the hint would then be false.
+    values.PaintbrushHint = 0;
+    services.boxes.clear();
+    services.clipboardPicture.reset();
+    std::ofstream(values.ListFileName) << "5 30000 1 *\n";
+    zelto.SystemCommand(601);
+    EXPECT_EQ(services.clipboardPicture, nullptr);
+    EXPECT_EQ(values.PaintbrushHint, 0);
+    for (const auto& box : services.boxes) EXPECT_NE(box.caption, "zelto: hint");
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(ZeltoTest, TheListFileNameIsAskedAndShown) {
+    services.answers.push_back(std::string("rates.dat"));
+    zelto.SystemCommand(522);
+    EXPECT_EQ(values.ListFileName, "rates.dat");
+    EXPECT_EQ(services.caption, "Zelto - [rates.dat]");
+    zelto.SystemCommand(522);  // Cancel
+    EXPECT_EQ(values.ListFileName, "rates.dat");
+    EXPECT_EQ(services.asked, (std::vector<std::string>{"vlist.dat", "rates.dat"}));
+}
+
+TEST_F(ZeltoTest, InfoBoxesNameTheProgramAndItsLicence) {
+    zelto.SystemCommand(503);
+    zelto.SystemCommand(520);
+    ASSERT_EQ(services.boxes.size(), 2u);
+    EXPECT_NE(services.boxes[0].text.find("Zelto " ZELTO_TEST_VERSION), std::string::npos);
+    EXPECT_NE(services.boxes[0].text.find("MIT"), std::string::npos);
+    EXPECT_NE(services.boxes[1].text.find("MIT"), std::string::npos);
+}
+
+TEST_F(ZeltoTest, MenuCommandsRunInTheErrorState) {
+    Type("1;2;3/;0=");
+    ASSERT_EQ(zelto.Calc().EntryState, EntryError);
+    services.boxes.clear();
+    zelto.SystemCommand(501);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].caption, "length of displayed vector:");
+}
+
+}  // namespace
+}  // namespace zelto

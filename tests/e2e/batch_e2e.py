@@ -1,0 +1,136 @@
+"""End-to-end runs of the real binary in its batch mode."""
+import os
+import struct
+import subprocess
+import tempfile
+import unittest
+
+ZELTO = os.environ.get("ZELTO", "zelto")
+
+
+def run(script, *args, cwd=None, stdin_bytes=None):
+    data = stdin_bytes if stdin_bytes is not None else script.encode("latin-1")
+    return subprocess.run([ZELTO, "--batch", *args], input=data, capture_output=True,
+                          cwd=cwd, timeout=60)
+
+
+def lines(result):
+    return result.stdout.decode("latin-1").splitlines()
+
+
+class BatchContract(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.cwd = self.dir.name
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def batch(self, script, *args):
+        result = run(script, *args, cwd=self.cwd)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return lines(result)
+
+    def write(self, name, content):
+        path = os.path.join(self.cwd, name)
+        with open(path, "wb") as f:
+            f.write(content.encode("latin-1") if isinstance(content, str) else content)
+        return path
+
+    def test_adding_two_vectors(self):
+        self.assertEqual(self.batch("1;2;3+4;5;6="), ["fields: 5 | 7 | 9"])
+
+    def test_keys_separators_and_named_keys(self):
+        self.assertEqual(self.batch("1 ;\t2\n;3 {Enter} 12{Backspace}"), ["fields: 1 | 0 | 0"])
+        self.assertEqual(self.batch(""), ["fields: 0 | 0 | 0"])
+
+    def test_products_and_length(self):
+        self.assertEqual(self.batch("1;2;3s4;5;6="), ["fields: 0 | 32 | 0"])
+        self.assertEqual(self.batch("1;0;0k0;1;0="), ["fields: 0 | 0 | 1"])
+        self.assertEqual(self.batch("3;4x"),
+                         ["length of displayed vector:: 5.00 length units", "fields: 3 | 4 | 0"])
+
+    def test_clicks_and_menu_commands(self):
+        self.assertEqual(self.batch("3;4{502}"), ["fields: 0.6 | 0.8 | 0"])
+        self.assertEqual(self.batch("3;4{501}")[0], "length of displayed vector:: 5.00 length units")
+        self.assertEqual(self.batch("1;2;3[+ r *]4;5;6="), ["fields: 4 | 5 | 6"])
+        self.assertEqual(self.batch("100[$]"), ["fields: 90 | 0 | 0"])
+        self.assertEqual(self.batch("[<-]5[+/-]"), ["fields: -5 | 0 | 0"])
+
+    def test_message_boxes_are_lines(self):
+        out = self.batch(",,")
+        self.assertEqual(out[0], "zelto: message: comma has already been entered.\\nMultiple commata in "
+                                 "angle-computations are not supported in this version of the program.")
+        self.assertEqual(len(out), 2)
+
+    def test_angle_switch_n(self):
+        out = self.batch("1;0;0,0;1;0=")
+        self.assertTrue(out[0].startswith("zelto: usage hint: After hitting"), out)
+        self.assertEqual(out[-1], "fields: 0 | 1.5707963 | 90")
+        out = self.batch("1;0;0,0;1;0=", "-n")
+        self.assertEqual(out[0], "clipboard: picture 607x175")
+        self.assertEqual(out[-1], "fields: 0 | 1.5707963 | 90")
+
+    def test_command_line_letters_may_stand_anywhere(self):
+        # "snow" holds an n: no hint.
+        out = self.batch("1;0;0,1;1;0=", "snow")
+        self.assertEqual(out[-1], "fields: 0 | 0.7853982 | 45")
+        self.assertFalse(any(l.startswith("zelto: usage hint") for l in out))
+
+    def test_list_file_name_dialog(self):
+        self.write("plan.dat", "5 2 100 *\n")
+        self.assertEqual(self.batch("1000{522=plan.dat}l"), ["fields: 1307.5 | 0 | 0"])
+        out = self.batch("1000{522}l")
+        self.assertEqual(out[0], "zelto: file open error: list file 'vlist.dat' not found")
+
+    def test_settings_file_is_read_from_the_current_directory(self):
+        self.write("zelto.ini", "2.0\nabc\n")
+        out = self.batch("10[Euro]")
+        self.assertEqual(out, ["zelto: .ini file input error: Dollar currency conversion entry missing",
+                               "fields: 5 | 0 | 0"])
+
+    def test_clipboard_in_and_out(self):
+        path = self.write("clip.txt", "(1.00 ; 2.00 ; 3.00) x (4.00 ; 5.00 ; 6.00)\r\n")
+        out = self.batch("t=o", "--clipboard-in", path)
+        self.assertIn("clipboard: (-3.00 ; 6.00 ; -3.00) = (-3.00 ; 6.00 ; -3.00)", out)
+        self.assertEqual(out[-1], "fields: -3 | 6 | -3")
+        out = self.batch("", "--clipboard-in", path)
+        self.assertEqual(out[0], "clipboard: (1.00 ; 2.00 ; 3.00) x (4.00 ; 5.00 ; 6.00)\\r\\n")
+
+    def test_picture_out_is_a_png(self):
+        png = os.path.join(self.cwd, "angle.png")
+        out = self.batch("1;0;0,1;1;0=", "n", "--picture-out", png)
+        self.assertEqual(out[0], "clipboard: picture 607x175")
+        with open(png, "rb") as f:
+            head = f.read(24)
+        self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(struct.unpack(">II", head[16:24]), (607, 175))
+
+    def test_bad_scripts_run_nothing(self):
+        self.write("plan.dat", "5 1\n")
+        for script in ["1[nope]", "{999}", "1{Enter", "[M1", "{501=x}", "{enter}"]:
+            result = run("{522=plan.dat}" + script, cwd=self.cwd)
+            self.assertEqual(result.returncode, 2, script)
+            self.assertEqual(result.stdout, b"", script)
+            self.assertIn(b"zelto:", result.stderr)
+
+    def test_unreadable_script_and_options(self):
+        with open(self.cwd) as _:
+            pass
+        result = subprocess.run([ZELTO, "--batch"], stdin=os.open(self.cwd, os.O_RDONLY),
+                                capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 2)
+        result = run("", "--clipboard-in", os.path.join(self.cwd, "missing"), cwd=self.cwd)
+        self.assertEqual(result.returncode, 2)
+        result = run("", "--clipboard-in", cwd=self.cwd)
+        self.assertEqual(result.returncode, 2)
+
+    def test_help_describes_the_batch_mode(self):
+        result = subprocess.run([ZELTO, "--help"], capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(b"--batch", result.stdout)
+        self.assertIn(b"{522=NAME}", result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
