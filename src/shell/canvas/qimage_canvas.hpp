@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
 
 #include "platform/canvas.hpp"
 
@@ -37,6 +38,19 @@ public:
     // The font of pictures and of the window's drawing: a sans-serif of about
     // 7 pixels per character.
     static QFont DrawingFont();
+
+private:
+    void Begin();
+
+    QImage own_;       // the picture, when the canvas has its own
+    QImage* target_;   // what is painted on: own_ or the caller's image
+    int width_, height_;  // logical pixels
+    QPainter painter_;  // open for the canvas's life, until TakeImage
+    int ascent_ = 0;
+    QPoint current_;
+    Pen pen_;
+    Brush brush_;
+    Rgb textColour_ = colours::Black;
 };
 
 }  // namespace zelto

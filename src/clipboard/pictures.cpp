@@ -1,0 +1,162 @@
+#include "clipboard/pictures.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "clipboard/vector_column.hpp"
+#include "engine/calculator.hpp"
+#include "finance/list_file.hpp"
+#include "platform/canvas.hpp"
+#include "platform/services.hpp"
+
+namespace zelto {
+
+namespace {
+
+// Sizes in pixels. Kind n below 4 is 75 n wide and 70 high; the angle
+// derivation then takes 2.5 times the height and 2.7 times the width,
+// truncated (607 x 175).
+constexpr double PictureUnitWidth = 75.0;
+constexpr int PictureHeight = 70;
+constexpr double AngleHeightFactor = 2.5;
+constexpr double AngleWidthFactor = 2.7;
+constexpr int TableWidth = 500;
+constexpr int TableRowHeight = 18;
+constexpr int TableExtraHeight = 80;  // head, rule and footer
+
+// The tallest payment table a picture is made for: far more than a yearly
+// plan over a lifetime needs, and still a picture (500 x 18080 pixels) that
+// paint programs open and that 16-bit coordinates can address.
+constexpr int MaxTableRows = 1000;
+
+constexpr int CharacterWidth = 7;  // pixels a character is reckoned wide
+
+// Below this, |a| * |b| is taken as zero and no cosine is derived.
+constexpr double SmallestLengthProduct = 1e-5;
+
+constexpr const char* CosineLabel = "cos(alpha) =";
+constexpr const char* CosineFormat = "= %g";
+constexpr const char* DegreeLineFormat = "angle in degrees : alpha = 180.0 * %g / PI = %g";
+constexpr const char* DegreeMark = "o";
+
+constexpr const char* NoPictureText = "not enough memory for the picture";
+constexpr const char* NoPictureCaption = "memory error";
+constexpr const char* TooManyRowsCaption = "zelto: file input error";
+
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+    char text[255];  // texts of a picture are at most 254 characters
+    std::snprintf(text, sizeof text, format, args...);
+    return text;
+}
+
+void DrawAngleDerivation(Canvas& canvas, Calculator& calc, double product, double entryLength,
+                         double operandLength) {
+    // Row 0 is a . b; row 1, 58 pixels lower, is |a| * |b| with bars.
+    for (int r = 0; r < 2; ++r) {
+        calc.PendingOp[0] = r == 0 ? '.' : '*';
+        DrawTask(canvas, calc, 87, 58 * r, r == 1);
+    }
+    DrawDoubleRule(canvas, 84, 66, 140);
+    canvas.DrawText(2, 59, CosineLabel);
+
+    const std::string numerator = Format("%g", product);
+    const int w1 = DrawFraction(canvas, 99, 40, numerator, Format("%g * %g", operandLength, entryLength));
+    int x = 99 + w1 + 28;
+    const double p = entryLength * operandLength;
+    const int w2 = DrawFraction(canvas, x, 40, numerator, Format("%g", p));
+    x = x + w2 + 162;
+
+    if (std::fabs(p) > SmallestLengthProduct) {
+        const double q = product / p;
+        canvas.DrawText(x, 59, Format(CosineFormat, q));
+        // The angle is taken from the cosine in single precision. Rounding can
+        // push it a hair past +-1, where acos has no value.
+        const float cosine = std::clamp(static_cast<float>(q), -1.0f, 1.0f);
+        const double alpha = std::acos(static_cast<double>(cosine));
+        const std::string line = Format(DegreeLineFormat, alpha, alpha * 180.0 / std::numbers::pi);
+        canvas.DrawText(99, 154, line);
+        // The degree mark stands raised right after the line.
+        canvas.DrawText(99 + canvas.TextWidth(line), 149, DegreeMark);
+    }
+}
+
+}  // namespace
+
+void DrawTask(Canvas& canvas, Calculator& calc, int x, int y, bool bars) {
+    DrawVectorColumn(canvas, calc, SourceOperand, x + 25, y, bars);
+    DrawVectorColumn(canvas, calc, SourceEntry, x + 95, y, bars);
+    const char symbol = Calculator::OperatorSymbol(calc.PendingOp[0]);
+    // The point of the scalar product sits low in its cell; lift it to mid-height.
+    canvas.DrawText(x + 60, symbol == '.' ? y + 27 : y + 31, std::string(1, symbol));
+}
+
+void DrawDoubleRule(Canvas& canvas, int x, int y, int length) {
+    canvas.MoveTo(x, y);
+    canvas.LineTo(x + length, y);
+    canvas.MoveTo(x, y + 1);
+    canvas.LineTo(x + length, y + 1);
+}
+
+int DrawFraction(Canvas& canvas, int x, int y, const std::string& numerator, const std::string& denominator) {
+    const int a = static_cast<int>(numerator.size());
+    const int b = static_cast<int>(denominator.size());
+    const int w = CharacterWidth * std::max(a, b);
+    canvas.DrawText(x + 155 + (w - CharacterWidth * a) / 2, y, numerator);
+    canvas.DrawText(x + 155, y + 33, denominator);
+    DrawDoubleRule(canvas, x + 155, y + 26, w);
+    canvas.DrawText(x + 138, y + 19, "=");
+    return w;
+}
+
+bool RenderPicture(Calculator& calc, int kind, double product, double entryLength, double operandLength) {
+    if (kind < PictureVector) return false;  // no such picture
+    if (kind < PicturePaymentTable) {
+        int width = static_cast<int>(PictureUnitWidth * kind);
+        int height = PictureHeight;
+        if (kind == PictureAngle) {
+            height = static_cast<int>(PictureHeight * AngleHeightFactor);
+            width = static_cast<int>(width * AngleWidthFactor);
+        }
+        calc.WorkRect = Rect{0, 0, width, height};
+    } else {
+        const int rows = ReadListFile(calc, ListFileMode::Count, calc.Values.ListFileName);
+        if (rows > MaxTableRows) {
+            calc.Svc.MessageBox(BoxOwner::MainWindow,
+                                "list file '" + calc.Values.ListFileName + "' has more than " +
+                                    std::to_string(MaxTableRows) + " rows: too many for a picture",
+                                TooManyRowsCaption);
+            return false;
+        }
+        calc.WorkRect = Rect{0, 0, TableWidth, TableRowHeight * std::max(rows, 0) + TableExtraHeight};
+    }
+
+    std::unique_ptr<Canvas> picture = calc.Svc.CreatePicture(calc.WorkRect.right, calc.WorkRect.bottom);
+    if (!picture) {
+        calc.Svc.MessageBox(BoxOwner::MainWindow, NoPictureText, NoPictureCaption);
+        return false;
+    }
+
+    switch (kind) {
+        case PictureVector:
+            DrawVectorColumn(*picture, calc, SourceEntry, 25, 0, false);
+            break;
+        case PictureTask:
+            DrawTask(*picture, calc, 0, 0, false);
+            break;
+        case PictureAngle:
+            DrawAngleDerivation(*picture, calc, product, entryLength, operandLength);
+            break;
+        default:  // the payment table, also for any larger kind
+            ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get());
+            break;
+    }
+    calc.Svc.SetClipboardPicture(std::move(picture));
+    return true;
+}
+
+}  // namespace zelto

@@ -1,0 +1,97 @@
+#include "clipboard/window_drawing.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "clipboard/vector_column.hpp"
+#include "engine/calculator.hpp"
+#include "engine/program_values.hpp"
+#include "platform/canvas.hpp"
+
+namespace zelto {
+
+namespace {
+
+constexpr const char* MarkerText = ">";
+constexpr const char* HintMenuShort = "system menu for more cmds";
+constexpr const char* HintPaintProgram = "[start PBRUSH]";
+constexpr const char* HintMenuLong = "use system menu for more commands";
+constexpr int HintLineX = 12;
+constexpr int HintLineY = 222;
+constexpr int HintCharacterWidth = 8;  // pixels per character reckoned for the hint's x
+constexpr int HintGap = 20;
+
+// The red disc runs the disc parameter up to 1, the green one up to 0.7.
+constexpr float RedDiscEnd = 1.0f;
+constexpr double GreenDiscEnd = 0.7;
+
+// One filled circle per step of t from 0 while t stays within the end. t is
+// summed in single precision, which decides how many circles there are.
+void PaintDisc(Canvas& canvas, const Rect& r, double ringStep, auto withinEnd) {
+    float t = 0.0f;
+    while (withinEnd(t)) {
+        canvas.Ellipse(r.left, r.top, static_cast<int>(r.right * static_cast<double>(t)),
+                       static_cast<int>(r.bottom * static_cast<double>(t)));
+        const float next = static_cast<float>(t + ringStep);
+        if (!(next > t)) break;  // a step too small (or not positive) would never end
+        t = next;
+    }
+}
+
+}  // namespace
+
+void PaintMarker(Canvas& canvas, Calculator& calc) {
+    calc.WorkRect = Rect{105, 2, 115, 70};
+    canvas.FillRect(calc.WorkRect.left, calc.WorkRect.top, calc.WorkRect.right, calc.WorkRect.bottom,
+                    colours::Green);
+    canvas.SetTextColour(colours::Black);
+    canvas.DrawText(107, calc.Values.ActiveField * 20 + 11, MarkerText);
+}
+
+void PaintOpLabel(Canvas& canvas, Calculator& calc) {
+    // "+r*" is three characters wide and starts further left.
+    const int left = calc.PendingOp[0] == codes::MoveToOperand ? 85 : 93;
+    calc.WorkRect = Rect{left, 30, 105, 50};
+    canvas.FillRect(calc.WorkRect.left, calc.WorkRect.top, calc.WorkRect.right, calc.WorkRect.bottom,
+                    colours::Green);
+    canvas.SetTextColour(colours::Black);
+    canvas.DrawText(left + 4, 31, calc.OpLabel);
+}
+
+void PaintOperand(Canvas& canvas, Calculator& calc) {
+    calc.WorkRect = Rect{10, 2, 90, 70};
+    canvas.FillRect(calc.WorkRect.left, calc.WorkRect.top, calc.WorkRect.right, calc.WorkRect.bottom,
+                    colours::Green);
+    canvas.SetTextColour(colours::Black);
+    DrawVectorColumn(canvas, calc, SourceOperand, 20, 1, false);
+}
+
+void PaintRings(Canvas& canvas, int width, int height, double ringStep) {
+    canvas.FillRect(0, 0, width, height, colours::Blue);
+    const Pen previousPen = canvas.SelectPen(Pen{true});
+    const Brush previousBrush = canvas.SelectBrush(Brush{false, colours::Red});
+
+    // A square of the client area's width, moved up and left by a quarter of it.
+    const int q = width / 4;
+    const Rect r{-q, -q, width - q, width - q};
+    PaintDisc(canvas, r, ringStep, [](float t) { return t <= RedDiscEnd; });
+    canvas.SelectBrush(Brush{false, colours::Green});
+    PaintDisc(canvas, r, ringStep, [](float t) { return static_cast<double>(t) <= GreenDiscEnd; });
+
+    canvas.SelectPen(previousPen);
+    canvas.SelectBrush(previousBrush);
+}
+
+void PaintHintLine(Canvas& canvas, ProgramValues& values) {
+    canvas.SetTextColour(colours::Black);
+    if (values.PaintbrushHint == 1) {
+        values.HintY = HintLineY;
+        canvas.DrawText(HintLineX, HintLineY, HintMenuShort);
+        values.HintX = HintCharacterWidth * static_cast<int>(std::strlen(HintMenuShort)) + HintGap;
+        canvas.DrawText(values.HintX, HintLineY, HintPaintProgram);
+    } else {
+        canvas.DrawText(HintLineX, HintLineY, HintMenuLong);
+    }
+}
+
+}  // namespace zelto

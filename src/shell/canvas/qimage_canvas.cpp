@@ -1,0 +1,142 @@
+#include "shell/canvas/qimage_canvas.hpp"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QString>
+#include <QStringList>
+
+namespace zelto {
+
+namespace {
+
+// Bundled, so that pictures and the window look the same on every machine.
+constexpr const char* FontResource = ":/zelto/fonts/DejaVuSansMono.ttf";
+constexpr const char* FallbackFamily = "DejaVu Sans Mono";
+// DejaVu Sans Mono advances 0.602 em per character: at 12 pixels that is the
+// 7 pixels a character of the pictures is reckoned wide.
+constexpr int FontPixelSize = 12;
+
+QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QPen ToQPen(const Pen& pen) {
+    if (pen.null) return QPen(Qt::NoPen);
+    QPen q(ToQColor(pen.colour));
+    q.setWidth(pen.width);
+    // Wide pens end round, so the steps of a curve join without notches.
+    if (pen.width > 1) {
+        q.setCapStyle(Qt::RoundCap);
+        q.setJoinStyle(Qt::RoundJoin);
+    }
+    return q;
+}
+
+QBrush ToQBrush(const Brush& brush) {
+    if (brush.null) return QBrush(Qt::NoBrush);
+    return QBrush(ToQColor(brush.colour));
+}
+
+}  // namespace
+
+QFont QImageCanvas::DrawingFont() {
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(FontResource));
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        return families.isEmpty() ? QString::fromLatin1(FallbackFamily) : families.front();
+    }();
+    QFont font(family);
+    font.setPixelSize(FontPixelSize);
+    font.setStyleHint(QFont::SansSerif);
+    // Whole-pixel advances keep the 7-pixel reckoning of the layouts exact.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QImageCanvas::QImageCanvas(int width, int height, qreal devicePixelRatio)
+    : own_(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio), QImage::Format_RGB32),
+      target_(&own_),
+      width_(width),
+      height_(height) {
+    own_.setDevicePixelRatio(devicePixelRatio);
+    own_.fill(Qt::white);
+    Begin();
+}
+
+QImageCanvas::QImageCanvas(QImage& target)
+    : target_(&target),
+      width_(qRound(target.width() / target.devicePixelRatio())),
+      height_(qRound(target.height() / target.devicePixelRatio())) {
+    Begin();
+}
+
+QImageCanvas::~QImageCanvas() {
+    if (painter_.isActive()) painter_.end();
+}
+
+void QImageCanvas::Begin() {
+    if (target_->isNull() || !painter_.begin(target_)) return;
+    // Crisp single pixels, as the pictures have always had.
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setFont(DrawingFont());
+    ascent_ = QFontMetrics(painter_.font()).ascent();
+    painter_.setPen(ToQPen(pen_));
+    painter_.setBrush(ToQBrush(brush_));
+}
+
+int QImageCanvas::Width() const { return width_; }
+int QImageCanvas::Height() const { return height_; }
+
+void QImageCanvas::FillRect(int left, int top, int right, int bottom, Rgb colour) {
+    if (!painter_.isActive() || right <= left || bottom <= top) return;
+    painter_.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(colour));
+}
+
+void QImageCanvas::DrawText(int x, int y, const std::string& text) {
+    if (!painter_.isActive() || text.empty()) return;
+    painter_.setPen(ToQColor(textColour_));
+    // The canvas places text by its cell's top-left corner, QPainter by the baseline.
+    painter_.drawText(QPoint(x, y + ascent_), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.setPen(ToQPen(pen_));
+}
+
+int QImageCanvas::TextWidth(const std::string& text) {
+    const QFontMetrics metrics(painter_.isActive() ? painter_.font() : DrawingFont());
+    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QImageCanvas::MoveTo(int x, int y) { current_ = QPoint(x, y); }
+
+void QImageCanvas::LineTo(int x, int y) {
+    const QPoint to(x, y);
+    if (painter_.isActive() && !pen_.null) painter_.drawLine(current_, to);
+    current_ = to;
+}
+
+void QImageCanvas::Ellipse(int left, int top, int right, int bottom) {
+    if (!painter_.isActive()) return;
+    // The box leaves out its right and bottom edges, as FillRect's does.
+    painter_.drawEllipse(QRect(left, top, right - left, bottom - top).normalized());
+}
+
+Pen QImageCanvas::SelectPen(const Pen& pen) {
+    const Pen previous = pen_;
+    pen_ = pen;
+    if (painter_.isActive()) painter_.setPen(ToQPen(pen_));
+    return previous;
+}
+
+Brush QImageCanvas::SelectBrush(const Brush& brush) {
+    const Brush previous = brush_;
+    brush_ = brush;
+    if (painter_.isActive()) painter_.setBrush(ToQBrush(brush_));
+    return previous;
+}
+
+void QImageCanvas::SetTextColour(Rgb colour) { textColour_ = colour; }
+
+QImage QImageCanvas::TakeImage() {
+    if (painter_.isActive()) painter_.end();
+    if (target_ == &own_) return std::move(own_);
+    return *target_;
+}
+
+}  // namespace zelto
