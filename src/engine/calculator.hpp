@@ -99,6 +99,8 @@ public:
 
 private:
     void OperatorSteps(char op);
+    // Puts "Error" back into the active field when a later write covered it.
+    void KeepErrorShown();
 };
 
 }  // namespace zelto

@@ -1,0 +1,207 @@
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/calculator.hpp"
+#include "platform/services.hpp"
+
+namespace zelto {
+
+namespace {
+
+// Ids of the three field text controls: field i is FirstFieldControl + i.
+constexpr int FirstFieldControl = 400;
+
+// Seven decimals: results are rounded to this many before they are shown.
+constexpr double RoundingScale = 10000000.0;
+// 16 or more digits before the point do not fit a field.
+constexpr double LargestFieldValue = 1e15;
+
+constexpr const char* ErrorText = "Error";
+constexpr const char* FractionZeroText = "division by zero";
+constexpr const char* FractionZeroCaption = "input error";
+
+// The number at the start of text, 0 when there is none. strtod rather than
+// atof: atof has no defined result for a value out of range.
+double LeadingNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// The whole part and the denominator of a fraction are single precision.
+// Values beyond the float range become infinities instead of an undefined
+// conversion.
+float ToSingle(double x) {
+    if (x > FLT_MAX) return HUGE_VALF;
+    if (x < -FLT_MAX) return -HUGE_VALF;
+    return static_cast<float>(x);
+}
+
+}  // namespace
+
+Calculator::Calculator(ProgramValues& values, Services& services, CalculatorHost& host)
+    : Values(values), Svc(services), Host(host) {
+    ComponentCount = 3;
+    ParenDepth = 0;
+    VectorOnly = 1;
+    OperandShown = 0;
+    ClearFields(1);
+}
+
+void Calculator::SetUp() {
+    PendingOp[0] = ' ';
+    for (int i = 0; i < ComponentCount; ++i) Operand[0][i] = 0;
+}
+
+double Calculator::ReadField(int i) {
+    const std::string& text = FieldText[i];
+    double value = text.find('/') != std::string::npos ? ParseMixedFraction(text) : LeadingNumber(text);
+    return FieldNegative[i] ? -value : value;
+}
+
+void Calculator::WriteField(int i, double x) {
+    double y = std::floor(x * RoundingScale + 0.5) / RoundingScale;
+
+    // A value that cannot be shown as digits is refused before formatting:
+    // "%0.10f" of a huge value would need hundreds of characters.
+    if (!std::isfinite(y) || std::fabs(y) >= LargestFieldValue) {
+        FieldNegative[i] = std::signbit(y) ? 1 : 0;
+        SetFieldError();
+        return;
+    }
+
+    char scratch[64];
+    std::snprintf(scratch, sizeof scratch, "%0.10f", y);
+    std::string text = scratch;
+
+    FieldNegative[i] = 0;
+    if (!text.empty() && text[0] == '-') {
+        text.erase(0, 1);
+        FieldNegative[i] = 1;
+    }
+
+    // Trailing zeros go, then one point; the point stops the zeros, so 100
+    // keeps its zeros.
+    std::size_t end = text.find_last_not_of('0');
+    if (end != std::string::npos && text[end] == '.') --end;
+    text.erase(end + 1);
+
+    if (text.size() > MaxFieldLength) text.resize(MaxFieldLength);
+    FieldText[i] = text;
+}
+
+void Calculator::ClearFields(int mode) {
+    for (int i = 0; i < ComponentCount; ++i) {
+        FieldText[i] = "0";
+        FieldNegative[i] = 0;
+        if (mode != 1) ShowField(0, i);
+    }
+    if (mode == 0 || mode == 1) {
+        EntryState = EntryIdle;
+        PendingOp[0] = '=';
+    }
+}
+
+void Calculator::SetFieldError() {
+    EntryState = EntryError;
+    int a = Values.ActiveField;
+    FieldText[a] = ErrorText;
+    FieldNegative[a] = 0;
+}
+
+void Calculator::BeginTyping() {
+    if (EntryState != EntryIdle) return;
+    EntryState = EntryTyping;
+    int a = Values.ActiveField;
+    FieldText[a] = "0";
+    FieldNegative[a] = 0;
+}
+
+void Calculator::AppendFieldChar(char c) {
+    std::string& text = FieldText[Values.ActiveField];
+    if (text.size() < MaxFieldLength) text += c;
+}
+
+void Calculator::LoadOperand() {
+    for (int i = 0; i < ComponentCount; ++i) Operand[0][i] = ReadField(i);
+}
+
+void Calculator::ShowAllFields() {
+    for (int i = 0; i < ComponentCount; ++i) ShowField(0, i);
+}
+
+void Calculator::ZeroOuterFields() {
+    WriteField(0, 0);
+    WriteField(2, 0);
+}
+
+char Calculator::OperatorSymbol(char code) {
+    switch (code) {
+        case 'K':
+            return 'x';
+        case 'P':
+            return '.';
+        default:
+            return code;
+    }
+}
+
+double Calculator::ParseMixedFraction(const std::string& text) {
+    float sign = 1;
+    float whole = 0;
+    std::string rest = text;
+
+    if (!rest.empty() && rest[0] == '-') {
+        rest.erase(0, 1);
+        sign = -1;
+    }
+
+    std::size_t underscore = rest.find('_');
+    if (underscore != std::string::npos) {
+        whole = ToSingle(LeadingNumber(rest));
+        rest.erase(0, underscore + 1);
+    }
+
+    std::size_t slash = rest.find('/');
+    if (slash == std::string::npos) return (LeadingNumber(rest) + whole) * sign;
+
+    double numerator = LeadingNumber(rest.substr(0, slash));
+    float denominator = ToSingle(LeadingNumber(rest.substr(slash + 1)));
+    if (denominator == 0) {
+        Svc.MessageBox(BoxOwner::FocusWindow, FractionZeroText, FractionZeroCaption);
+        return -1;
+    }
+    return (numerator / denominator + whole) * sign;
+}
+
+std::string Calculator::ShownText(int i) const { return (FieldNegative[i] ? "-" : "") + FieldText[i]; }
+
+void Calculator::ShowField(int flag, int index) {
+    if (flag == 0) {
+        DisplayText = ShownText(index);
+        Svc.SetControlText(FirstFieldControl + index, DisplayText);
+        return;
+    }
+    Host.PaintOperand();
+    // Painting the operand column is what makes it count as shown.
+    OperandShown = 1;
+}
+
+void Calculator::MarkActiveField() { Host.PaintMarker(); }
+
+void Calculator::DrawOpLabel() {
+    if (PendingOp[0] == codes::MoveToOperand) {
+        OpLabel = "+r*";
+    } else {
+        OpLabel = std::string(1, OperatorSymbol(PendingOp[0]));
+        if (ParenDepth > 0) OpLabel += '(';
+    }
+    Host.PaintOpLabel();
+}
+
+void Calculator::NextField() {
+    ++Values.ActiveField;
+    if (Values.ActiveField >= ComponentCount) Values.ActiveField = 0;
+    MarkActiveField();
+}
+
+}  // namespace zelto

@@ -1,0 +1,229 @@
+#include <string>
+
+#include "engine/calculator.hpp"
+#include "platform/services.hpp"
+
+namespace zelto {
+
+namespace {
+
+constexpr const char* SecondCommaText =
+    "comma has already been entered.\n"
+    "Multiple commata in angle-computations are not supported in this version of the program.";
+constexpr const char* SecondCommaCaption = "zelto: message";
+
+// Codes above the memory keys are letters or signs; lower-case letters act as
+// their capitals. Plain ASCII, so no locale and no negative argument to toupper.
+char UpperCode(char code) {
+    if (code > codes::Memory2 && code >= 'a' && code <= 'z') return static_cast<char>(code - 'a' + 'A');
+    return code;
+}
+
+bool IsOperatorKey(char code) {
+    switch (code) {
+        case codes::Enter:
+        case codes::MoveToOperand:
+        case '*':
+        case '+':
+        case ',':
+        case '-':
+        case '/':
+        case '=':
+        case 'K':
+        case 'P':
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void Calculator::HandleKey(char code) {
+    code = UpperCode(code);
+    // In the error state only "C" is accepted; a blank matches no step below.
+    if (EntryState == EntryError && code != 'C') code = ' ';
+
+    std::string& active = FieldText[Values.ActiveField];
+
+    if (code >= '0' && code <= '9') {
+        BeginTyping();
+        if (active == "0") active.clear();
+        AppendFieldChar(code);
+    } else if (code == '(' && ParenDepth == 0) {
+        ParenDepth = 1;
+        SwapOperandSlots(1, 0);
+        ClearFields(0);
+        DrawOpLabel();
+    } else if (code == ')' && ParenDepth > 0) {
+        EvaluatePending(0);
+        --ParenDepth;
+        SwapOperandSlots(0, 1);
+        DrawOpLabel();
+        // The value of the parentheses is the right-hand side of the saved
+        // operation, so the next operator key must evaluate it. A failure
+        // inside them stays an error: "Error" must not be read as 0.
+        if (EntryState != EntryError) EntryState = EntryTyping;
+    } else if (code == 'O') {
+        Host.CopyAsText(VectorOnly == 1 ? 0 : 1);
+    } else if (code == 'T') {
+        Host.PasteFromClipboard();
+    } else if (code == 'H') {
+        Svc.ShowHelpIndex();
+    } else if (code == 'B') {
+        ComponentCount = 5 - ComponentCount;
+        ShowField(1, 0);
+        ShowAllFields();
+    } else if (code == 'M') {
+        Host.ConvertEuro();
+    } else if (code == 'N') {
+        Host.ConvertDollar();
+    } else if (code == 'L') {
+        Host.EvaluateListFile();
+    } else if (code == 'Z') {
+        Host.CompoundInterest();
+    } else if (code == codes::Memory1) {
+        StoreMemory(0);
+    } else if (code == codes::Memory2) {
+        StoreMemory(1);
+    } else if (code == 'J') {
+        Host.EndValueOfPayments();
+    } else if (code == 'S') {
+        ShowLength();
+    } else if (code == ';') {
+        NextField();
+    } else if (IsOperatorKey(code)) {
+        if (code == ',') {
+            if (Values.CommaEntered == 1) {
+                Svc.MessageBox(BoxOwner::MainWindow, SecondCommaText, SecondCommaCaption);
+                return;
+            }
+            Values.CommaEntered = 1;
+        }
+        OperatorSteps(code);
+    } else if (code == codes::Backspace) {
+        BeginTyping();
+        // assign(1, '0') rather than = "0": g++ 12 gives a false -Wrestrict here.
+        if (active.size() <= 1)
+            active.assign(1, '0');
+        else
+            active.pop_back();
+    } else if (code == '.') {
+        BeginTyping();
+        if (active.find('.') == std::string::npos) AppendFieldChar('.');
+    } else if (code == 'A') {
+        // A second fraction key turns the first fraction into the whole part:
+        // 3 A 4 A 5 is three and four fifths.
+        BeginTyping();
+        std::size_t slash = active.find('/');
+        if (slash != std::string::npos) active[slash] = '_';
+        AppendFieldChar('/');
+    } else if (code == 'C') {
+        ClearFields(0);
+        Values.CommaEntered = 0;
+    } else if (code == '_') {
+        int& negative = FieldNegative[Values.ActiveField];
+        negative = negative == 0 ? 1 : 0;
+        ShowField(0, Values.ActiveField);
+    }
+
+    ShowField(0, Values.ActiveField);
+}
+
+void Calculator::OperatorSteps(char op) {
+    EvaluatePending(op);
+    PendingOp[0] = op;
+    DrawOpLabel();
+    // After "+ r *" the operand already holds the entry that was moved into it.
+    if (op != codes::MoveToOperand) LoadOperand();
+    VectorOnly = 0;
+    ShowField(1, 0);
+    // After "=" the result stays in the fields as well as in the operand.
+    if (op != '=') ClearFields(2);
+}
+
+void Calculator::EvaluatePending(char key) {
+    if (EntryState != EntryTyping && key != codes::MoveToOperand) return;
+    EntryState = EntryIdle;
+
+    switch (PendingOp[0]) {
+        case 'P':
+            EvaluateScalarProduct();
+            break;
+        case ',':
+            EvaluateAngle();
+            break;
+        case 'K':
+            if (ComponentCount == 3) EvaluateVectorProduct();
+            break;
+        default:
+            break;
+    }
+
+    if (key == codes::MoveToOperand) {
+        for (int i = 0; i < ComponentCount; ++i) {
+            Operand[0][i] = ReadField(i);
+            WriteField(i, 0);
+            ShowField(0, i);
+        }
+        ShowField(1, 0);
+        OperandShown = 1;
+    } else {
+        double s = ReadField(1);
+        for (int i = 0; i < ComponentCount; ++i) ApplyComponentOp(i, PendingOp[0], s);
+    }
+
+    KeepErrorShown();
+
+    Values.ActiveField = 0;
+    MarkActiveField();
+}
+
+void Calculator::KeepErrorShown() {
+    // A later component written over the field that took "Error" would hide
+    // the error state from the user although only "C" is accepted now.
+    if (EntryState != EntryError) return;
+    SetFieldError();
+    ShowField(0, Values.ActiveField);
+}
+
+void Calculator::ApplyComponentOp(int i, char op, double s) {
+    double a = Operand[0][i];
+    switch (op) {
+        case '+':
+            WriteField(i, a + ReadField(i));
+            break;
+        case '-':
+            WriteField(i, a - ReadField(i));
+            break;
+        case '*':
+            WriteField(i, a * s);
+            break;
+        case '/':
+            if (s == 0)
+                SetFieldError();
+            else
+                WriteField(i, a / s);
+            break;
+        default:
+            break;
+    }
+    VectorOnly = 0;
+    ShowField(0, i);
+}
+
+void Calculator::SwapOperandSlots(int destination, int source) {
+    PendingOp[destination] = PendingOp[source];
+    for (int i = 0; i < ComponentCount; ++i) Operand[destination][i] = Operand[source][i];
+    if (destination == 0) ShowField(1, 0);
+}
+
+void Calculator::StoreMemory(int m) {
+    // Always all three components, whatever ComponentCount is.
+    for (int i = 0; i < 3; ++i) {
+        Values.MemorySlot[m].entry[i] = ReadField(i);
+        Values.MemorySlot[m].operand[i] = Operand[0][i];
+    }
+}
+
+}  // namespace zelto

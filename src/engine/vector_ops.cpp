@@ -1,0 +1,131 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/calculator.hpp"
+#include "platform/services.hpp"
+
+namespace zelto {
+
+namespace {
+
+constexpr const char* LengthFormat = "%.2lf length units";
+constexpr const char* LengthCaption = "length of displayed vector:";
+
+constexpr const char* NormaliseZeroText = "is not possible (length=0.0)";
+constexpr const char* NormaliseCaption = "normating vector";
+
+// Below this product of the two lengths the angle is not computed.
+constexpr double AngleThreshold = 0.0001;
+constexpr float HalfTurnDegrees = 180;
+constexpr double Pi = 3.141592653589793;
+
+constexpr const char* NoAngleText =
+    "at least one vector has a length of |x| = 0 -> therefor no angle calculation is possible";
+constexpr const char* NoAngleCaption = "zelto: user-entry error";
+
+constexpr const char* AngleHintText =
+    "After hitting the 'OK' button below, the angle alpha (in RADians)\n"
+    "will be displayed in the second coordinate field\n"
+    "and the angle converted to DEGree in the third field.\n"
+    "The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )\n"
+    "(including the conversion of alpha to DEGrees)\n"
+    "has just been copied as bitmap to the clipboard.";
+constexpr const char* PaintTipText = "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
+constexpr const char* AngleHintCaption = "zelto: usage hint";
+
+// "%.2lf" of the largest double has 309 digits before the point, so the
+// buffer holds every length, an infinity and NaN included.
+std::string FormatLength(double length) {
+    char text[400];
+    std::snprintf(text, sizeof text, LengthFormat, length);
+    return text;
+}
+
+}  // namespace
+
+double Calculator::VectorLength(VectorSource source) {
+    double sum = 0;
+    for (int i = 0; i < ComponentCount; ++i) {
+        double x = source == SourceEntry ? ReadField(i) : Operand[0][i];
+        sum = sum + x * x;
+    }
+    return std::sqrt(sum);
+}
+
+void Calculator::ShowLength() {
+    Svc.MessageBox(BoxOwner::MainWindow, FormatLength(VectorLength(SourceEntry)), LengthCaption);
+}
+
+void Calculator::Normalise() {
+    double len = VectorLength(SourceEntry);
+    if (!(len > 0)) {
+        Svc.MessageBox(BoxOwner::MainWindow, NormaliseZeroText, NormaliseCaption);
+        return;
+    }
+    for (int i = 0; i < ComponentCount; ++i) {
+        WriteField(i, ReadField(i) / len);
+        ShowField(0, i);
+    }
+    KeepErrorShown();
+}
+
+double Calculator::ScalarProduct() {
+    double sum = 0;
+    for (int i = 0; i < ComponentCount; ++i) sum = sum + Operand[0][i] * ReadField(i);
+    return sum;
+}
+
+double Calculator::CrossComponent(int a, int b) { return Operand[0][a] * ReadField(b) - Operand[0][b] * ReadField(a); }
+
+void Calculator::EvaluateScalarProduct() {
+    WriteField(1, ScalarProduct());
+    ZeroOuterFields();
+}
+
+void Calculator::EvaluateVectorProduct() {
+    // All three from the entry before any field is overwritten.
+    double c[3] = {CrossComponent(1, 2), CrossComponent(2, 0), CrossComponent(0, 1)};
+    for (int i = 0; i < 3; ++i) WriteField(i, c[i]);
+}
+
+void Calculator::EvaluateAngle() {
+    double lb = VectorLength(SourceEntry);
+    double la = VectorLength(SourceOperand);
+    double p = lb * la;
+    if (std::fabs(p) < AngleThreshold) {
+        Svc.MessageBox(BoxOwner::MainWindow, NoAngleText, NoAngleCaption);
+        return;
+    }
+
+    double s = ScalarProduct();
+    Host.RenderAnglePicture(s, lb, la);
+    // Drawing the picture may have changed the pending operator.
+    PendingOp[0] = ',';
+
+    // Rounding can put the cosine of parallel vectors just outside -1..1,
+    // where acos has no value; clamped, they give 0 or pi.
+    double alpha = std::acos(std::clamp(s / p, -1.0, 1.0));
+    WriteField(1, alpha);
+    ZeroOuterFields();
+    WriteField(2, HalfTurnDegrees * alpha / Pi);
+
+    if (OperandShown == 1) ShowField(1, 0);
+    Values.CommaEntered = 0;
+
+    if (Values.AngleHintEnabled == 1) {
+        Values.PaintbrushHint = 1;
+        std::string text = AngleHintText;
+        if (Values.PaintTipShown == 0) {
+            text += PaintTipText;
+            Values.PaintTipShown = 1;
+        } else {
+            text += ".";
+        }
+        Svc.MessageBox(BoxOwner::MainWindow, text, AngleHintCaption);
+        ShowField(1, 0);
+    }
+}
+
+}  // namespace zelto

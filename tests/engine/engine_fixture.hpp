@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/calculator.hpp"
+#include "engine/fake_host.hpp"
+#include "support/fake_services.hpp"
+
+namespace zelto::testing {
+
+// Command code of one character of a key string. Printable codes stand for
+// themselves; the codes without a character of their own get stand-ins.
+inline char KeyCode(char c) {
+    switch (c) {
+        case '~': return codes::Backspace;
+        case 'E': return codes::Enter;
+        case 'R': return codes::MoveToOperand;  // "+ r *"
+        case '!': return codes::Memory1;
+        case '@': return codes::Memory2;
+        default: return c;
+    }
+}
+
+// A calculator as the window has it after its set-up.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() {
+        host.calc = &calc;
+        calc.SetUp();
+    }
+
+    void Press(const std::string& keys) {
+        for (char c : keys) calc.HandleKey(KeyCode(c));
+    }
+
+    // The shown texts of the fields below ComponentCount, joined by ";".
+    std::string Shown() const {
+        std::string out;
+        for (int i = 0; i < 3; ++i) out += (i ? ";" : "") + svc.Field(i);
+        return out;
+    }
+
+    // The entry as the fields hold it, whether shown or not.
+    std::string Texts() const {
+        std::string out;
+        for (int i = 0; i < 3; ++i) out += (i ? ";" : "") + calc.ShownText(i);
+        return out;
+    }
+
+    ProgramValues values;
+    FakeServices svc;
+    FakeHost host;
+    Calculator calc{values, svc, host};
+};
+
+}  // namespace zelto::testing
