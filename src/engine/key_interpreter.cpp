@@ -213,12 +213,14 @@ void Calculator::ApplyComponentOp(int i, char op, double s) {
 }
 
 void Calculator::SwapOperandSlots(int destination, int source) {
+    if (destination < 0 || destination > 1 || source < 0 || source > 1) return;
     PendingOp[destination] = PendingOp[source];
     for (int i = 0; i < ComponentCount; ++i) Operand[destination][i] = Operand[source][i];
     if (destination == 0) ShowField(1, 0);
 }
 
 void Calculator::StoreMemory(int m) {
+    if (m < 0 || m > 1) return;
     // Always all three components, whatever ComponentCount is.
     for (int i = 0; i < 3; ++i) {
         Values.MemorySlot[m].entry[i] = ReadField(i);
