@@ -1,0 +1,286 @@
+#include "shell/calculator_window.hpp"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <cctype>
+
+#include "clipboard/window_drawing.hpp"
+#include "commands/keypad.hpp"
+#include "commands/zelto.hpp"
+#include "engine/program_values.hpp"
+#include "shell/app_icon.hpp"
+#include "shell/canvas/qimage_canvas.hpp"
+#include "shell/surface_click.hpp"
+
+namespace zelto {
+
+namespace {
+
+constexpr const char* kCaption = " Zelto";
+constexpr int kClientWidth = DialogWidth * PixelsPerDialogUnit;    // 340 pixels
+constexpr int kClientHeight = DialogHeight * PixelsPerDialogUnit;  // 250 pixels
+constexpr int kWindowX = 48 * PixelsPerDialogUnit, kWindowY = 48 * PixelsPerDialogUnit;
+const QColor kFieldText(255, 255, 0);
+// The widest text a field shows: a sign and fifteen characters.
+constexpr const char* kWidestField = "-888888888888888";
+
+QRect PixelRect(const KeyDescription& key) {
+    return {key.x * PixelsPerDialogUnit, key.y * PixelsPerDialogUnit, key.width * PixelsPerDialogUnit,
+            key.height * PixelsPerDialogUnit};
+}
+
+// The largest font of up to 14 pixels in which the widest field text fits.
+QFont FieldFont(int width) {
+    QFont font = QImageCanvas::DrawingFont();
+    font.setBold(true);
+    for (int pixels = 14; pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(kWidestField) <= width - 2) break;
+    }
+    return font;
+}
+
+QFont ButtonFont() {
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace
+
+CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      values_(values),
+      services_(services) {
+    setWindowTitle(kCaption);
+    setWindowIcon(AppIcon());
+    setFixedSize(kClientWidth, kClientHeight);
+    move(kWindowX, kWindowY);
+    // paintEvent copies the whole backing image; nothing needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    backing_ = ClientImage(size(), devicePixelRatio());
+
+    BuildKeypad();
+    BuildMenu();
+    flashTimer_.setSingleShot(true);
+    flashTimer_.setInterval(FlashMilliseconds);
+    connect(&flashTimer_, &QTimer::timeout, this, &CalculatorWindow::ReleaseFlash);
+
+    services_.AttachWindow(this);
+    zelto_ = std::make_unique<Zelto>(values_, services_);
+    zelto_->SetUp();
+    // Keys reach the calculator before the focused button sees them.
+    qApp->installEventFilter(this);
+}
+
+CalculatorWindow::~CalculatorWindow() {
+    qApp->removeEventFilter(this);
+    services_.AttachWindow(nullptr);
+}
+
+void CalculatorWindow::BuildKeypad() {
+    const QFont buttonFont = ButtonFont();
+    QWidget* previous = nullptr;
+    for (const KeyDescription& key : Keypad()) {
+        auto* button = new QPushButton(QString::fromLatin1(key.caption), this);
+        button->setGeometry(PixelRect(key));
+        button->setFont(buttonFont);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        const int id = key.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { ButtonClicked(id); });
+        if (previous) setTabOrder(previous, button);
+        previous = button;
+        buttons_.push_back(button);
+    }
+    const auto fields = FieldControls();
+    for (std::size_t i = 0; i < fields.size() && i < 3; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(fields[i].caption), this);
+        label->setGeometry(PixelRect(fields[i]));
+        label->setFont(FieldFont(label->width()));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setTextFormat(Qt::PlainText);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::WindowText, kFieldText);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+        // A click on a field selects it like a click on the surface beside it.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        fields_[i] = label;
+    }
+    if (!buttons_.empty()) buttons_.front()->setFocus();
+}
+
+void CalculatorWindow::BuildMenu() {
+    menu_ = new QMenu(QString::fromLatin1(CalculatorMenuTitle), this);
+    QMenu* current = menu_;
+    for (const MenuEntry& entry : CalculatorMenu()) {
+        switch (entry.kind) {
+            case MenuEntry::Item: {
+                QAction* action = current->addAction(QString::fromLatin1(entry.text));
+                const int id = entry.id;
+                connect(action, &QAction::triggered, this, [this, id] { RunSystemCommand(id); });
+                break;
+            }
+            case MenuEntry::Separator: current->addSeparator(); break;
+            case MenuEntry::BeginPopup: current = current->addMenu(QString::fromLatin1(entry.text)); break;
+            case MenuEntry::EndPopup: current = menu_; break;
+        }
+    }
+}
+
+void CalculatorWindow::SetFieldText(int id, const QString& text) {
+    if (id >= FirstFieldId && id < FirstFieldId + 3) {
+        fields_[id - FirstFieldId]->setText(text);
+        return;
+    }
+    if (const KeyDescription* key = FindButton(id)) buttons_[static_cast<std::size_t>(key - Keypad().data())]->setText(text);
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return false;
+    return HandleKeyPress(*static_cast<QKeyEvent*>(event));
+}
+
+bool CalculatorWindow::HandleKeyPress(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = event.key();
+    const bool menuKey = key == Qt::Key_Menu || (key == Qt::Key_F10 && !held) ||
+                         (key == Qt::Key_Space && held == Qt::AltModifier);
+    if (menuKey) {
+        OpenMenu(mapToGlobal(QPoint(0, 0)));
+        return true;
+    }
+    // Shortcuts with Ctrl or Alt (the buttons' mnemonics, Alt+F4) stay the system's.
+    if (held) return false;
+    std::optional<char> command;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: command = AcceleratorCommand(VirtualKey::Enter); break;
+        case Qt::Key_Backspace: command = AcceleratorCommand(VirtualKey::Backspace); break;
+        case Qt::Key_F1: command = AcceleratorCommand(VirtualKey::F1); break;
+        default: {
+            const QString text = event.text();
+            if (text.size() == 1 && text[0].unicode() > ' ' && text[0].unicode() < 127)
+                command = AcceleratorCommand(static_cast<char>(text[0].unicode()));
+        }
+    }
+    if (!command) return false;  // Tab, the space bar and the rest keep the dialog's keyboard use
+    RunAccelerator(*command);
+    return true;
+}
+
+void CalculatorWindow::RunAccelerator(char code) {
+    FlashButton(code);
+    zelto_->HandleKey(code);
+    AfterCalculator();
+}
+
+void CalculatorWindow::ButtonClicked(int id) {
+    // The button has shown its own press; no flash.
+    if (id < 256) zelto_->HandleKey(static_cast<char>(id));
+    AfterCalculator();
+}
+
+void CalculatorWindow::RunSystemCommand(int id) {
+    zelto_->SystemCommand(id);
+    AfterCalculator();
+}
+
+void CalculatorWindow::FlashButton(char code) {
+    const int shown = code == 13 ? '=' : std::toupper(static_cast<unsigned char>(code));
+    const KeyDescription* key = FindButton(shown);
+    if (!key) return;
+    QPushButton* button = buttons_[static_cast<std::size_t>(key - Keypad().data())];
+    if (flashed_ && flashed_ != button) flashed_->setDown(false);
+    flashed_ = button;
+    button->setDown(true);
+    flashTimer_.start();
+}
+
+void CalculatorWindow::ReleaseFlash() {
+    if (flashed_) flashed_->setDown(false);
+    flashed_ = nullptr;
+}
+
+void CalculatorWindow::ClickAt(QPoint position) {
+    zelto::Calculator& calc = zelto_->Calc();
+    if (ClickOnSurface(values_, calc.ComponentCount, position.x(), position.y()) == SurfaceClick::StartPaintProgram &&
+        !services_.StartPaintProgram())
+        services_.Beep();
+    calc.MarkActiveField();
+    AfterCalculator();
+}
+
+void CalculatorWindow::OpenMenu(QPoint globalPosition) {
+    if (!menu_->isVisible()) menu_->popup(globalPosition);
+}
+
+void CalculatorWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        ClickAt(event->position().toPoint());
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
+    OpenMenu(event->globalPos());
+    event->accept();
+}
+
+void CalculatorWindow::AfterCalculator() {
+    if (backgroundPainted_ && values_.PaintbrushHint != hintShown_) {
+        PaintHintBand();
+        update();
+    }
+}
+
+void CalculatorWindow::PaintBackground() {
+    backing_ = rings_.Rings(size(), devicePixelRatio(), values_.RingStep);
+    QImageCanvas canvas(backing_);
+    PaintHintLine(canvas, values_);
+    hintShown_ = values_.PaintbrushHint;
+    if (zelto_->Calc().OperandShown == 1) PaintOperand(canvas, zelto_->Calc());
+    backgroundPainted_ = true;
+}
+
+void CalculatorWindow::PaintHintBand() {
+    const QImage& rings = rings_.Rings(size(), devicePixelRatio(), values_.RingStep);
+    const qreal ratio = backing_.devicePixelRatio();
+    const int height = kClientHeight - HintBandTop;
+    {
+        QPainter painter(&backing_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRectF(0, HintBandTop, kClientWidth, height), rings,
+                          QRectF(0, HintBandTop * ratio, kClientWidth * ratio, height * ratio));
+    }
+    QImageCanvas canvas(backing_);
+    PaintHintLine(canvas, values_);
+    hintShown_ = values_.PaintbrushHint;
+}
+
+void CalculatorWindow::showEvent(QShowEvent* event) {
+    if (!backgroundPainted_) PaintBackground();
+    QWidget::showEvent(event);
+}
+
+void CalculatorWindow::paintEvent(QPaintEvent*) {
+    // On a screen of another pixel ratio the surface is painted anew, sharp.
+    if (backing_.devicePixelRatio() != devicePixelRatio()) backgroundPainted_ = false;
+    if (!backgroundPainted_) PaintBackground();
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), backing_);
+}
+
+}  // namespace zelto

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "shell/qt_services.hpp"
+#include "shell/ring_cache.hpp"
+
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace zelto {
+
+class Zelto;
+struct ProgramValues;
+
+// The one window: the keypad, the three fields and the painted surface. It
+// turns keys, clicks and pop-up commands into calls of the calculator and
+// keeps its client area as a backing image that every drawing paints into.
+class CalculatorWindow final : public QWidget, public WindowSurface {
+public:
+    CalculatorWindow(ProgramValues& values, QtServices& services);
+    ~CalculatorWindow() override;
+
+    Zelto& App() { return *zelto_; }
+
+    // WindowSurface
+    QWidget* Widget() override { return this; }
+    QImage& Backing() override { return backing_; }
+    void Flush() override { update(); }
+    void SetFieldText(int id, const QString& text) override;
+
+    // Shows the keypad button of the command pressed for a moment; Enter shows "=".
+    void FlashButton(char code);
+    // A left click on the surface at client pixels (also through the fields).
+    void ClickAt(QPoint position);
+    // Opens the "calculator" pop-up at a global position.
+    void OpenMenu(QPoint globalPosition);
+
+    // The controls, in the order of the keypad table.
+    const std::vector<QPushButton*>& Buttons() const { return buttons_; }
+    QLabel* Field(int index) const { return fields_[index]; }
+    QMenu* Menu() const { return menu_; }
+    const QImage& BackingImage() const { return backing_; }
+    const RingCache& Rings() const { return rings_; }
+
+    static constexpr int FlashMilliseconds = 100;
+    // The band at the bottom that holds the hint line, in client pixels.
+    static constexpr int HintBandTop = 218;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void BuildKeypad();
+    void BuildMenu();
+    bool HandleKeyPress(const QKeyEvent& event);
+    void RunAccelerator(char code);
+    void ButtonClicked(int id);
+    void RunSystemCommand(int id);
+    // After every call into the calculator: a new hint shows at once.
+    void AfterCalculator();
+    void PaintBackground();
+    void PaintHintBand();
+    void ReleaseFlash();
+
+    ProgramValues& values_;
+    QtServices& services_;
+    std::unique_ptr<Zelto> zelto_;
+    std::vector<QPushButton*> buttons_;
+    QLabel* fields_[3] = {};
+    QMenu* menu_ = nullptr;
+    QImage backing_;
+    RingCache rings_;
+    bool backgroundPainted_ = false;
+    int hintShown_ = 0;  // the PaintbrushHint that the hint line shows
+    QTimer flashTimer_;
+    QPushButton* flashed_ = nullptr;
+};
+
+}  // namespace zelto

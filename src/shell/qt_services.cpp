@@ -1,0 +1,109 @@
+#include "shell/qt_services.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QWidget>
+
+#include "shell/canvas/qimage_canvas.hpp"
+#include "shell/help_window.hpp"
+#include "shell/line_dialog.hpp"
+#include "shell/paint_program.hpp"
+
+namespace zelto {
+
+namespace {
+QString FromBytes(const std::string& s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
+std::string ToBytes(const QString& s) { return s.toLocal8Bit().toStdString(); }
+}  // namespace
+
+QtServices::QtServices() : scratch_(340, 250, QImage::Format_RGB32) { scratch_.fill(Qt::white); }
+
+QtServices::~QtServices() { delete help_.data(); }
+
+HelpWindow* QtServices::Help() const { return help_.data(); }
+
+void QtServices::AttachWindow(WindowSurface* window) { window_ = window; }
+
+QWidget* QtServices::Owner(BoxOwner owner) const {
+    QWidget* main = window_ ? window_->Widget() : nullptr;
+    if (owner == BoxOwner::FocusWindow) {
+        if (QWidget* focus = QApplication::focusWidget()) return focus->window();
+        if (QWidget* active = QApplication::activeWindow()) return active;
+    }
+    return main;
+}
+
+void QtServices::MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::NoIcon, FromBytes(caption), FromBytes(text), QMessageBox::Ok, Owner(owner));
+    // The calculator's texts hold "<" and line breaks of their own, never markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtServices::SetControlText(int id, const std::string& text) {
+    if (window_) window_->SetFieldText(id, FromBytes(text));
+}
+
+void QtServices::SetCaption(const std::string& caption) {
+    if (window_) window_->Widget()->setWindowTitle(FromBytes(caption));
+}
+
+void QtServices::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(FromBytes(text)); }
+
+std::optional<std::string> QtServices::ClipboardText() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) return std::nullopt;
+    return ToBytes(data->text().left(MaxClipboardChars));
+}
+
+std::unique_ptr<Canvas> QtServices::CreatePicture(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto canvas = std::make_unique<QImageCanvas>(width, height);
+    if (canvas->Width() != width || canvas->Height() != height) return nullptr;
+    return canvas;
+}
+
+void QtServices::SetClipboardPicture(std::unique_ptr<Canvas> picture) {
+    auto* canvas = dynamic_cast<QImageCanvas*>(picture.get());
+    if (!canvas) return;
+    QImage image = canvas->TakeImage();
+    if (!image.isNull()) QApplication::clipboard()->setImage(image);
+}
+
+Canvas& QtServices::BeginWindowDrawing() {
+    // A drawing that starts while one is open shares its painter: an image
+    // takes only one painter at a time.
+    if (drawingDepth_++ == 0) drawing_ = std::make_unique<QImageCanvas>(window_ ? window_->Backing() : scratch_);
+    return *drawing_;
+}
+
+void QtServices::EndWindowDrawing() {
+    if (drawingDepth_ == 0 || --drawingDepth_ > 0) return;
+    drawing_.reset();
+    if (window_) window_->Flush();
+}
+
+HelpWindow& QtServices::EnsureHelp() {
+    if (!help_) help_ = new HelpWindow(window_ ? window_->Widget() : nullptr);
+    return *help_;
+}
+
+void QtServices::ShowHelpIndex() { EnsureHelp().ShowIndex(); }
+
+void QtServices::ShowHelpContext(int context) { EnsureHelp().ShowContext(context); }
+
+bool QtServices::StartPaintProgram() { return zelto::StartPaintProgram(); }
+
+void QtServices::Beep() { QApplication::beep(); }
+
+std::optional<std::string> QtServices::AskText(const std::string& caption, const std::string& prompt,
+                                               const std::string& initial, int maxLength) {
+    const auto answer = AskLine(Owner(BoxOwner::MainWindow), FromBytes(caption), FromBytes(prompt),
+                                FromBytes(initial), maxLength);
+    if (!answer) return std::nullopt;
+    return FitBytes(*answer, maxLength);
+}
+
+}  // namespace zelto

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+namespace zelto {
+
+// The rendered background rings of the last client size, pixel ratio and ring
+// step asked for: a pure function of the three, so it is rendered once.
+class RingCache {
+public:
+    const QImage& Rings(QSize size, qreal devicePixelRatio, double ringStep);
+    int Renderings() const { return renderings_; }
+
+private:
+    QSize size_;
+    qreal ratio_ = 0;
+    double step_ = 0;
+    QImage image_;
+    int renderings_ = 0;
+};
+
+// A client-area image of that logical size, sharp at the pixel ratio.
+QImage ClientImage(QSize size, qreal devicePixelRatio);
+
+}  // namespace zelto
