@@ -2,30 +2,44 @@
 
 namespace zelto::testing {
 
+namespace {
+
+RecordingCanvas::Call MakeCall(const char* op, int a = 0, int b = 0, int c = 0, int d = 0) {
+    RecordingCanvas::Call call;
+    call.op = op;
+    call.a = a;
+    call.b = b;
+    call.c = c;
+    call.d = d;
+    return call;
+}
+
+}  // namespace
+
 void RecordingCanvas::FillRect(int left, int top, int right, int bottom, Rgb colour) {
-    Call call{"fill", left, top, right, bottom};
+    Call call = MakeCall("fill", left, top, right, bottom);
     call.colour = colour;
     calls.push_back(call);
 }
 
 void RecordingCanvas::DrawText(int x, int y, const std::string& text) {
-    Call call{"text", x, y};
+    Call call = MakeCall("text", x, y);
     call.text = text;
     calls.push_back(call);
 }
 
 int RecordingCanvas::TextWidth(const std::string& text) { return 7 * static_cast<int>(text.size()); }
 
-void RecordingCanvas::MoveTo(int x, int y) { calls.push_back(Call{"move", x, y}); }
+void RecordingCanvas::MoveTo(int x, int y) { calls.push_back(MakeCall("move", x, y)); }
 
 void RecordingCanvas::LineTo(int x, int y) {
-    Call call{"line", x, y};
+    Call call = MakeCall("line", x, y);
     call.pen = pen;
     calls.push_back(call);
 }
 
 void RecordingCanvas::Ellipse(int left, int top, int right, int bottom) {
-    Call call{"ellipse", left, top, right, bottom};
+    Call call = MakeCall("ellipse", left, top, right, bottom);
     call.pen = pen;
     call.brush = brush;
     calls.push_back(call);
@@ -34,7 +48,7 @@ void RecordingCanvas::Ellipse(int left, int top, int right, int bottom) {
 Pen RecordingCanvas::SelectPen(const Pen& p) {
     Pen old = pen;
     pen = p;
-    Call call{"pen"};
+    Call call = MakeCall("pen");
     call.pen = p;
     calls.push_back(call);
     return old;
@@ -43,14 +57,14 @@ Pen RecordingCanvas::SelectPen(const Pen& p) {
 Brush RecordingCanvas::SelectBrush(const Brush& b) {
     Brush old = brush;
     brush = b;
-    Call call{"brush"};
+    Call call = MakeCall("brush");
     call.brush = b;
     calls.push_back(call);
     return old;
 }
 
 void RecordingCanvas::SetTextColour(Rgb colour) {
-    Call call{"textcolour"};
+    Call call = MakeCall("textcolour");
     call.colour = colour;
     calls.push_back(call);
 }
