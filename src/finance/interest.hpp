@@ -12,4 +12,9 @@ void EndValueOfPayments(Calculator& calc);
 void ConvertEuro(Calculator& calc);
 void ConvertDollar(Calculator& calc);
 
+// Shown by EndValueOfPayments for more years than its count holds (32767);
+// the fields are left as they were.
+inline constexpr const char* EndValueYearsMessage = "number of years too large (at most 32767)";
+inline constexpr const char* EndValueYearsCaption = "zelto: user-entry error";
+
 }  // namespace zelto

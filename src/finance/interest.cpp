@@ -1,0 +1,66 @@
+#include "finance/interest.hpp"
+
+#include <cmath>
+
+#include "engine/calculator.hpp"
+#include "platform/services.hpp"
+
+namespace zelto {
+
+namespace {
+
+// The year count of the end value is the historical 16-bit count. Larger
+// values are refused rather than wrapped around or looped over for ages.
+constexpr double MaxPaymentYears = 32767;
+
+double GrowthFactor(double percentPerYear) { return percentPerYear / 100 + 1; }
+
+// Results go into field 0; the two inputs that produced them are cleared.
+void WriteInterestResult(Calculator& calc, double result) {
+    calc.WriteField(0, result);
+    calc.WriteField(1, 0);
+    calc.WriteField(2, 0);
+    calc.ShowAllFields();
+}
+
+}  // namespace
+
+void CompoundInterest(Calculator& calc) {
+    calc.LoadOperand();
+    const double* in = calc.Operand[0];
+    double q = GrowthFactor(in[1]);
+    // Fractional and negative years go into the power unchanged.
+    WriteInterestResult(calc, std::pow(q, in[2]) * in[0]);
+}
+
+void EndValueOfPayments(Calculator& calc) {
+    calc.LoadOperand();
+    const double* in = calc.Operand[0];
+    double years = in[2];
+    // Checked as a double first: converting an out-of-range value is undefined.
+    if (!(years < MaxPaymentYears + 1)) {
+        calc.Svc.MessageBox(BoxOwner::MainWindow, EndValueYearsMessage, EndValueYearsCaption);
+        return;
+    }
+    // Truncated toward zero; fractions of a year and negative counts pay nothing.
+    int count = years > 0 ? static_cast<int>(years) : 0;
+    double q = GrowthFactor(in[1]);
+    double sum = 0;
+    // From the highest power q^n down to q^1, in this order.
+    for (int i = 0; i < count; ++i) sum = std::pow(q, static_cast<double>(count - i)) * in[0] + sum;
+    WriteInterestResult(calc, sum);
+}
+
+void ConvertEuro(Calculator& calc) {
+    double v = calc.ReadField(0);
+    calc.WriteField(0, v / calc.Values.EuroRate);
+    calc.ShowField(0, 0);
+}
+
+void ConvertDollar(Calculator& calc) {
+    double v = calc.ReadField(0);
+    calc.WriteField(0, v * calc.Values.DollarRate);
+    calc.ShowField(0, 0);
+}
+
+}  // namespace zelto

@@ -1,0 +1,240 @@
+#include "finance/list_file.hpp"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "engine/calculator.hpp"
+#include "finance/list_record.hpp"
+#include "platform/canvas.hpp"
+#include "platform/services.hpp"
+
+namespace zelto {
+
+namespace {
+
+// A line is taken at most 254 characters at a time, as a 255-byte fgets
+// buffer takes it; a longer line becomes several.
+constexpr std::size_t MaxLineLength = 254;
+constexpr std::size_t BlockSize = 1 << 16;
+
+// The year count of a record is the historical 16-bit count.
+constexpr long long MinYears = -32768;
+constexpr long long MaxYears = 32767;
+
+// A garbage file (binary data, one huge line) would otherwise ask for an OK
+// on thousands of boxes; the lines after these are still counted and skipped.
+constexpr int MaxFieldErrorBoxes = 10;
+
+constexpr const char* HeaderTexts[4] = {"percentage", "# of years", "sum", "added value"};
+constexpr int ColumnX[4] = {12, 122, 232, 342};  // rate, years, sum, addition
+constexpr int RowHeight = 18;
+
+// Reads a file in large blocks and hands it out in the pieces fgets would.
+class LineReader {
+public:
+    explicit LineReader(std::FILE* file) : file_(file), block_(BlockSize) {}
+
+    // The next piece, terminated; false at the end of the file.
+    bool Next(char (&line)[MaxLineLength + 1]) {
+        std::size_t length = 0;
+        while (length < MaxLineLength) {
+            if (pos_ == end_ && !Refill()) break;
+            std::size_t want = std::min(MaxLineLength - length, end_ - pos_);
+            const char* from = block_.data() + pos_;
+            const void* feed = std::memchr(from, '\n', want);
+            std::size_t take = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - from) + 1 : want;
+            std::memcpy(line + length, from, take);
+            length += take;
+            pos_ += take;
+            if (feed) break;
+        }
+        line[length] = '\0';
+        return length > 0;
+    }
+
+private:
+    bool Refill() {
+        pos_ = 0;
+        end_ = std::fread(block_.data(), 1, block_.size(), file_);
+        return end_ > 0;
+    }
+
+    std::FILE* file_;
+    std::vector<char> block_;
+    std::size_t pos_ = 0, end_ = 0;
+};
+
+int ClampToInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
+
+int RowY(long long row) { return ClampToInt(RowHeight * row + 20); }
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// One reading of the list file: the three modes share it.
+class ListReading {
+public:
+    ListReading(Calculator& calc, ListFileMode mode, Canvas* canvas)
+        : calc_(calc), mode_(mode), canvas_(mode == ListFileMode::Draw ? canvas : nullptr) {}
+
+    void Run(std::FILE* file) {
+        calc_.ListCapital = calc_.ReadField(0);
+        if (canvas_) DrawHead();
+        LineReader reader(file);
+        char line[MaxLineLength + 1];
+        while (reader.Next(line)) ReadLine(line);
+        if (canvas_) DrawFoot();
+    }
+
+    long long Rows() const { return rows_; }
+
+private:
+    void ReadLine(char* line) {
+        if (line[0] == '#') return;
+        if (const char* equals = std::strchr(line, '=')) {
+            ReadAssignment(line, equals);
+            return;
+        }
+        ReadRecord(line);
+    }
+
+    void ReadAssignment(const char* line, const char* equals) {
+        if (std::strncmp(line, "K0", 2) != 0 && std::strncmp(line, "value", 5) != 0 &&
+            std::strncmp(line, "start value", 11) != 0)
+            return;
+        startValue_ = std::atof(equals + 1);
+        calc_.ListCapital = startValue_;
+        hasStartValue_ = true;
+    }
+
+    void ReadRecord(char* line) {
+        ++rows_;
+        calc_.ListAddition = 0;
+        char* star = std::strchr(line, '*');
+        if (star) *star = '\0';
+        int fields = ConvertRecord(line, calc_.ListRate, years_, calc_.ListAddition);
+        // A count that the 16-bit year count cannot hold makes the line wrong.
+        if ((fields == 2 || fields == 3) && (years_ < MinYears || years_ > MaxYears)) fields = 0;
+        bool starred = star && fields == 3;
+        // Printed before the field count is looked at: a wrong line shows
+        // its rate, years and addition too.
+        if (canvas_ && !starred) DrawRecordRow(rows_, years_);
+        if (fields == 2) {
+            CompoundRecord(calc_.ListRate, years_);
+        } else if (fields == 3 && !starred) {
+            CompoundRecord(calc_.ListRate, years_);
+            calc_.ListCapital = calc_.ListAddition + calc_.ListCapital;
+        } else if (starred) {
+            ReadStarredYears();
+        } else if (mode_ != ListFileMode::Count) {
+            ReportFieldError();
+        }
+    }
+
+    // One row per year: compounded over one year, then the addition.
+    void ReadStarredYears() {
+        long long count = years_ > 0 ? years_ : 0;
+        if (mode_ == ListFileMode::Count) {
+            // Only the rows matter here; the capital is computed by the
+            // reading that uses it.
+            rows_ += count;
+            return;
+        }
+        for (long long k = 0; k < count; ++k) {
+            if (canvas_) DrawRecordRow(rows_, 1);
+            double before = calc_.ListCapital;
+            CompoundRecord(calc_.ListRate, 1);
+            ++rows_;
+            calc_.ListCapital = calc_.ListAddition + calc_.ListCapital;
+            // Once a year changes nothing (a fixed point, or NaN), the
+            // remaining years cannot either; nothing is drawn in Evaluate.
+            if (!canvas_ && (std::isnan(calc_.ListCapital) ||
+                             std::memcmp(&before, &calc_.ListCapital, sizeof before) == 0)) {
+                rows_ += count - k - 1;
+                return;
+            }
+        }
+    }
+
+    void CompoundRecord(double rate, long long years) {
+        calc_.ListCapital = std::pow(rate / 100 + 1, static_cast<double>(years)) * calc_.ListCapital;
+        if (canvas_) canvas_->DrawText(ColumnX[2], RowY(rows_), Format("%g", calc_.ListCapital));
+    }
+
+    void DrawRecordRow(long long row, long long years) {
+        char yearText[32];
+        std::snprintf(yearText, sizeof yearText, "%lld", years);
+        int y = RowY(row);
+        canvas_->DrawText(ColumnX[0], y, Format("%g", calc_.ListRate));
+        canvas_->DrawText(ColumnX[1], y, yearText);
+        canvas_->DrawText(ColumnX[3], y, Format("%g", calc_.ListAddition));
+    }
+
+    void ReportFieldError() {
+        if (fieldErrors_++ < MaxFieldErrorBoxes)
+            calc_.Svc.MessageBox(BoxOwner::MainWindow, "list file field error", "zelto: file input error");
+    }
+
+    void DrawHead() {
+        for (int i = 0; i < 4; ++i) canvas_->DrawText(ColumnX[i], 8, HeaderTexts[i]);
+        canvas_->MoveTo(10, 25);
+        canvas_->LineTo(440, 25);
+    }
+
+    void DrawFoot() {
+        int bottom = ClampToInt(RowHeight * (rows_ + 2) + 7);
+        for (int i = 0; i < 4; ++i) {
+            canvas_->MoveTo(10 + 110 * i, 5);
+            canvas_->LineTo(10 + 110 * i, bottom);
+        }
+        if (hasStartValue_) canvas_->DrawText(10, ClampToInt(bottom + 20LL), Format("start value = %g", startValue_));
+    }
+
+    Calculator& calc_;
+    ListFileMode mode_;
+    Canvas* canvas_;
+    long long rows_ = 0;
+    // The year count of the last record that converted one; 0 before any.
+    long long years_ = 0;
+    bool hasStartValue_ = false;
+    double startValue_ = 0;
+    int fieldErrors_ = 0;
+};
+
+// Only a regular file is read: a directory or a device (an endless
+// /dev/zero) is reported like a missing file.
+std::FILE* OpenListFile(const std::string& name) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(name, error)) return nullptr;
+    return std::fopen(name.c_str(), "r");
+}
+
+}  // namespace
+
+int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas) {
+    std::FILE* file = OpenListFile(name);
+    if (!file) {
+        std::vector<char> text(name.size() + 32);
+        std::snprintf(text.data(), text.size(), "list file '%s' not found", name.c_str());
+        calc.Svc.MessageBox(BoxOwner::MainWindow, text.data(), "zelto: file open error");
+        return 0;
+    }
+    ListReading reading(calc, mode, canvas);
+    reading.Run(file);
+    std::fclose(file);
+    if (mode == ListFileMode::Evaluate) {
+        calc.WriteField(0, calc.ListCapital);
+        calc.ShowField(0, 0);
+    }
+    return ClampToInt(reading.Rows());
+}
+
+}  // namespace zelto

@@ -1,0 +1,125 @@
+#include <cmath>
+
+#include "finance/finance_fixture.hpp"
+#include "finance/interest.hpp"
+
+namespace zelto::testing {
+namespace {
+
+using InterestTest = FinanceTest;
+
+struct InterestCase {
+    const char* name;
+    double capital, rate, years;
+    double expected;
+};
+
+void ExpectResult(FinanceTest& t, const InterestCase& c) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(t.calc.FieldText[0], SevenDecimals(c.expected));
+    EXPECT_EQ(t.calc.FieldNegative[0], c.expected < 0 ? 1 : 0);
+    EXPECT_EQ(t.services.Field(0), (c.expected < 0 ? "-" : "") + SevenDecimals(c.expected));
+    EXPECT_EQ(t.services.Field(1), "0");
+    EXPECT_EQ(t.services.Field(2), "0");
+    EXPECT_EQ(t.calc.EntryState, EntryIdle);
+    // The operand keeps the inputs, not the result.
+    EXPECT_EQ(t.calc.Operand[0][2], c.years);
+    EXPECT_TRUE(t.services.boxes.empty());
+}
+
+TEST_F(InterestTest, CompoundInterestRaisesTheGrowthFactorToTheYears) {
+    const InterestCase cases[] = {
+        {"ten years", 1000, 5, 10, 1000 * Power(1.05, 10)},
+        {"half a year", 1000, 5, 0.5, 1000 * std::sqrt(1.05)},
+        {"discounting", 1000, 5, -2, 1000 / 1.05 / 1.05},
+        {"no interest", 1000, 0, 7, 1000},
+        {"negative capital", -250, 4, 3, -250 * Power(1.04, 3)},
+    };
+    for (const auto& c : cases) {
+        SetFields(c.capital, c.rate, c.years);
+        CompoundInterest(calc);
+        ExpectResult(*this, c);
+    }
+}
+
+TEST_F(InterestTest, EndValueSumsPaymentsAtTheStartOfEachYear) {
+    const InterestCase cases[] = {
+        {"three years", 100, 5, 3, 100 * (Power(1.05, 3) + Power(1.05, 2) + 1.05)},
+        {"years truncated", 100, 5, 2.9, 100 * (Power(1.05, 2) + 1.05)},
+        {"less than a year", 100, 5, 0.9, 0},
+        {"no years", 100, 5, 0, 0},
+        {"negative years", 100, 5, -3, 0},
+        {"far negative years", 100, 5, -1e15, 0},
+        {"largest count", 100, 0, 32767, 3276700},
+    };
+    for (const auto& c : cases) {
+        SetFields(c.capital, c.rate, c.years);
+        EndValueOfPayments(calc);
+        ExpectResult(*this, c);
+    }
+}
+
+TEST_F(InterestTest, EndValueRefusesMoreYearsThanItsCountHolds) {
+    const char* yearTexts[] = {"32768", "1000000000000000", "nan", "inf"};
+    for (const char* years : yearTexts) {
+        SCOPED_TRACE(years);
+        services.boxes.clear();
+        SetFields(100, 5, 0);
+        calc.FieldText[2] = years;
+        EndValueOfPayments(calc);
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].text, EndValueYearsMessage);
+        EXPECT_EQ(services.boxes[0].caption, EndValueYearsCaption);
+        EXPECT_EQ(calc.FieldText[0], "100");
+        EXPECT_EQ(calc.FieldText[2], years);
+        EXPECT_EQ(calc.EntryState, EntryIdle);
+    }
+}
+
+TEST_F(InterestTest, OverflowingResultEntersTheErrorStateAndStillClearsTheInputs) {
+    SetFields(1000, 5, 1000);  // 1000 * 1.05^1000 has far more than 15 digits
+    CompoundInterest(calc);
+    EXPECT_EQ(calc.EntryState, EntryError);
+    EXPECT_EQ(calc.FieldText[1], "0");
+    EXPECT_EQ(calc.FieldText[2], "0");
+}
+
+TEST_F(InterestTest, CurrencyKeysConvertFieldZeroOnly) {
+    struct Case {
+        void (*key)(Calculator&);
+        double expected;
+    };
+    const Case cases[] = {{ConvertEuro, 100 / 1.95583}, {ConvertDollar, 100 * 0.9}};
+    for (const auto& c : cases) {
+        SetFields(100, 7, 8);
+        services.controls.clear();
+        c.key(calc);
+        EXPECT_EQ(calc.FieldText[0], SevenDecimals(c.expected));
+        EXPECT_EQ(services.Field(0), SevenDecimals(c.expected));
+        EXPECT_EQ(calc.FieldText[1], "7");
+        EXPECT_EQ(calc.FieldText[2], "8");
+        EXPECT_EQ(services.controls.count(401), 0u);
+        EXPECT_EQ(calc.Operand[0][0], 0);
+    }
+}
+
+TEST_F(InterestTest, CurrencyKeysUseTheRatesRead) {
+    values.EuroRate = 2;
+    values.DollarRate = 1.5;
+    SetFields(-9, 0, 0);
+    ConvertEuro(calc);
+    EXPECT_EQ(calc.FieldText[0], "4.5");
+    EXPECT_EQ(calc.FieldNegative[0], 1);
+    ConvertDollar(calc);
+    EXPECT_EQ(calc.FieldText[0], "6.75");
+}
+
+TEST_F(InterestTest, EuroRateOfZeroGivesTheErrorState) {
+    values.EuroRate = 0;
+    SetFields(100, 0, 0);
+    ConvertEuro(calc);
+    EXPECT_EQ(calc.EntryState, EntryError);
+}
+
+}  // namespace
+}  // namespace zelto::testing

@@ -1,0 +1,274 @@
+#include <cmath>
+#include <string>
+
+#include "finance/finance_fixture.hpp"
+#include "finance/list_file.hpp"
+
+namespace zelto::testing {
+namespace {
+
+class ListFileTest : public FinanceTest {
+protected:
+    // Runs the file in all three modes over the capital in field 0 and checks
+    // that they agree on the rows; returns the rows.
+    int ReadAllModes(const std::string& path, double capital) {
+        SetFields(capital, 0, 0);
+        int counted = ReadListFile(calc, ListFileMode::Count, path);
+        RecordingCanvas canvas(500, 18 * counted + 80);
+        int drawn = ReadListFile(calc, ListFileMode::Draw, path, &canvas);
+        SetFields(capital, 0, 0);
+        int evaluated = ReadListFile(calc, ListFileMode::Evaluate, path);
+        EXPECT_EQ(counted, drawn);
+        EXPECT_EQ(counted, evaluated);
+        return evaluated;
+    }
+
+    size_t FieldErrors() const {
+        size_t n = 0;
+        for (const auto& b : services.boxes)
+            if (b.text == "list file field error" && b.caption == "zelto: file input error" &&
+                b.owner == BoxOwner::MainWindow)
+                ++n;
+        return n;
+    }
+};
+
+TEST_F(ListFileTest, SingleLines) {
+    const double c = 2;  // the capital in field 0
+    struct Case {
+        std::string line;
+        double capital;
+        int rows;
+        int fieldErrors;  // in Evaluate mode
+    };
+    const Case cases[] = {
+        {"#K0 = 5\n", c, 0, 0},
+        {" # text\n", c, 1, 1},
+        {"K0=1000\n", 1000, 0, 0},
+        {"K0 = 1000 Euro\n", 1000, 0, 0},
+        {"start value = 1000\n", 1000, 0, 0},
+        {"values = 7\n", 7, 0, 0},
+        {"K0 = abc\n", 0, 0, 0},
+        {"Start value = 1000\n", c, 0, 0},
+        {"x = 5\n", c, 0, 0},
+        {"5 10\n", c * Power(1.05, 10), 1, 0},
+        {"5 10 100\n", c * Power(1.05, 10) + 100, 1, 0},
+        {"5 3 *\n", c * Power(1.05, 3), 1, 0},
+        {"* 5 10 100\n", c, 1, 1},
+        {"5 10.5\n", c * Power(1.05, 10) + 0.5, 1, 0},
+        {"5 -2 0\n", c / 1.05 / 1.05, 1, 0},
+        {"5 10\r\n", c * Power(1.05, 10), 1, 0},
+        {"5 10", c * Power(1.05, 10), 1, 0},
+        {"\n", c, 1, 1},
+        {"5 10\n\n", c * Power(1.05, 10), 2, 1},
+        {std::string("5 10\0 x = 3\n", 12), c * Power(1.05, 10), 1, 0},
+        // Year counts beyond the 16-bit count are wrong lines.
+        {"5 32768\n", c, 1, 1},
+        {"5 -32769 1\n", c, 1, 1},
+        {"5 99999999999999999999999 1 *\n", c, 1, 1},
+        {"0 -32768\n", c, 1, 0},
+        // The last start value counts for the records after it.
+        {"5 10\nK0 = 10\n5 1\nvalue = 20\n4 1 1\n", 20 * 1.04 + 1, 3, 0},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(::testing::PrintToString(tc.line));
+        services.boxes.clear();
+        EXPECT_EQ(ReadAllModes(WriteFile("list.dat", tc.line), c), tc.rows);
+        EXPECT_EQ(calc.FieldText[0], SevenDecimals(tc.capital));
+        EXPECT_EQ(services.Field(0), SevenDecimals(tc.capital));
+        // Draw reports like Evaluate, Count is silent.
+        EXPECT_EQ(FieldErrors(), 2u * tc.fieldErrors);
+        EXPECT_EQ(services.boxes.size(), 2u * tc.fieldErrors);
+    }
+}
+
+TEST_F(ListFileTest, StarredRecordsGoYearByYear) {
+    struct Case {
+        std::string line;
+        double capital;
+        int rows;
+    };
+    double yearly = 2;
+    for (int i = 0; i < 10; ++i) yearly = yearly * 1.05 + 100;
+    const Case cases[] = {
+        {"5 10 100 *\n", yearly, 11},
+        {"5 10 100*\n", yearly, 11},
+        {"5 0 100 *\n", 2, 1},
+        {"5 -3 100 *\n", 2, 1},
+        {"0 32767 1 *\n", 2 + 32767, 32768},
+        // The capital stays 0 after the first year; the rows still count.
+        {"-100 30000 0 *\n5 1\n", 0, 30002},
+        {"5 2 100 * \n5 1 100 *\n", ((2 * 1.05 + 100) * 1.05 + 100) * 1.05 + 100, 5},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.line);
+        EXPECT_EQ(ReadAllModes(WriteFile("list.dat", tc.line), 2), tc.rows);
+        EXPECT_EQ(calc.FieldText[0], SevenDecimals(tc.capital));
+        EXPECT_TRUE(services.boxes.empty());
+    }
+}
+
+TEST_F(ListFileTest, EvaluateWritesOnlyFieldZeroAndKeepsTheRegisters) {
+    SetFields(1000, 7, 8);
+    ReadListFile(calc, ListFileMode::Evaluate, WriteFile("list.dat", "5 2 100 *\n3 1 50\n"));
+    EXPECT_EQ(calc.FieldText[0], SevenDecimals(((1000 * 1.05 + 100) * 1.05 + 100) * 1.03 + 50));
+    EXPECT_EQ(calc.FieldText[1], "7");
+    EXPECT_EQ(calc.FieldText[2], "8");
+    EXPECT_EQ(calc.ListRate, 3);
+    EXPECT_EQ(calc.ListAddition, 50);
+}
+
+TEST_F(ListFileTest, DrawsTheTableOfAStarredRecord) {
+    SetFields(1000, 0, 0);
+    RecordingCanvas canvas(500, 18 * 3 + 80);
+    int rows = ReadListFile(calc, ListFileMode::Draw, WriteFile("list.dat", "5 2 100 *\n"), &canvas);
+    EXPECT_EQ(rows, 3);
+    const char* head[] = {"percentage", "# of years", "sum", "added value"};
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(canvas.HasText(12 + 110 * i, 8, head[i])) << head[i];
+    for (int y : {38, 56}) {
+        EXPECT_TRUE(canvas.HasText(12, y, "5"));
+        EXPECT_TRUE(canvas.HasText(122, y, "1"));
+        EXPECT_TRUE(canvas.HasText(342, y, "100"));
+    }
+    EXPECT_TRUE(canvas.HasText(232, 38, "1050"));
+    EXPECT_TRUE(canvas.HasText(232, 56, "1207.5"));
+    EXPECT_EQ(canvas.Texts().size(), 4u + 8u);  // row 3 stays empty, no footer
+
+    auto moves = canvas.Of("move");
+    auto lines = canvas.Of("line");
+    ASSERT_EQ(moves.size(), 5u);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ((std::pair{moves[0].a, moves[0].b}), (std::pair{10, 25}));
+    EXPECT_EQ((std::pair{lines[0].a, lines[0].b}), (std::pair{440, 25}));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ((std::pair{moves[i + 1].a, moves[i + 1].b}), (std::pair{10 + 110 * i, 5}));
+        EXPECT_EQ((std::pair{lines[i + 1].a, lines[i + 1].b}), (std::pair{10 + 110 * i, 18 * 5 + 7}));
+    }
+}
+
+TEST_F(ListFileTest, DrawsWrongRowsAndTheStartValue) {
+    SetFields(1, 0, 0);
+    RecordingCanvas canvas(500, 18 * 4 + 80);
+    int rows = ReadListFile(calc, ListFileMode::Draw,
+                            WriteFile("list.dat", "abc\nK0 = 1000\n5 2\nbad\n# note\n4 3 25.5\n"), &canvas);
+    EXPECT_EQ(rows, 4);
+    // Before any record converted a field: rate and years 0.
+    EXPECT_TRUE(canvas.HasText(12, 38, "0"));
+    EXPECT_TRUE(canvas.HasText(122, 38, "0"));
+    EXPECT_TRUE(canvas.HasText(342, 38, "0"));
+    // A two-field record: all four columns, addition 0.
+    EXPECT_TRUE(canvas.HasText(12, 56, "5"));
+    EXPECT_TRUE(canvas.HasText(122, 56, "2"));
+    EXPECT_TRUE(canvas.HasText(232, 56, "1102.5"));
+    EXPECT_TRUE(canvas.HasText(342, 56, "0"));
+    // A wrong line repeats the rate and years of the record before, no sum.
+    EXPECT_TRUE(canvas.HasText(12, 74, "5"));
+    EXPECT_TRUE(canvas.HasText(122, 74, "2"));
+    EXPECT_TRUE(canvas.HasText(342, 74, "0"));
+    // The sum is printed before the addition is made.
+    EXPECT_TRUE(canvas.HasText(232, 92, "1240.16"));
+    EXPECT_TRUE(canvas.HasText(342, 92, "25.5"));
+    for (const auto& call : canvas.Of("text"))
+        EXPECT_FALSE(call.a == 232 && (call.b == 38 || call.b == 74)) << call.text;
+    EXPECT_TRUE(canvas.HasText(10, 18 * 6 + 27, "start value = 1000"));
+    EXPECT_EQ(canvas.Of("line").back().b, 18 * 6 + 7);
+    EXPECT_EQ(FieldErrors(), 2u);
+}
+
+TEST_F(ListFileTest, TableOfAFileWithoutRecords) {
+    struct Case {
+        const char* text;
+        bool footer;
+    };
+    for (const Case& tc : {Case{"", false}, Case{"# only\nx = 1\n", false}, Case{"K0 = 5\n", true}}) {
+        SCOPED_TRACE(tc.text);
+        RecordingCanvas table(500, 80);
+        SetFields(3, 0, 0);
+        EXPECT_EQ(ReadListFile(calc, ListFileMode::Draw, WriteFile("list.dat", tc.text), &table), 0);
+        EXPECT_EQ(table.Of("line").back().b, 43);
+        EXPECT_EQ(table.HasText(10, 63, "start value = 5"), tc.footer);
+        EXPECT_EQ(table.Texts().size(), tc.footer ? 5u : 4u);
+    }
+}
+
+TEST_F(ListFileTest, LongLinesAreReadInPiecesOf254) {
+    struct Case {
+        std::string text;
+        double capital;
+        int rows;
+        int fieldErrors;
+    };
+    const Case cases[] = {
+        // 254 blanks are a piece of their own: an empty record.
+        {std::string(254, ' ') + "5 10\n", 2 * Power(1.05, 10), 2, 1},
+        // A cut in the middle of a record leaves two wrong pieces.
+        {std::string(253, ' ') + "5 10\n", 2, 2, 2},
+        // A line of exactly 254 characters leaves its line feed as an empty piece.
+        {std::string(250, ' ') + "5 10\n", 2 * Power(1.05, 10), 2, 1},
+        {std::string(249, ' ') + "5 10\n", 2 * Power(1.05, 10), 1, 0},
+        {"#" + std::string(300, 'x') + "\n", 2, 1, 1},
+        {"K0 = 9" + std::string(260, ' ') + "5 1\n", 9 * 1.05, 1, 0},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.text.size());
+        services.boxes.clear();
+        EXPECT_EQ(ReadAllModes(WriteFile("list.dat", tc.text), 2), tc.rows);
+        EXPECT_EQ(calc.FieldText[0], SevenDecimals(tc.capital));
+        EXPECT_EQ(FieldErrors(), 2u * tc.fieldErrors);
+    }
+}
+
+TEST_F(ListFileTest, GarbageFilesStayBoundedAndAskForFewOks) {
+    std::string binary;
+    for (long long i = 0; i < 300000; ++i) binary += static_cast<char>((i * 7919) % 256);
+    const std::string files[] = {std::string(3'000'000, 'x'), std::string(100'000, '\0'), binary,
+                                 std::string(20, '\n')};
+    // One wrong row per piece of 254 bytes (or per line feed).
+    const int rows[] = {(3'000'000 + 253) / 254, (100'000 + 253) / 254, -1, 20};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        services.boxes.clear();
+        SetFields(2, 0, 0);
+        int read = ReadListFile(calc, ListFileMode::Evaluate, WriteFile("list.dat", files[i]));
+        if (rows[i] >= 0) {
+            EXPECT_EQ(read, rows[i]);
+            EXPECT_EQ(calc.FieldText[0], "2");
+            EXPECT_EQ(services.boxes.size(), 10u);
+        }
+        EXPECT_LE(services.boxes.size(), 10u);
+    }
+}
+
+TEST_F(ListFileTest, MissingFileIsReportedAndChangesNothing) {
+    const std::string names[] = {(dir / "absent.dat").string(), dir.string(), ""};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        for (auto mode : {ListFileMode::Evaluate, ListFileMode::Draw, ListFileMode::Count}) {
+            services.boxes.clear();
+            services.controls.clear();
+            SetFields(5, 0, 0);
+            calc.ListCapital = 11;
+            RecordingCanvas table;
+            EXPECT_EQ(ReadListFile(calc, mode, name, &table), 0);
+            ASSERT_EQ(services.boxes.size(), 1u);
+            EXPECT_EQ(services.boxes[0].text, "list file '" + name + "' not found");
+            EXPECT_EQ(services.boxes[0].caption, "zelto: file open error");
+            EXPECT_EQ(calc.ListCapital, 11);
+            EXPECT_TRUE(services.controls.empty());
+            EXPECT_TRUE(table.calls.empty());
+        }
+    }
+}
+
+TEST_F(ListFileTest, TooManyWrongLinesShowTenBoxes) {
+    std::string text;
+    for (int i = 0; i < 25; ++i) text += "wrong\n";
+    text += "5 1\n";
+    SetFields(100, 0, 0);
+    EXPECT_EQ(ReadListFile(calc, ListFileMode::Evaluate, WriteFile("list.dat", text)), 26);
+    EXPECT_EQ(FieldErrors(), 10u);
+    EXPECT_EQ(calc.FieldText[0], "105");
+}
+
+}  // namespace
+}  // namespace zelto::testing

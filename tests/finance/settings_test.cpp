@@ -1,0 +1,111 @@
+#include <string>
+
+#include "finance/finance_fixture.hpp"
+#include "finance/settings.hpp"
+
+namespace zelto::testing {
+namespace {
+
+using SettingsTest = FinanceTest;
+
+constexpr const char* EuroMissing = "Euro currency conversion entry missing";
+constexpr const char* DollarMissing = "Dollar currency conversion entry missing";
+
+TEST_F(SettingsTest, ReadsTheTwoRates) {
+    struct Case {
+        std::string text;
+        double euro, dollar;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"2.0\n", 2.0, 0.9, {}},
+        {"2.0", 2.0, 0.9, {}},
+        {"abc\n1.1\n", 1.95583, 1.1, {EuroMissing}},
+        {"\n1.1\n", 1.95583, 1.1, {EuroMissing}},
+        {"1.5 per euro\n", 1.5, 0.9, {}},
+        {"1,5\n", 1, 0.9, {}},
+        {"", 1.95583, 0.9, {}},
+        {"1.5\r\n0.8\r\n", 1.5, 0.8, {}},
+        {"  -1e1\n\t+2.5e-1 x\n", -10, 0.25, {}},
+        {"1.5\nxyz", 1.5, 0.9, {DollarMissing}},
+        {"1.5\n0.8\n9\n", 1.5, 0.8, {}},
+        {"   \n \n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
+        // Kept as read: the conversion keys then show the error state.
+        {"0\n0\n", 0, 0, {}},
+        // A line is read 254 characters at a time: the rest is line 2.
+        {"7" + std::string(299, ' ') + "\n3\n", 7, 0.9, {DollarMissing}},
+        {"7" + std::string(252, ' ') + "\n3\n", 7, 3, {}},
+        {std::string(300, '\0') + "\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text.substr(0, 20)));
+        ProgramValues fresh;
+        services.boxes.clear();
+        ReadSettings(fresh, services, WriteFile("zelto.ini", c.text));
+        EXPECT_EQ(fresh.EuroRate, c.euro);
+        EXPECT_EQ(fresh.DollarRate, c.dollar);
+        std::vector<std::string> texts;
+        for (const auto& b : services.boxes) {
+            texts.push_back(b.text);
+            EXPECT_EQ(b.caption, "zelto: .ini file input error");
+            EXPECT_EQ(b.owner, BoxOwner::FocusWindow);
+        }
+        EXPECT_EQ(texts, c.boxes);
+    }
+}
+
+TEST_F(SettingsTest, MissingFileIsSilent) {
+    for (const std::string& name : {(dir / "absent.ini").string(), dir.string()}) {
+        ProgramValues fresh;
+        ReadSettings(fresh, services, name);
+        EXPECT_EQ(fresh.EuroRate, 1.95583);
+        EXPECT_EQ(fresh.DollarRate, 0.9);
+        EXPECT_TRUE(services.boxes.empty());
+    }
+}
+
+TEST(SwitchesTest, LettersAnywhereInTheCommandLine) {
+    struct Case {
+        std::string line;
+        bool s, n;
+    };
+    const Case cases[] = {
+        {"-s", true, false},   {"/S", true, false},     {"S", true, false},
+        {"sn", true, true},    {"ns", true, true},      {"-s -n", true, true},
+        {"snow", true, true},  {"n", false, true},      {"N", false, true},
+        {"", false, false},    {"-x /y 42", false, false}, {"vlist.dat", true, false},
+        {std::string(300, 'x') + "S", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ProgramValues values;
+        ApplySwitches(values, c.line);
+        EXPECT_EQ(values.RingStep, c.s ? 0.1 : 0.0002);
+        EXPECT_EQ(values.AngleHintEnabled, c.n ? 0 : 1);
+    }
+}
+
+TEST_F(SettingsTest, AskListFileNameTakesTheTextOnOk) {
+    struct Case {
+        std::optional<std::string> answer;
+        std::string name, caption;
+    };
+    const Case cases[] = {
+        {"my list.dat", "my list.dat", "Zelto - [my list.dat]"},
+        {"", "", "Zelto - []"},
+        {std::nullopt, "vlist.dat", ""},
+        {std::string(300, 'a'), std::string(254, 'a'), "Zelto - [" + std::string(254, 'a') + "]"},
+    };
+    for (const auto& c : cases) {
+        ProgramValues fresh;
+        FakeServices fake;
+        fake.answers.push_back(c.answer);
+        AskListFileName(fresh, fake);
+        EXPECT_EQ(fake.asked, std::vector<std::string>{"vlist.dat"});
+        EXPECT_EQ(fresh.ListFileName, c.name);
+        EXPECT_EQ(fake.caption, c.caption);
+    }
+}
+
+}  // namespace
+}  // namespace zelto::testing
