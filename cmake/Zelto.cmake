@@ -1,6 +1,11 @@
 # Warnings are errors on our own targets.
 function(zelto_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  # g++ 12 reports -Wrestrict for plain std::string appends at -O2 (GCC bug
+  # 105329); it stays a warning there rather than failing the build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
 endfunction()
 
 # zelto_library(name SOURCES ... LIBS ...): a static library of one folder of

@@ -49,7 +49,9 @@ TEST(Keypad, MenuIdsAreUniqueAndThePopupIsClosed) {
     std::set<int> ids;
     int depth = 0;
     for (const auto& e : CalculatorMenu()) {
-        if (e.kind == MenuEntry::Item) EXPECT_TRUE(ids.insert(e.id).second) << e.id;
+        if (e.kind == MenuEntry::Item) {
+            EXPECT_TRUE(ids.insert(e.id).second) << e.id;
+        }
         if (e.kind == MenuEntry::BeginPopup) ++depth;
         if (e.kind == MenuEntry::EndPopup) --depth;
         EXPECT_GE(depth, 0);

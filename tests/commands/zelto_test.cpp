@@ -31,8 +31,11 @@ protected:
 
 TEST_F(ZeltoTest, EveryMenuItemIsACommand) {
     services.answers.push_back(std::nullopt);
-    for (const auto& e : CalculatorMenu())
-        if (e.kind == MenuEntry::Item) EXPECT_TRUE(zelto.SystemCommand(e.id)) << e.id;
+    for (const auto& e : CalculatorMenu()) {
+        if (e.kind == MenuEntry::Item) {
+            EXPECT_TRUE(zelto.SystemCommand(e.id)) << e.id;
+        }
+    }
     EXPECT_FALSE(zelto.SystemCommand(0xF060));  // the window's own close command
     EXPECT_FALSE(zelto.SystemCommand(600 + 65536));
 }
