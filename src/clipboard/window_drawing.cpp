@@ -25,11 +25,14 @@ constexpr int HintGap = 20;
 constexpr float RedDiscEnd = 1.0f;
 constexpr double GreenDiscEnd = 0.7;
 
+// Ten times what the usual step draws; a tinier step would only freeze the window.
+constexpr int MaxCirclesPerDisc = 100000;
+
 // One filled circle per step of t from 0 while t stays within the end. t is
 // summed in single precision, which decides how many circles there are.
 void PaintDisc(Canvas& canvas, const Rect& r, double ringStep, auto withinEnd) {
     float t = 0.0f;
-    while (withinEnd(t)) {
+    for (int circles = 0; withinEnd(t) && circles < MaxCirclesPerDisc; ++circles) {
         canvas.Ellipse(r.left, r.top, static_cast<int>(r.right * static_cast<double>(t)),
                        static_cast<int>(r.bottom * static_cast<double>(t)));
         const float next = static_cast<float>(t + ringStep);

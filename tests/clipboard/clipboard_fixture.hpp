@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/calculator.hpp"
+#include "engine/host.hpp"
+#include "engine/program_values.hpp"
+#include "support/fake_services.hpp"
+
+namespace zelto_clipboard_tests {
+
+// A host that only counts the window painting the engine asks for.
+struct CountingHost : zelto::CalculatorHost {
+    int operandPaints = 0;
+    int labelPaints = 0;
+    void PaintOperand() override { ++operandPaints; }
+    void PaintMarker() override {}
+    void PaintOpLabel() override { ++labelPaints; }
+    void CompoundInterest() override {}
+    void EndValueOfPayments() override {}
+    void ConvertEuro() override {}
+    void ConvertDollar() override {}
+    void EvaluateListFile() override {}
+    void CopyAsText(int) override {}
+    void PasteFromClipboard() override {}
+    void RenderAnglePicture(double, double, double) override {}
+};
+
+// Remembers what the clipboard held when each box was shown, so a test can
+// tell whether the box came before the clipboard was written.
+struct OrderedServices : zelto::testing::FakeServices {
+    std::optional<std::string> clipboardAtLastBox;
+    void MessageBox(zelto::BoxOwner owner, const std::string& text, const std::string& caption) override {
+        clipboardAtLastBox = clipboardText;
+        FakeServices::MessageBox(owner, text, caption);
+    }
+};
+
+// A fresh calculator, set up as once the window exists.
+class ClipboardTest : public ::testing::Test {
+protected:
+    ClipboardTest() { calc.SetUp(); }
+
+    void SetFields(const std::string (&texts)[3], const int (&negative)[3] = {0, 0, 0}) {
+        for (int i = 0; i < 3; ++i) {
+            calc.FieldText[i] = texts[i];
+            calc.FieldNegative[i] = negative[i];
+        }
+    }
+    void SetOperand(double a, double b, double c) {
+        calc.Operand[0][0] = a;
+        calc.Operand[0][1] = b;
+        calc.Operand[0][2] = c;
+    }
+
+    zelto::ProgramValues values;
+    OrderedServices svc;
+    CountingHost host;
+    zelto::Calculator calc{values, svc, host};
+};
+
+}  // namespace zelto_clipboard_tests

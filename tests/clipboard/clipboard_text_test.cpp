@@ -1,0 +1,255 @@
+#include "clipboard/clipboard_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "clipboard_fixture.hpp"
+
+namespace zelto_clipboard_tests {
+namespace {
+
+using zelto::BoxOwner;
+
+struct CopyCase {
+    const char* name;
+    int count;
+    std::string fields[3];
+    int negative[3];
+    double operand[3];
+    char op;
+    int what;  // 0 vector, 1 task
+    const char* expected;
+};
+
+const CopyCase CopyCases[] = {
+    {"vector with sign and fraction", 3, {"1", "2.5", "1/3"}, {0, 1, 0}, {0, 0, 0}, ' ', 0, "(1.00 ; -2.50 ; 0.33)"},
+    {"two components keep both separators", 2, {"1", "2", "9"}, {0, 0, 0}, {0, 0, 0}, ' ', 0, "(1.00 ; 2.00 ; )"},
+    {"error field reads as zero", 3, {"Error", "1", "2"}, {0, 0, 0}, {0, 0, 0}, ' ', 0, "(0.00 ; 1.00 ; 2.00)"},
+    {"task plus", 3, {"4", "5", "6"}, {0, 0, 0}, {1, 2, 3}, '+', 1, "(1.00 ; 2.00 ; 3.00) + (4.00 ; 5.00 ; 6.00)"},
+    {"task times takes the middle field", 3, {"9", "2.5", "7"}, {0, 0, 0}, {1, 2, 3}, '*', 1,
+     "(1.00 ; 2.00 ; 3.00) * 2.50"},
+    {"task divide with a negative scalar", 3, {"9", "4", "7"}, {0, 1, 0}, {1, 2, 3}, '/', 1,
+     "(1.00 ; 2.00 ; 3.00) / -4.00"},
+    {"task angle", 3, {"0", "1", "0"}, {0, 0, 0}, {1, 0, 0}, ',', 1, "(1.00 ; 0.00 ; 0.00) , (0.00 ; 1.00 ; 0.00)"},
+    {"task vector product shows x", 3, {"4", "5", "6"}, {0, 0, 0}, {-1, 2, 3}, 'K', 1,
+     "(-1.00 ; 2.00 ; 3.00) x (4.00 ; 5.00 ; 6.00)"},
+    {"task scalar product shows a point", 2, {"4", "5", "6"}, {0, 0, 0}, {1, 2, 3}, 'P', 1,
+     "(1.00 ; 2.00 ; ) . (4.00 ; 5.00 ; )"},
+};
+
+TEST_F(ClipboardTest, CopyAsTextWritesVectorsAndTasks) {
+    for (const CopyCase& c : CopyCases) {
+        SCOPED_TRACE(c.name);
+        svc.boxes.clear();
+        svc.clipboardText = "old";
+        calc.ComponentCount = c.count;
+        SetFields(c.fields, c.negative);
+        SetOperand(c.operand[0], c.operand[1], c.operand[2]);
+        calc.PendingOp[0] = c.op;
+
+        zelto::CopyAsText(calc, c.what);
+
+        EXPECT_EQ(svc.clipboardText, c.expected);
+        if (c.what == 1) {
+            // The task is shown first; the clipboard is written after the box.
+            ASSERT_EQ(svc.boxes.size(), 1u);
+            EXPECT_EQ(svc.boxes[0].caption, "copied");
+            EXPECT_EQ(svc.boxes[0].text, c.expected);
+            EXPECT_EQ(svc.boxes[0].owner, BoxOwner::MainWindow);
+            EXPECT_EQ(svc.clipboardAtLastBox, "old");
+        } else {
+            EXPECT_TRUE(svc.boxes.empty());
+        }
+    }
+}
+
+TEST_F(ClipboardTest, CopyRefusesATextTooLongRatherThanCuttingANumber) {
+    SetOperand(1e300, 2, 3);  // "%.2lf" writes 301 digits
+    calc.PendingOp[0] = '+';
+    svc.clipboardText = "old";
+    zelto::CopyAsText(calc, 1);
+    EXPECT_EQ(svc.clipboardText, "old");
+    ASSERT_EQ(svc.boxes.size(), 1u);  // the refusal, not "copied"
+    EXPECT_EQ(svc.boxes[0].caption, "error");
+
+    // Long but within the limit: copied whole.
+    SetOperand(1e100, 1e100, 0);
+    svc.boxes.clear();
+    zelto::CopyAsText(calc, 1);
+    ASSERT_TRUE(svc.clipboardText.has_value());
+    // Two components of 101 digits, two decimals each, around them the rest.
+    EXPECT_EQ(svc.clipboardText->size(), 243u);
+    EXPECT_EQ(svc.Captions(), std::vector<std::string>{"copied"});
+}
+
+TEST_F(ClipboardTest, CopyWebsiteAddressPutsTheAddressWithoutABox) {
+    zelto::CopyWebsiteAddress(calc);
+    EXPECT_EQ(svc.clipboardText, zelto::WebsiteAddress);
+    EXPECT_TRUE(svc.boxes.empty());
+}
+
+struct PasteCase {
+    const char* text;
+    int count;
+    std::string fields[3];
+    int negative[3];
+    bool task;
+    double operand[3];  // task only
+    char op;            // task only
+};
+
+const PasteCase PasteCases[] = {
+    {"( 1 ; 2 ; 3 )", 3, {"1", "2", "3"}, {0, 0, 0}, false, {}, 0},
+    {"(-1;2;3)", 3, {"1", "2", "3"}, {1, 0, 0}, false, {}, 0},
+    {"7", 3, {"0", "7", "0"}, {0, 0, 0}, false, {}, 0},
+    {"", 3, {"0", "", "0"}, {0, 0, 0}, false, {}, 0},
+    {"(1\t;2 ;\t3)", 3, {"1", "2", "3"}, {0, 0, 0}, false, {}, 0},
+    {"(1;2;3)\r\n", 3, {"1", "2", "3)\r"}, {0, 0, 0}, false, {}, 0},
+    {"(1,5;2;3)", 3, {"1,5", "2", "3"}, {0, 0, 0}, false, {}, 0},  // the comma is inside the brackets
+    {"(1.00;2.00;)", 2, {"1.00", "2.00;", "keep"}, {0, 0, 0}, false, {}, 0},
+    // Too few semicolons: the missing components are zero.
+    {"(1;2)", 3, {"1", "2", "0"}, {0, 0, 0}, false, {}, 0},
+    {"(-4)", 3, {"4", "0", "0"}, {1, 0, 0}, false, {}, 0},
+    {"(", 3, {"", "0", "0"}, {0, 0, 0}, false, {}, 0},
+    // A component longer than a field is cut to its 15 characters.
+    {"(1;2;12345678901234567890)", 3, {"1", "2", "123456789012345"}, {0, 0, 0}, false, {}, 0},
+    {"-5", 3, {"0", "5", "0"}, {0, 0, 0}, true, {0, 0, 0}, '-'},
+    {"2.5", 3, {"0", "5", "0"}, {0, 0, 0}, true, {0, 2, 0}, 'P'},
+    {"(1.00 ; 2.00 ; 3.00) x (4.00 ; 5.00 ; 6.00)", 3, {"4.00", "5.00", "6.00"}, {0, 0, 0}, true, {1, 2, 3}, 'K'},
+    {"(1.00 ; 2.00 ; 3.00) + (4.00 ; -5.00 ; 6.00)", 3, {"4.00", "5.00", "6.00"}, {0, 1, 0}, true, {1, 2, 3}, '+'},
+    {"(1.00;2.00;3.00)*-2.00", 3, {"0", "2.00", "0"}, {0, 0, 0}, true, {1, 2, 3}, '-'},
+    {"(1;-2;3)/(4;5;6)", 3, {"4", "5", "6"}, {0, 0, 0}, true, {1, -2, 3}, '/'},
+    {"(1;0;0),(0;1;0)", 3, {"0", "1", "0"}, {0, 0, 0}, true, {1, 0, 0}, ','},
+    // Operand components are decimal numbers only; "inf" and hex read as 0.
+    {"(inf;0x10;1e3)*2", 3, {"0", "2", "0"}, {0, 0, 0}, true, {0, 0, 1000}, '*'},
+    {"(1;2)+(3;4)", 2, {"3", "4", "keep"}, {0, 0, 0}, true, {1, 2, -7}, '+'},
+};
+
+TEST_F(ClipboardTest, PasteReadsVectorsAndTasks) {
+    for (const PasteCase& c : PasteCases) {
+        SCOPED_TRACE(c.text);
+        values = zelto::ProgramValues{};
+        calc.ComponentCount = 3;
+        calc.SetUp();
+        calc.ComponentCount = c.count;
+        SetFields({"keep", "keep", "keep"}, {1, 1, 1});
+        SetOperand(-7, -7, -7);
+        calc.EntryState = zelto::EntryIdle;
+        svc.controls.clear();
+        svc.clipboardText = std::string(c.text);
+        host.labelPaints = 0;
+
+        EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            if (i >= c.count) {
+                EXPECT_EQ(calc.FieldText[i], "keep");  // beyond the components: untouched
+                continue;
+            }
+            EXPECT_EQ(calc.FieldText[i], c.fields[i]);
+            EXPECT_EQ(calc.FieldNegative[i], c.negative[i]);
+            EXPECT_EQ(svc.Field(i), (c.negative[i] ? "-" : "") + c.fields[i]);
+        }
+        if (c.task) {
+            for (int i = 0; i < c.count; ++i) EXPECT_DOUBLE_EQ(calc.Operand[0][i], c.operand[i]) << i;
+            EXPECT_EQ(calc.PendingOp[0], c.op);
+            EXPECT_EQ(calc.EntryState, zelto::EntryTyping);
+            EXPECT_EQ(calc.OpLabel, std::string(1, zelto::Calculator::OperatorSymbol(c.op)));
+            EXPECT_EQ(host.labelPaints, 1);
+        } else {
+            EXPECT_EQ(calc.Operand[0][0], -7);
+            EXPECT_EQ(calc.PendingOp[0], ' ');
+            EXPECT_EQ(calc.EntryState, zelto::EntryIdle);
+            EXPECT_EQ(host.labelPaints, 0);
+        }
+        EXPECT_TRUE(svc.boxes.empty());
+    }
+}
+
+TEST_F(ClipboardTest, CopiedTaskPastesBack) {
+    SetOperand(1.5, -2, 3);
+    SetFields({"4", "1_1/2", "6"}, {1, 0, 0});
+    calc.PendingOp[0] = 'K';
+    zelto::CopyAsText(calc, 1);
+    SetOperand(0, 0, 0);
+    calc.PendingOp[0] = '+';
+    zelto::PasteFromClipboard(calc);
+    EXPECT_EQ(calc.Operand[0][0], 1.5);
+    EXPECT_EQ(calc.Operand[0][1], -2);
+    EXPECT_EQ(calc.PendingOp[0], 'K');
+    EXPECT_EQ(calc.FieldText[1], "1.50");
+    EXPECT_EQ(calc.FieldNegative[0], 1);
+}
+
+TEST_F(ClipboardTest, PasteRefusesLongTextAndSurvivesAnyBytes) {
+    SetFields({"a", "b", "c"});
+
+    svc.clipboardText.reset();  // no text at all: nothing happens
+    EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+    EXPECT_TRUE(svc.boxes.empty());
+    EXPECT_EQ(calc.FieldText[1], "b");
+
+    for (std::size_t length : {std::size_t{255}, std::size_t{256}, std::size_t{10'000'000}}) {
+        SCOPED_TRACE(length);
+        svc.boxes.clear();
+        svc.clipboardText = std::string(length, '1');
+        EXPECT_EQ(zelto::PasteFromClipboard(calc), 0);
+        ASSERT_EQ(svc.boxes.size(), 1u);
+        EXPECT_EQ(svc.boxes[0].text, "copied string is too long");
+        EXPECT_EQ(svc.boxes[0].caption, "user error");
+        EXPECT_EQ(svc.boxes[0].owner, BoxOwner::FocusWindow);
+        EXPECT_EQ(calc.FieldText[1], "b");
+    }
+
+    svc.boxes.clear();
+    svc.clipboardText = std::string(254, '1');
+    EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+    EXPECT_TRUE(svc.boxes.empty());
+    EXPECT_EQ(calc.FieldText[1], std::string(15, '1'));
+
+    // The text ends at a zero byte, as clipboard text does; what follows is not read.
+    svc.clipboardText = std::string("(1;2;3)\0", 8) + std::string(1000, '+');
+    EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+    EXPECT_EQ(calc.FieldText[2], "3");
+    EXPECT_TRUE(svc.boxes.empty());
+
+    // Bytes that are no text of any kind still make fields of at most 15 bytes.
+    std::string noise;
+    for (int b = 1; b < 255; ++b) noise += static_cast<char>(b);
+    for (std::size_t start = 0; start < noise.size(); start += 7) {
+        svc.clipboardText = noise.substr(start) + "\xff\xfe(;;;)";
+        zelto::PasteFromClipboard(calc);
+        for (const std::string& field : calc.FieldText) EXPECT_LE(field.size(), zelto::MaxFieldLength);
+    }
+}
+
+TEST(ClipboardHelpers, FindAtDepthZeroSkipsBracketedText) {
+    struct Case {
+        const char* text;
+        char c;
+        std::optional<std::size_t> at;
+    };
+    const Case cases[] = {
+        {"(1+2)+3", '+', 5}, {"1+2", '+', 1}, {"(1+2", '+', std::nullopt},
+        {")+2", '+', std::nullopt},  // behind an unmatched ")" the depth is below 0
+        {"", '+', std::nullopt},     {"((1;2)-3)-4", '-', 9},
+    };
+    for (const Case& c : cases) EXPECT_EQ(zelto::FindAtDepthZero(c.text, c.c), c.at) << c.text;
+}
+
+TEST(ClipboardHelpers, NospacesRemovesBlanksAndTabsOnly) {
+    zelto::testing::FakeServices svc;
+    EXPECT_EQ(zelto::nospaces_at_all(svc, " (1 ;\t2)\r\n "), "(1;2)\r\n");
+    EXPECT_TRUE(svc.boxes.empty());
+
+    EXPECT_EQ(zelto::nospaces_at_all(svc, std::string(255, ' ')), "");
+    ASSERT_EQ(svc.boxes.size(), 1u);
+    EXPECT_EQ(svc.boxes[0].text, "nospaces_at_all():input string is too long");
+    EXPECT_EQ(svc.boxes[0].caption, "error");
+    EXPECT_EQ(svc.boxes[0].owner, zelto::BoxOwner::FocusWindow);
+}
+
+}  // namespace
+}  // namespace zelto_clipboard_tests

@@ -1,0 +1,135 @@
+#include "clipboard/window_drawing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "clipboard_fixture.hpp"
+#include "support/recording_canvas.hpp"
+
+namespace zelto_clipboard_tests {
+namespace {
+
+using zelto::testing::RecordingCanvas;
+
+bool Filled(const RecordingCanvas& canvas, int l, int t, int r, int b, zelto::Rgb colour) {
+    for (const auto& c : canvas.Of("fill"))
+        if (c.a == l && c.b == t && c.c == r && c.d == b && c.colour == colour) return true;
+    return false;
+}
+
+using WindowDrawingTest = ClipboardTest;
+
+TEST_F(WindowDrawingTest, MarkerStandsBesideTheActiveField) {
+    for (int field : {0, 1, 2}) {
+        RecordingCanvas canvas;
+        values.ActiveField = field;
+        zelto::PaintMarker(canvas, calc);
+        EXPECT_TRUE(Filled(canvas, 105, 2, 115, 70, zelto::colours::Green));
+        EXPECT_EQ(canvas.Texts(), std::vector<std::string>{">"});
+        EXPECT_TRUE(canvas.HasText(107, 11 + 20 * field, ">")) << field;
+    }
+}
+
+TEST_F(WindowDrawingTest, OperatorLabelMovesLeftForMoveToOperand) {
+    struct Case {
+        char op;
+        int depth;
+        const char* label;
+        int left;
+    };
+    const Case cases[] = {
+        {zelto::codes::MoveToOperand, 1, "+r*", 85},
+        {'P', 1, ".(", 93},
+        {'K', 0, "x", 93},
+        {'+', 0, "+", 93},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        calc.PendingOp[0] = c.op;
+        calc.ParenDepth = c.depth;
+        calc.DrawOpLabel();  // the engine sets the label
+        RecordingCanvas canvas;
+        zelto::PaintOpLabel(canvas, calc);
+        EXPECT_TRUE(Filled(canvas, c.left, 30, 105, 50, zelto::colours::Green));
+        EXPECT_TRUE(canvas.HasText(c.left + 4, 31, c.label));
+    }
+}
+
+TEST_F(WindowDrawingTest, OperandColumnIsPaintedLeftOfTheFields) {
+    SetOperand(1, -2.5, 3);
+    RecordingCanvas canvas;
+    zelto::PaintOperand(canvas, calc);
+    EXPECT_TRUE(Filled(canvas, 10, 2, 90, 70, zelto::colours::Green));
+    // Origin (10, 2) plus (20, 1).
+    EXPECT_TRUE(canvas.HasText(28, 16, "1"));
+    EXPECT_TRUE(canvas.HasText(28, 31, "-2.5"));
+    EXPECT_TRUE(canvas.HasText(28, 46, "3"));
+    EXPECT_EQ(calc.OperandShown, 1);
+}
+
+TEST(WindowRings, DiscsFollowTheSinglePrecisionSum) {
+    RecordingCanvas canvas;
+    zelto::PaintRings(canvas, 340, 250, 0.1);
+    ASSERT_FALSE(canvas.calls.empty());
+    EXPECT_EQ(canvas.calls.front().op, "fill");
+    EXPECT_TRUE(Filled(canvas, 0, 0, 340, 250, zelto::colours::Blue));
+
+    int red = 0, green = 0;
+    RecordingCanvas::Call largestRed;
+    for (const auto& e : canvas.Of("ellipse")) {
+        EXPECT_TRUE(e.pen.null);
+        EXPECT_EQ(e.a, -85);
+        EXPECT_EQ(e.b, -85);
+        if (e.brush.colour == zelto::colours::Red) {
+            ++red;
+            largestRed = e;
+        } else if (e.brush.colour == zelto::colours::Green) {
+            ++green;
+        }
+    }
+    // t = 0, 0.1, ... 0.9: the tenth sum lies just above 1; green stops at 0.6.
+    EXPECT_EQ(red, 10);
+    EXPECT_EQ(green, 7);
+    EXPECT_EQ(largestRed.c, 229);  // trunc(0.9... x 255)
+    EXPECT_EQ(largestRed.c - largestRed.a, static_cast<int>(0.9 * 255) + 85);
+    EXPECT_EQ(canvas.Of("ellipse").front().c, 0);
+    EXPECT_EQ(canvas.pen, zelto::Pen{});
+    EXPECT_EQ(canvas.brush, zelto::Brush{});
+
+    // The usual step: one circle per step, some five and three and a half thousand.
+    RecordingCanvas fine;
+    zelto::PaintRings(fine, 340, 250, 0.0002);
+    const auto circles = fine.Of("ellipse").size();
+    EXPECT_GT(circles, 8400u);
+    EXPECT_LE(circles, 5001u + 3501u);
+}
+
+TEST(WindowRings, StepsThatCannotAdvanceStillEnd) {
+    for (double step : {0.0, -0.1, 1e-12, std::nan("")}) {
+        RecordingCanvas canvas;
+        zelto::PaintRings(canvas, 340, 250, step);
+        EXPECT_LE(canvas.Of("ellipse").size(), 200000u) << step;
+    }
+}
+
+TEST(WindowHint, HintLineShowsThePaintProgramOnceAPictureWasMade) {
+    zelto::ProgramValues values;
+    RecordingCanvas plain;
+    zelto::PaintHintLine(plain, values);
+    EXPECT_EQ(plain.Texts(), std::vector<std::string>{"use system menu for more commands"});
+    EXPECT_TRUE(plain.HasText(12, 222, "use system menu for more commands"));
+    EXPECT_EQ(values.HintX, 0);
+    EXPECT_EQ(values.HintY, 0);
+
+    values.PaintbrushHint = 1;
+    RecordingCanvas hinted;
+    zelto::PaintHintLine(hinted, values);
+    EXPECT_TRUE(hinted.HasText(12, 222, "system menu for more cmds"));
+    EXPECT_TRUE(hinted.HasText(220, 222, "[start PBRUSH]"));
+    EXPECT_EQ(values.HintX, 220);
+    EXPECT_EQ(values.HintY, 222);
+}
+
+}  // namespace
+}  // namespace zelto_clipboard_tests
