@@ -8,18 +8,26 @@ namespace zelto {
 
 namespace {
 
-// Pictures need fonts, and Qt's fonts need a GUI application: made on first
-// use, on the offscreen platform, so that the batch mode needs no display.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "zelto";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+// Qt's own chatter (a missing runtime directory, font notes) is no part of the
+// batch output; only its serious complaints reach standard error.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 }  // namespace
+
+BatchServices::BatchServices(std::FILE* out) : out_(out) {}
+
+BatchServices::~BatchServices() = default;
+
+// Pictures need fonts, and Qt's fonts need a GUI application: made on first
+// use, on the offscreen platform, so that the batch mode needs no display.
+void BatchServices::EnsureGuiApplication() {
+    if (QGuiApplication::instance()) return;
+    qInstallMessageHandler(QuietQtMessages);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app_ = std::make_unique<QGuiApplication>(appArgc_, appArgv_);
+}
 
 std::string EscapeLineBreaks(const std::string& text) {
     std::string out;

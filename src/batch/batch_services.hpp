@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include <QGuiApplication>
 #include <QImage>
 
 #include "platform/canvas.hpp"
@@ -38,7 +39,8 @@ private:
 // and answered with OK, the clipboard lives in memory, pictures are QImages.
 class BatchServices : public Services {
 public:
-    explicit BatchServices(std::FILE* out) : out_(out) {}
+    explicit BatchServices(std::FILE* out);
+    ~BatchServices() override;
 
     void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) override;
     void SetControlText(int id, const std::string& text) override { controls_[id] = text; }
@@ -64,6 +66,13 @@ public:
     const std::optional<QImage>& Picture() const { return clipboardPicture_; }
 
 private:
+    void EnsureGuiApplication();
+
+    // Declared first so that it goes last, after the pictures.
+    std::unique_ptr<QGuiApplication> app_;
+    int appArgc_ = 1;
+    char appName_[6] = "zelto";
+    char* appArgv_[2] = {appName_, nullptr};
     std::FILE* out_;
     std::map<int, std::string> controls_;
     std::optional<std::string> clipboardText_;

@@ -55,7 +55,7 @@ TEST_F(ZeltoTest, KeysReachTheOperationsOfEveryPart) {
     EXPECT_EQ(services.Field(2), "9");
     Type("c1000;5;10z");
     EXPECT_EQ(services.Field(0), "1628.8946268");
-    Type("c100n");
+    Type("c;100n");
     EXPECT_EQ(services.Field(0), "90");
     Type("c3;4x");
     ASSERT_FALSE(services.boxes.empty());

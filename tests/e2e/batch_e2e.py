@@ -115,8 +115,6 @@ class BatchContract(unittest.TestCase):
             self.assertIn(b"zelto:", result.stderr)
 
     def test_unreadable_script_and_options(self):
-        with open(self.cwd) as _:
-            pass
         result = subprocess.run([ZELTO, "--batch"], stdin=os.open(self.cwd, os.O_RDONLY),
                                 capture_output=True, timeout=60)
         self.assertEqual(result.returncode, 2)
