@@ -1,0 +1,70 @@
+#include "fuzz_support.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+namespace zelto::fuzz {
+
+Pen DiscardingCanvas::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+Brush DiscardingCanvas::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
+
+void FuzzServices::MessageBox(BoxOwner, const std::string& text, const std::string& caption) {
+    ++boxCount;
+    lastBox = caption + ": " + text;
+}
+
+void Require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+void CheckState(const Calculator& calc, const ProgramValues& values) {
+    for (const auto& text : calc.FieldText) Require(text.size() <= MaxFieldLength, "a field text over 15 characters");
+    for (int flag : calc.FieldNegative) Require(flag == 0 || flag == 1, "a sign flag other than 0 or 1");
+    Require(calc.ComponentCount == 2 || calc.ComponentCount == 3, "ComponentCount not 2 or 3");
+    Require(calc.ParenDepth == 0 || calc.ParenDepth == 1, "ParenDepth not 0 or 1");
+    Require(calc.EntryState >= EntryIdle && calc.EntryState <= EntryError, "EntryState out of range");
+    Require(values.ActiveField >= 0 && values.ActiveField <= 2, "ActiveField out of range");
+    Require(values.CommaEntered == 0 || values.CommaEntered == 1, "CommaEntered not 0 or 1");
+    Require(calc.OpLabel.size() <= 3, "OpLabel over three characters");
+}
+
+namespace {
+
+struct Directory {
+    std::string path;
+    Directory() {
+        std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        std::string pattern = base + "/zelto-fuzz-XXXXXX";
+        if (!mkdtemp(pattern.data())) Require(false, "cannot create a private directory");
+        path = pattern;
+        Require(chdir(path.c_str()) == 0, "cannot enter the private directory");
+    }
+    ~Directory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+}  // namespace
+
+const std::string& PrivateDir() {
+    static Directory directory;
+    return directory.path;
+}
+
+std::string WriteInputFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    std::string path = PrivateDir() + "/" + name;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    Require(file != nullptr, "cannot write the input file");
+    if (size) Require(std::fwrite(data, 1, size, file) == size, "short write of the input file");
+    std::fclose(file);
+    return path;
+}
+
+}  // namespace zelto::fuzz

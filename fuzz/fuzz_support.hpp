@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "commands/zelto.hpp"
+#include "engine/calculator.hpp"
+#include "engine/program_values.hpp"
+#include "support/fake_services.hpp"
+
+namespace zelto::fuzz {
+
+// A canvas that keeps nothing: a long key sequence repaints the window many
+// times, and a recording of every call would grow without bound.
+class DiscardingCanvas : public Canvas {
+public:
+    int Width() const override { return 340; }
+    int Height() const override { return 250; }
+    void FillRect(int, int, int, int, Rgb) override {}
+    void DrawText(int, int, const std::string&) override {}
+    int TextWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    Pen SelectPen(const Pen& pen) override;
+    Brush SelectBrush(const Brush& brush) override;
+    void SetTextColour(Rgb) override {}
+
+private:
+    Pen pen_;
+    Brush brush_;
+};
+
+// The test fake, but with a window surface that forgets what is drawn on it
+// and message boxes that are counted rather than kept.
+class FuzzServices : public testing::FakeServices {
+public:
+    void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) override;
+    Canvas& BeginWindowDrawing() override { return surface_; }
+
+    int boxCount = 0;
+    std::string lastBox;  // "CAPTION: TEXT" of the last box
+
+private:
+    DiscardingCanvas surface_;
+};
+
+// A calculator as the batch mode builds one, with fake services.
+struct Rig {
+    ProgramValues values;
+    FuzzServices services;
+    Zelto zelto{values, services};
+    Rig() { zelto.SetUp(); }
+    Calculator& Calc() { return zelto.Calc(); }
+};
+
+// Aborts (so that libFuzzer keeps the input) when the calculator state breaks
+// one of the bounds every operation has to keep.
+void CheckState(const Calculator& calc, const ProgramValues& values);
+
+// A private directory, created once per process and made the current
+// directory, for the files the readers open. Removed at exit.
+const std::string& PrivateDir();
+// Writes the bytes to a file in the private directory; returns its path.
+std::string WriteInputFile(const std::string& name, const std::uint8_t* data, std::size_t size);
+
+// Aborts with the message when the condition is false.
+void Require(bool condition, const char* what);
+
+}  // namespace zelto::fuzz

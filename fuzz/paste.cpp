@@ -1,0 +1,53 @@
+// Clipboard texts through the paste, then evaluated and copied back.
+//
+// Input: one byte of set-up (bit 0 two components, bit 1 a typed vector, bit
+// 2 the error state, bit 3 a pending "*"), then the clipboard text, bytes as
+// they are (NULs and invalid UTF-8 included).
+#include <string>
+
+#include "fuzz_support.hpp"
+
+using namespace zelto;
+using zelto::fuzz::Require;
+
+namespace {
+
+void Type(fuzz::Rig& rig, const char* keys) {
+    for (; *keys; ++keys) rig.zelto.HandleKey(*keys);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    fuzz::Rig rig;
+    Calculator& calc = rig.Calc();
+    if (data[0] & 1) Type(rig, "<");
+    if (data[0] & 2) Type(rig, "1;2_;3a4");
+    if (data[0] & 8) Type(rig, "*");
+    if (data[0] & 4) Type(rig, "1/;0=");
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    rig.services.clipboardText = text;
+
+    const std::string fieldsBefore[3] = {calc.FieldText[0], calc.FieldText[1], calc.FieldText[2]};
+    const int boxesBefore = rig.services.boxCount;
+    rig.zelto.SystemCommand(509);  // the pop-up's paste runs in every state
+    fuzz::CheckState(calc, rig.values);
+    // Clipboard text ends at its first NUL.
+    if (text.find('\0') == std::string::npos ? text.size() >= 255 : text.find('\0') >= 255) {
+        // Refused whole, with one box, and nothing in the calculator changes.
+        Require(rig.services.boxCount == boxesBefore + 1, "a long paste showed no box or several");
+        Require(rig.services.lastBox == "user error: copied string is too long", "a long paste gave another box");
+        for (int i = 0; i < 3; ++i) Require(calc.FieldText[i] == fieldsBefore[i], "a refused paste changed a field");
+    }
+
+    // What was pasted can be evaluated and copied again.
+    rig.zelto.SystemCommand(505);
+    rig.zelto.HandleKey('=');
+    fuzz::CheckState(calc, rig.values);
+    rig.zelto.SystemCommand(504);
+    if (rig.services.clipboardText) Require(rig.services.clipboardText->size() <= 254, "a copied text over 254 characters");
+    rig.zelto.SystemCommand(508);  // the task as a picture
+    fuzz::CheckState(calc, rig.values);
+    return 0;
+}
