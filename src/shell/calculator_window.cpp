@@ -231,6 +231,12 @@ void CalculatorWindow::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    // A right press on the surface or on a button (which passes it on) opens the pop-up.
+    if (event->button() == Qt::RightButton) {
+        OpenMenu(event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
     QWidget::mousePressEvent(event);
 }
 

@@ -75,43 +75,28 @@ bool CoveredWithin(const Circle& small, const Circle& big, double x0, double y0,
     return !inBox(fx, fy) || WellInside(big, fx, fy);
 }
 
-struct Plan {
-    bool fill = false;            // the largest disc covers the whole client area
-    std::vector<int> corners;     // otherwise: the discs to draw, largest first
-};
-
-Plan PlanDiscs(int width, int height, double bound, double step) {
+// The corners of the discs worth drawing, largest first. (The largest disc
+// never covers the whole client area: the far top-right corner lies outside
+// it whatever the size, so there is no single fill to take instead.)
+std::vector<int> DiscsToDraw(int width, int height, double bound, double step) {
     const int offset = width / 4;
-    const int side = width - offset;
-    const std::vector<int> corners = DiscCorners(side, bound, step);
-    Plan plan;
-    if (corners.empty()) return plan;
+    const std::vector<int> corners = DiscCorners(width - offset, bound, step);
+    std::vector<int> drawn;
+    if (corners.empty()) return drawn;
     const Circle big = DiscCircle(offset, corners.back());
-    const double x0 = -kMargin, y0 = -kMargin, x1 = width + kMargin, y1 = height + kMargin;
-    if (WellInside(big, x0, y0) && WellInside(big, x1, y0) && WellInside(big, x0, y1) &&
-        WellInside(big, x1, y1)) {
-        plan.fill = true;
-        return plan;
-    }
-    plan.corners.push_back(corners.back());
+    drawn.push_back(corners.back());
     for (auto it = corners.rbegin() + 1; it != corners.rend(); ++it)
-        if (!CoveredWithin(DiscCircle(offset, *it), big, x0, y0, x1, y1)) plan.corners.push_back(*it);
-    return plan;
+        if (!CoveredWithin(DiscCircle(offset, *it), big, -kMargin, -kMargin, width + kMargin, height + kMargin))
+            drawn.push_back(*it);
+    return drawn;
 }
 
 void PaintDiscs(Canvas& canvas, int width, int height, double bound, double step, Rgb colour) {
-    const Plan plan = PlanDiscs(width, height, bound, step);
-    if (plan.fill) {
-        canvas.FillRect(0, 0, width, height, colour);
-        return;
-    }
     const int offset = width / 4;
     const Brush previous = canvas.SelectBrush(Brush{false, colour});
-    for (int corner : plan.corners) canvas.Ellipse(-offset, -offset, corner, corner);
+    for (int corner : DiscsToDraw(width, height, bound, step)) canvas.Ellipse(-offset, -offset, corner, corner);
     canvas.SelectBrush(previous);
 }
-
-int DrawCount(const Plan& plan) { return plan.fill ? 1 : static_cast<int>(plan.corners.size()); }
 
 }  // namespace
 
@@ -124,8 +109,8 @@ void PaintRingsQuickly(Canvas& canvas, int width, int height, double ringStep) {
 }
 
 int QuickRingDrawCount(int width, int height, double ringStep) {
-    return DrawCount(PlanDiscs(width, height, kRedBound, ringStep)) +
-           DrawCount(PlanDiscs(width, height, kGreenBound, ringStep));
+    return static_cast<int>(DiscsToDraw(width, height, kRedBound, ringStep).size() +
+                            DiscsToDraw(width, height, kGreenBound, ringStep).size());
 }
 
 }  // namespace zelto

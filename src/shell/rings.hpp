@@ -11,7 +11,7 @@ class Canvas;
 // hides nearly every smaller one; many steps also repeat the same disc.
 void PaintRingsQuickly(Canvas& canvas, int width, int height, double ringStep);
 
-// How many ellipses (or fills) the quick painting draws; for tests.
+// How many ellipses the quick painting draws.
 int QuickRingDrawCount(int width, int height, double ringStep);
 
 }  // namespace zelto

@@ -56,6 +56,7 @@ QImageCanvas::QImageCanvas(int width, int height, qreal devicePixelRatio)
       target_(&own_),
       width_(width),
       height_(height) {
+    valid_ = !own_.isNull();
     own_.setDevicePixelRatio(devicePixelRatio);
     own_.fill(Qt::white);
     Begin();
@@ -64,7 +65,8 @@ QImageCanvas::QImageCanvas(int width, int height, qreal devicePixelRatio)
 QImageCanvas::QImageCanvas(QImage& target)
     : target_(&target),
       width_(qRound(target.width() / target.devicePixelRatio())),
-      height_(qRound(target.height() / target.devicePixelRatio())) {
+      height_(qRound(target.height() / target.devicePixelRatio())),
+      valid_(!target.isNull()) {
     Begin();
 }
 
@@ -82,8 +84,9 @@ void QImageCanvas::Begin() {
     painter_.setBrush(ToQBrush(brush_));
 }
 
-int QImageCanvas::Width() const { return width_; }
-int QImageCanvas::Height() const { return height_; }
+// A picture that could not be allocated reports no size, so its maker can tell.
+int QImageCanvas::Width() const { return valid_ ? width_ : 0; }
+int QImageCanvas::Height() const { return valid_ ? height_ : 0; }
 
 void QImageCanvas::FillRect(int left, int top, int right, int bottom, Rgb colour) {
     if (!painter_.isActive() || right <= left || bottom <= top) return;

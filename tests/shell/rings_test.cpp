@@ -1,0 +1,76 @@
+// The quick background must give exactly the pixels of drawing every circle.
+#include <gtest/gtest.h>
+
+#include "clipboard/window_drawing.hpp"
+#include "shell/canvas/qimage_canvas.hpp"
+#include "shell/ring_cache.hpp"
+#include "shell/rings.hpp"
+#include "test_app.hpp"
+
+namespace zelto {
+namespace {
+
+struct RingCase {
+    int width, height;
+    double step;
+    qreal ratio;
+};
+
+class QuickRings : public ::testing::TestWithParam<RingCase> {
+protected:
+    void SetUp() override { testing::TestApp(); }
+};
+
+TEST_P(QuickRings, SamePixelsAsEveryCircle) {
+    const RingCase c = GetParam();
+    QImage slow = ClientImage(QSize(c.width, c.height), c.ratio);
+    QImage quick = slow.copy();
+    {
+        QImageCanvas canvas(slow);
+        PaintRings(canvas, c.width, c.height, c.step);
+    }
+    {
+        QImageCanvas canvas(quick);
+        PaintRingsQuickly(canvas, c.width, c.height, c.step);
+    }
+    ASSERT_EQ(slow.size(), quick.size());
+    int differing = 0;
+    for (int y = 0; y < slow.height(); ++y)
+        for (int x = 0; x < slow.width(); ++x) differing += slow.pixel(x, y) != quick.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, QuickRings,
+                         ::testing::Values(RingCase{340, 250, 0.0002, 1}, RingCase{340, 250, 0.1, 1},
+                                           RingCase{340, 250, 0.0002, 2}, RingCase{340, 250, 0.1, 2},
+                                           RingCase{340, 250, 0.0002, 1.5}, RingCase{120, 400, 0.0002, 1},
+                                           RingCase{40, 30, 0.1, 1}, RingCase{341, 251, 0.003, 1}));
+
+TEST(QuickRingsWork, DrawsFewOfTheThousandsOfCircles) {
+    // 0.0002 makes some 8500 circles; almost all repeat or hide behind the largest.
+    EXPECT_LT(QuickRingDrawCount(340, 250, 0.0002), 100);
+    EXPECT_LE(QuickRingDrawCount(340, 250, 0.1), 17);
+    // A step that cannot advance the single-precision sum ends instead of hanging.
+    EXPECT_GE(QuickRingDrawCount(340, 250, 1e-12), 1);
+    EXPECT_GE(QuickRingDrawCount(340, 250, -0.1), 1);
+}
+
+TEST(RingCacheTest, RendersOncePerSizeRatioAndStep) {
+    testing::TestApp();
+    RingCache cache;
+    const QImage first = cache.Rings(QSize(340, 250), 1, 0.0002);
+    cache.Rings(QSize(340, 250), 1, 0.0002);
+    EXPECT_EQ(cache.Renderings(), 1);
+    const QImage sharp = cache.Rings(QSize(340, 250), 2, 0.0002);
+    EXPECT_EQ(sharp.size(), QSize(680, 500));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2);
+    cache.Rings(QSize(340, 250), 2, 0.1);
+    EXPECT_EQ(cache.Renderings(), 3);
+    // Blue beyond the red disc, red beyond the green one, green in the corner.
+    EXPECT_EQ(first.pixelColor(330, 5), QColor(0, 0, 255));
+    EXPECT_EQ(first.pixelColor(200, 10), QColor(255, 0, 0));
+    EXPECT_EQ(first.pixelColor(5, 5), QColor(0, 255, 0));
+}
+
+}  // namespace
+}  // namespace zelto

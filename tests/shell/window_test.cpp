@@ -1,0 +1,397 @@
+// The desktop window under the offscreen platform: keys, flashes, clicks,
+// the pop-up and what the window paints.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QClipboard>
+#include <QFile>
+#include <functional>
+#include <QTimer>
+
+#include "commands/keypad.hpp"
+#include "commands/zelto.hpp"
+#include "engine/program_values.hpp"
+#include "shell/calculator_window.hpp"
+#include "shell/help_window.hpp"
+#include "shell/qt_services.hpp"
+#include "test_app.hpp"
+
+namespace zelto {
+namespace {
+
+using testing::WaitFor;
+
+// Answers every modal box with OK and keeps its text, so that commands that
+// show one do not wait for a user.
+class BoxCloser {
+public:
+    BoxCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->windowTitle() + ": " + box->text());
+                box->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
+        timer_.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::TestApp();
+        services = std::make_unique<QtServices>();
+        window = std::make_unique<CalculatorWindow>(values, *services);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        window->Buttons().front()->setFocus();
+    }
+    void TearDown() override {
+        window.reset();
+        services.reset();
+    }
+
+    QWidget* Focus() { return QApplication::focusWidget() ? QApplication::focusWidget() : window.get(); }
+    void Type(const char* keys) { QTest::keyClicks(Focus(), keys); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Focus(), key, modifiers);
+    }
+    QString FieldText(int i) { return window->Field(i)->text(); }
+    QPushButton* ButtonOf(const char* caption) {
+        const KeyDescription* key = FindButtonByCaption(caption);
+        return key ? window->Buttons()[static_cast<std::size_t>(key - Keypad().data())] : nullptr;
+    }
+    std::vector<QPushButton*> DownButtons() {
+        std::vector<QPushButton*> down;
+        for (QPushButton* b : window->Buttons())
+            if (b->isDown()) down.push_back(b);
+        return down;
+    }
+    QColor Pixel(int x, int y) { return window->BackingImage().pixelColor(x, y); }
+    // Whether the rectangle holds a pixel of neither the three disc colours nor blue.
+    bool HasInk(QRect r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = Pixel(x, y);
+                if (c != QColor(0, 0, 255) && c != QColor(255, 0, 0) && c != QColor(0, 255, 0)) return true;
+            }
+        return false;
+    }
+
+    ProgramValues values;
+    std::unique_ptr<QtServices> services;
+    std::unique_ptr<CalculatorWindow> window;
+    std::unique_ptr<BoxCloser> boxes = std::make_unique<BoxCloser>();
+};
+
+TEST_F(WindowTest, TheTemplate) {
+    EXPECT_EQ(window->windowTitle(), " Zelto");
+    EXPECT_EQ(window->size(), QSize(340, 250));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowIcon().isNull());
+    const auto keypad = Keypad();
+    ASSERT_EQ(window->Buttons().size(), keypad.size());
+    for (std::size_t i = 0; i < keypad.size(); ++i) {
+        QPushButton* b = window->Buttons()[i];
+        EXPECT_EQ(b->text(), QString::fromLatin1(keypad[i].caption));
+        EXPECT_EQ(b->geometry(), QRect(keypad[i].x * 2, keypad[i].y * 2, keypad[i].width * 2, keypad[i].height * 2));
+        if (i + 1 < keypad.size()) {
+            EXPECT_EQ(b->nextInFocusChain(), window->Buttons()[i + 1]) << i;
+        }
+    }
+    EXPECT_EQ(window->Field(0)->geometry(), QRect(116, 12, 100, 16));
+    EXPECT_EQ(window->Field(2)->geometry(), QRect(116, 52, 100, 16));
+    EXPECT_TRUE(window->Field(1)->alignment() & Qt::AlignRight);
+}
+
+TEST_F(WindowTest, TypedTaskComputes) {
+    Type("1;2;3+4;5;6=");
+    EXPECT_EQ(FieldText(0), "5");
+    EXPECT_EQ(FieldText(1), "7");
+    EXPECT_EQ(FieldText(2), "9");
+}
+
+TEST_F(WindowTest, EnterIsAnOperatorAndPressesNoFocusedButton) {
+    ASSERT_EQ(QApplication::focusWidget(), ButtonOf("1"));
+    Type("1+2");
+    Press(Qt::Key_Return);
+    // Enter evaluated the sum into the operand and cleared the fields; a click
+    // of the focused "1" button would have typed a 1.
+    EXPECT_EQ(window->App().Calc().Operand[0][0], 3.0);
+    EXPECT_EQ(FieldText(0), "0");
+    Type("5");
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(window->App().Calc().Operand[0][0], 5.0);
+}
+
+TEST_F(WindowTest, AcceleratorFlashesItsButtonForAMoment) {
+    struct Case {
+        Qt::Key key;
+        const char* typed;  // or a key of its own
+        const char* flashed;
+    } const cases[] = {
+        {Qt::Key_N, "n", "N"},          {Qt::Key_Return, nullptr, "="}, {Qt::Key_Backspace, nullptr, "<-"},
+        {Qt::Key_X, "x", "|x|"},        {Qt::Key_K, "K", "v.p."},       {Qt::Key_Less, "<", "2<->3"},
+        {Qt::Key_Underscore, "_", "+/-"}, {Qt::Key_7, "7", "7"},
+    };
+    for (const Case& c : cases) {
+        if (c.typed)
+            Type(c.typed);
+        else
+            Press(c.key);
+        const auto down = DownButtons();
+        ASSERT_EQ(down.size(), 1u) << c.flashed;
+        EXPECT_EQ(down[0], ButtonOf(c.flashed)) << c.flashed;
+        EXPECT_TRUE(WaitFor([&] { return DownButtons().empty(); })) << c.flashed;
+    }
+}
+
+TEST_F(WindowTest, KeysOutsideTheTableKeepTheDialogKeyboard) {
+    Type("q");
+    EXPECT_TRUE(DownButtons().empty());
+    EXPECT_EQ(FieldText(0), "0");
+    // Tab moves on, the space bar presses the focused button: a click, no flash.
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->Buttons()[1]);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(FieldText(0), "2");
+}
+
+TEST_F(WindowTest, ButtonClickSendsItsIdWithoutFlash) {
+    Type("10");
+    ASSERT_TRUE(WaitFor([&] { return DownButtons().empty(); }));
+    ButtonOf("$")->click();  // the "$" button has the id of "N": the dollar conversion
+    EXPECT_TRUE(DownButtons().empty());
+    const QString dollar = FieldText(0);
+    Type("C10n");
+    EXPECT_EQ(FieldText(0), dollar);
+    EXPECT_NE(dollar, "10");
+}
+
+TEST_F(WindowTest, ClickBandsSelectFieldsAtAnyX) {
+    struct Case {
+        int components, x, y, field;
+    } const cases[] = {
+        {3, 300, 29, 0}, {3, 5, 30, 1}, {3, 150, 49, 1}, {3, 330, 50, 2}, {3, 0, 69, 2},
+        {3, 200, 70, 2},  // below the fields the field stays
+        {2, 200, 50, 2},  // with two components there is no third band: the field stays
+        {2, 200, 10, 0},
+    };
+    for (const Case& c : cases) {
+        window->App().Calc().ComponentCount = c.components;
+        window->ClickAt(QPoint(c.x, c.y));
+        EXPECT_EQ(values.ActiveField, c.field) << c.y;
+    }
+}
+
+TEST_F(WindowTest, ClickOnAFieldLabelReachesTheSurfaceAndDrawsTheMarker) {
+    QTest::mouseClick(window->Field(2), Qt::LeftButton, {}, QPoint(50, 8));
+    EXPECT_EQ(values.ActiveField, 2);
+    // The green strip left of the fields, with ">" at y 51.
+    EXPECT_EQ(Pixel(106, 3), QColor(0, 255, 0));
+    EXPECT_EQ(Pixel(114, 68), QColor(0, 255, 0));
+    EXPECT_TRUE(HasInk(QRect(107, 51, 8, 12)));
+    EXPECT_FALSE(HasInk(QRect(107, 11, 8, 12)));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(20, 15));
+    EXPECT_EQ(values.ActiveField, 0);
+    EXPECT_TRUE(HasInk(QRect(107, 11, 8, 12)));
+    EXPECT_FALSE(HasInk(QRect(107, 51, 8, 12)));
+}
+
+TEST_F(WindowTest, OperatorLabelAndOperandColumn) {
+    // Both lie inside the green disc, so only their ink shows.
+    EXPECT_FALSE(HasInk(QRect(97, 31, 8, 14))) << "no label before the first operator";
+    EXPECT_FALSE(HasInk(QRect(10, 2, 80, 68))) << "no operand before the first operator";
+    Type("1;2;3*");
+    EXPECT_TRUE(HasInk(QRect(97, 31, 8, 14)));
+    EXPECT_TRUE(HasInk(QRect(10, 2, 80, 68)));
+}
+
+TEST_F(WindowTest, FieldsAreYellowOnBlack) {
+    Type("8");
+    const QImage shot = window->grab().toImage();
+    const QRect field(116, 12, 100, 16);
+    EXPECT_EQ(shot.pixelColor(field.topLeft() + QPoint(1, 1)), QColor(0, 0, 0));
+    bool yellow = false;
+    for (int x = field.right() - 12; x <= field.right(); ++x)
+        for (int y = field.top(); y <= field.bottom(); ++y) yellow = yellow || shot.pixelColor(x, y) == QColor(255, 255, 0);
+    EXPECT_TRUE(yellow) << "the digit stands at the right end";
+}
+
+TEST_F(WindowTest, HintAppearsAtOnceAndItsClickStartsThePaintProgram) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath("started.txt");
+    const QString program = dir.filePath("paint.sh");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QString("#!/bin/sh\necho \"$#\" >> '%1'\n").arg(log).toLocal8Bit());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("ZELTO_PAINT_PROGRAM", program.toLocal8Bit());
+
+    EXPECT_FALSE(HasInk(QRect(250, 222, 80, 14)));
+    values.PaintbrushHint = 1;  // as the payment table or an angle sets it
+    Type("C");  // the hint line is painted anew after the calculator's next call
+    EXPECT_EQ(values.HintX, 220);
+    EXPECT_EQ(values.HintY, 222);
+    EXPECT_TRUE(HasInk(QRect(250, 222, 80, 14))) << "[start PBRUSH] is shown";
+
+    window->ClickAt(QPoint(220, 223));
+    window->ClickAt(QPoint(300, 222));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(221, 223));
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(log); }));
+    QTest::qWait(200);
+    QFile started(log);
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+    EXPECT_EQ(started.readAll().count('\n'), 1);
+    qunsetenv("ZELTO_PAINT_PROGRAM");
+}
+
+TEST_F(WindowTest, PopupHoldsTheMenuTable) {
+    QMenu* menu = window->Menu();
+    EXPECT_EQ(menu->title(), "calculator");
+    QStringList shown;
+    auto walk = [&](auto&& self, QMenu* m) -> void {
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator())
+                shown << "-";
+            else if (a->menu()) {
+                shown << "[" + a->text();
+                self(self, a->menu());
+                shown << "]";
+            } else
+                shown << a->text();
+        }
+    };
+    walk(walk, menu);
+    QStringList expected;
+    for (const MenuEntry& e : CalculatorMenu()) {
+        switch (e.kind) {
+            case MenuEntry::Item: expected << e.text; break;
+            case MenuEntry::Separator: expected << "-"; break;
+            case MenuEntry::BeginPopup: expected << QString("[") + e.text; break;
+            case MenuEntry::EndPopup: expected << "]"; break;
+        }
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(WindowTest, PopupOpensFromMouseAndKeyboard) {
+    struct Opener {
+        const char* name;
+        std::function<void()> open;
+    } const openers[] = {
+        {"right click", [&] { QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(300, 10)); }},
+        {"right click on a button", [&] {
+             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3), window->Buttons()[5]->mapToGlobal(QPoint(3, 3)));
+             QApplication::sendEvent(window->Buttons()[5], &e);
+         }},
+        {"Menu key", [&] { Press(Qt::Key_Menu); }},
+        {"F10", [&] { Press(Qt::Key_F10); }},
+        {"Alt+Space", [&] { Press(Qt::Key_Space, Qt::AltModifier); }},
+    };
+    for (const Opener& o : openers) {
+        o.open();
+        EXPECT_TRUE(WaitFor([&] { return window->Menu()->isVisible(); }, 2000)) << o.name;
+        window->Menu()->close();
+        ASSERT_TRUE(WaitFor([&] { return !window->Menu()->isVisible(); }, 2000));
+        window->Buttons().front()->setFocus();
+    }
+}
+
+QAction* ActionOf(QMenu* menu, int id) {
+    // Items keep the menu table's order; find the text of the id, then the action.
+    const char* text = nullptr;
+    for (const MenuEntry& e : CalculatorMenu())
+        if (e.kind == MenuEntry::Item && e.id == id) text = e.text;
+    QList<QMenu*> menus{menu};
+    while (!menus.isEmpty()) {
+        QMenu* m = menus.takeFirst();
+        for (QAction* a : m->actions()) {
+            if (a->menu()) menus << a->menu();
+            if (text && a->text() == text) return a;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(WindowTest, PopupHelpCommandsOpenTheirPagesAlsoInTheErrorState) {
+    window->App().Calc().SetFieldError();
+    ASSERT_EQ(window->App().Calc().EntryState, EntryError);
+    const struct {
+        int id;
+        const char* page;
+    } cases[] = {{500, "main.html"}, {510, "clipboard.html"}, {506, "commandline.html"}};
+    for (const auto& c : cases) {
+        QAction* action = ActionOf(window->Menu(), c.id);
+        ASSERT_NE(action, nullptr) << c.id;
+        action->trigger();
+        ASSERT_NE(services->Help(), nullptr);
+        EXPECT_TRUE(services->Help()->isVisible());
+        EXPECT_TRUE(services->Help()->Browser()->source().toString().endsWith(c.page)) << c.id;
+        EXPECT_FALSE(services->Help()->Browser()->toPlainText().trimmed().isEmpty());
+    }
+    window->activateWindow();
+    window->Buttons().front()->setFocus();
+    Press(Qt::Key_F1);  // the help key is refused in the error state
+    EXPECT_TRUE(services->Help()->Browser()->source().toString().endsWith("commandline.html"));
+    Type("C");
+    window->activateWindow();
+    window->Buttons().front()->setFocus();
+    Press(Qt::Key_F1);
+    EXPECT_TRUE(services->Help()->Browser()->source().toString().endsWith("index.html"));
+}
+
+TEST_F(WindowTest, PopupCopyCommandsReachTheClipboard) {
+    Type("1;2;3");
+    ActionOf(window->Menu(), 504)->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "(1.00 ; 2.00 ; 3.00)");
+    EXPECT_TRUE(boxes->texts.isEmpty());
+    ActionOf(window->Menu(), 507)->trigger();
+    const QImage picture = QApplication::clipboard()->image();
+    EXPECT_EQ(picture.size(), QSize(75, 70));
+    // The pasted task is evaluated by the next "=".
+    QApplication::clipboard()->setText("(1;2;3)+(4;5;6)");
+    ActionOf(window->Menu(), 509)->trigger();
+    Type("=");
+    EXPECT_EQ(FieldText(0), "5");
+    EXPECT_EQ(FieldText(2), "9");
+}
+
+TEST(HelpPages, EveryContextHasARealPage) {
+    testing::TestApp();
+    for (int context : {HelpContextMain, HelpContextClipboard, HelpContextCommandLine})
+        EXPECT_NE(HelpWindow::PageForContext(context), HelpWindow::IndexPage()) << context;
+    EXPECT_EQ(HelpWindow::PageForContext(1), HelpWindow::IndexPage());
+    // Every page linked from the index exists and says something.
+    HelpWindow help;
+    help.ShowIndex();
+    const QString html = help.Browser()->toHtml();
+    int links = 0;
+    for (qsizetype at = html.indexOf("href=\""); at >= 0; at = html.indexOf("href=\"", at + 1)) {
+        const qsizetype end = html.indexOf('"', at + 6);
+        const QString target = html.mid(at + 6, end - at - 6);
+        if (target.startsWith("http")) continue;
+        QFile page(":/help/" + target.section('#', 0, 0));
+        EXPECT_TRUE(page.open(QIODevice::ReadOnly)) << target.toStdString();
+        EXPECT_GT(page.size(), 500) << target.toStdString();
+        ++links;
+    }
+    EXPECT_GE(links, 8);
+}
+
+}  // namespace
+}  // namespace zelto
