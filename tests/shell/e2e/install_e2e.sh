@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# cmake --install into a scratch prefix: the binary, a desktop entry that
+# desktop-file-validate accepts, and the icon in the hicolor theme folders.
+# usage: install_e2e.sh BUILDDIR OUTDIR
+set -uo pipefail
+build=$1
+prefix=$2
+command -v desktop-file-validate >/dev/null || { echo "SKIP: desktop-file-validate is missing"; exit 77; }
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+
+failures=0
+need() { if [ -e "$prefix/$1" ]; then echo "ok: $1"; else echo "FAIL: $1 missing"; failures=$((failures + 1)); fi; }
+need bin/zelto
+need share/applications/org.example.Zelto.desktop
+need share/icons/hicolor/scalable/apps/org.example.Zelto.svg
+for size in 16 22 24 32 48 64 128 256; do
+  png=share/icons/hicolor/${size}x${size}/apps/org.example.Zelto.png
+  need "$png"
+  if command -v identify >/dev/null && [ -e "$prefix/$png" ]; then
+    got=$(identify -format '%wx%h' "$prefix/$png")
+    [ "$got" = "${size}x${size}" ] || { echo "FAIL: $png is $got"; failures=$((failures + 1)); }
+  fi
+done
+if desktop-file-validate "$prefix/share/applications/org.example.Zelto.desktop"; then
+  echo "ok: desktop entry valid"
+else
+  failures=$((failures + 1))
+fi
+grep -qx 'Icon=org.example.Zelto' "$prefix/share/applications/org.example.Zelto.desktop" || {
+  echo "FAIL: the desktop entry names another icon"; failures=$((failures + 1)); }
+"$prefix/bin/zelto" --version | grep -q '^zelto ' || { echo "FAIL: the installed binary does not run"; failures=$((failures + 1)); }
+exit $((failures > 0))

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The real window in a virtual X server: typed keys, the pop-up, the desktop
+# clipboard (text and image/png) and the colours on the screen.
+# usage: window_e2e.sh ZELTO OUTDIR
+set -uo pipefail
+self=$(readlink -f "$0")
+zelto=$(readlink -f "$1")
+out=$2
+for tool in xvfb-run xdotool xclip import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"; exit 77; }
+done
+rm -rf "$out" && mkdir -p "$out"
+# No zelto.ini or list file here: the window starts with its defaults.
+cd "$out" || exit 1
+
+if [ -z "${ZELTO_E2E_INNER:-}" ]; then
+  ZELTO_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$self" "$zelto" "$out"
+fi
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() {  # check WHAT EXPECTED ACTUAL
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
+}
+clip() { timeout 5 xclip -o -selection clipboard "$@" 2>/dev/null; }
+key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+typed() { xdotool type --delay 40 "$1"; sleep 0.3; }
+
+"$zelto" -s >zelto.log 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+win=$(xdotool search --sync --onlyvisible --name '^ Zelto$' | head -1)
+[ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
+xdotool windowfocus --sync "$win"
+sleep 0.5
+
+# 1;2;3+4;5;6= shows 5, 7 and 9. The copy key copies the task now (after an
+# operator) and shows it first in a box, which Return closes.
+typed '1;2;3+4;5;6='
+typed 'o'
+key Return
+check "typed sum, copied with the o key" "(5.00 ; 7.00 ; 9.00) = (5.00 ; 7.00 ; 9.00)" "$(clip)"
+
+# A pasted task, evaluated by "=".
+typed 'c'
+printf '(1;-2;3) - (0.5;1;1_1/2)' | xclip -i -selection clipboard
+typed 't='
+key F10 Down Down Down Down Down Down Right v
+check "pasted task evaluated, vector copied from the pop-up" "(0.50 ; -3.00 ; 1.50)" "$(clip)"
+
+# The vector as a picture from the pop-up's copy menu: an image/png offer.
+key F10 Down Down Down Down Down Down Right c
+if clip -t TARGETS | grep -qx 'image/png'; then
+  clip -t image/png >vector.png
+  check "vector picture size" "75x70" "$(identify -format '%wx%h' vector.png 2>/dev/null)"
+else
+  fail "the clipboard offers no image/png after the bitmap copy"
+fi
+
+# The screen: blue ground, red and green discs, yellow on black fields, grey keys.
+xdotool mousemove --window "$win" 300 150 click 1
+sleep 0.5
+import -window root screen.png
+eval "$(xdotool getwindowgeometry --shell "$win")"
+pixel() { convert screen.png -format "%[fx:int(255*p{$((X + $1)),$((Y + $2))}.r)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.g)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.b)]" info:; }
+check "blue ground" "0,0,255" "$(pixel 330 5)"
+check "red disc" "255,0,0" "$(pixel 200 10)"
+check "green disc" "0,255,0" "$(pixel 5 75)"
+check "field background" "0,0,0" "$(pixel 118 14)"
+yellow=$(convert screen.png -crop "100x16+$((X + 116))+$((Y + 12))" +repage -fill black +opaque '#ffff00' -format '%[fx:mean>0?1:0]' info:)
+check "yellow digits in field 0" "1" "$yellow"
+
+kill $pid 2>/dev/null
+wait $pid 2>/dev/null
+[ $failures -eq 0 ] && echo "all window checks passed"
+exit $((failures > 0))
