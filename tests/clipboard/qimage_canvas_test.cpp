@@ -159,6 +159,14 @@ TEST_F(QImageCanvasTest, PrimitivesLandOnTheirPixels) {
     EXPECT_TRUE(Is(image, 20, 20, zelto::colours::Black));
     EXPECT_TRUE(Is(image, 20, 21, zelto::colours::White));
     EXPECT_TRUE(Is(image, 20, 25, zelto::colours::White));
+
+    // An image that could not be made reports no size and takes drawing harmlessly.
+    QImageCanvas none(0, 10);
+    EXPECT_EQ(none.Width(), 0);
+    EXPECT_EQ(none.Height(), 0);
+    none.DrawText(1, 1, "x");
+    none.LineTo(5, 5);
+    EXPECT_TRUE(none.TakeImage().isNull());
 }
 
 TEST_F(QImageCanvasTest, ScaledImagesArePaintedInLogicalPixels) {
