@@ -14,6 +14,10 @@
 #include "clipboard_fixture.hpp"
 #include "support/recording_canvas.hpp"
 
+// The system font library keeps its look-up caches until the process ends;
+// the leak checker of sanitized builds is told so. Unused in other builds.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 namespace zelto_clipboard_tests {
 namespace {
 
