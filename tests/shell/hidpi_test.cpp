@@ -1,4 +1,4 @@
-// Run with QT_SCALE_FACTOR=2: the same window, twice as many pixels.
+// A screen of twice the pixel density: the same window, twice as many pixels.
 #include <gtest/gtest.h>
 
 #include "engine/program_values.hpp"
@@ -9,6 +9,8 @@ namespace zelto {
 namespace {
 
 TEST(HighDensityScreen, SameWindowSharpBackingImage) {
+    // Before the application exists, which is why this test has a program of its own.
+    qputenv("QT_SCALE_FACTOR", "2");
     testing::TestApp();
     ProgramValues values;
     QtServices services;
