@@ -1,0 +1,83 @@
+// The Qt services on their own: the clipboard's bytes, boxes and the input dialog.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "shell/line_dialog.hpp"
+#include "shell/qt_services.hpp"
+#include "test_app.hpp"
+
+namespace zelto {
+namespace {
+
+class ServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override { testing::TestApp(); }
+    QtServices services;
+};
+
+TEST_F(ServicesTest, ClipboardTextKeepsItsBytesAndIsAbsentWithoutText) {
+    QApplication::clipboard()->clear();
+    EXPECT_EQ(services.ClipboardText(), std::nullopt);
+    const std::string text = "(1;2;3) \xc3\xa4";  // UTF-8 as the local encoding gives it
+    services.SetClipboardText(text);
+    EXPECT_EQ(services.ClipboardText(), text);
+    services.SetClipboardText("");
+    EXPECT_EQ(services.ClipboardText(), std::string());
+    // A huge text is cut, but stays too long for the paste to take.
+    QApplication::clipboard()->setText(QString(1 << 20, 'x'));
+    EXPECT_EQ(services.ClipboardText()->size(), std::size_t(MaxClipboardChars));
+}
+
+TEST_F(ServicesTest, MessageBoxShowsTheTextAsPlainText) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+            box->accept();
+        }
+    });
+    services.MessageBox(BoxOwner::FocusWindow, "<b>2<->3</b>\nsecond line", "zelto: hint");
+    EXPECT_EQ(shown, "<b>2<->3</b>\nsecond line");
+}
+
+TEST_F(ServicesTest, AskTextAnswersOrCancels) {
+    auto answer = [&](const QString& typed, bool ok) {
+        QTimer::singleShot(0, [=] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QLineEdit*>("answer");
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->maxLength(), 254);
+            edit->setText(typed);
+            ok ? dialog->accept() : dialog->reject();
+        });
+    };
+    answer("my list.dat", true);
+    EXPECT_EQ(services.AskText("Options", "name of listfile for [KnL] ?", "vlist.dat", 254), "my list.dat");
+    answer("ignored", false);
+    EXPECT_EQ(services.AskText("Options", "name of listfile for [KnL] ?", "vlist.dat", 254), std::nullopt);
+}
+
+TEST(FitBytesTest, CutsBetweenCharacters) {
+    const struct {
+        const char* utf8;
+        int limit;
+        const char* expected;
+    } cases[] = {
+        {"vlist.dat", 254, "vlist.dat"},
+        {"abc", 2, "ab"},
+        {"\xc3\xa4\xc3\xb6\xc3\xbc", 5, "\xc3\xa4\xc3\xb6"},     // no half of an umlaut
+        {"a\xf0\x9f\x98\x80", 4, "a"},                           // nor of a character beyond 16 bits
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FitBytes(QString::fromUtf8(c.utf8), c.limit), c.expected) << c.utf8;
+}
+
+}  // namespace
+}  // namespace zelto
