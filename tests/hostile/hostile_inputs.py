@@ -1,0 +1,188 @@
+"""Hostile inputs through the real binary in its batch mode.
+
+Each case runs zelto --batch in a fresh directory with bounded memory and a
+time-out, and checks what the program says, that it ends normally, and that
+no input file changed and no file was written.
+"""
+import hashlib
+import os
+import random
+import resource
+import subprocess
+import tempfile
+import unittest
+
+ZELTO = os.environ.get("ZELTO", "zelto")
+# Sanitizer builds reserve terabytes of address space; they get no limit.
+LIMIT_MEMORY = os.environ.get("ZELTO_SANITIZED", "0") != "1"
+MEMORY_LIMIT = 1 << 30  # bytes of address space
+TIME_LIMIT = 30  # seconds; a hang fails the case, no time is asserted
+
+FIELD_ERROR = "zelto: file input error: list file field error"
+EURO_MISSING = "zelto: .ini file input error: Euro currency conversion entry missing"
+DOLLAR_MISSING = "zelto: .ini file input error: Dollar currency conversion entry missing"
+TOO_LONG = "user error: copied string is too long"
+MAX_FIELD_ERROR_BOXES = 10
+
+
+def bounded():
+    if LIMIT_MEMORY:
+        resource.setrlimit(resource.RLIMIT_AS, (MEMORY_LIMIT, MEMORY_LIMIT))
+
+
+def digest(path):
+    h = hashlib.sha256()
+    with open(path, "rb") as f:
+        for block in iter(lambda: f.read(1 << 20), b""):
+            h.update(block)
+    return h.hexdigest()
+
+
+class HostileInput(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.cwd = self.dir.name
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def write(self, name, data):
+        path = os.path.join(self.cwd, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    def run_batch(self, script, *args):
+        """Runs a script; checks the exit, the untouched files; returns the output lines."""
+        before = {name: digest(os.path.join(self.cwd, name)) for name in os.listdir(self.cwd)}
+        result = subprocess.run([ZELTO, "--batch", *args], input=script.encode("latin-1"),
+                                capture_output=True, cwd=self.cwd, timeout=TIME_LIMIT,
+                                preexec_fn=bounded)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        after = {name: digest(os.path.join(self.cwd, name)) for name in os.listdir(self.cwd)}
+        self.assertEqual(after, before, "an input file changed or a file was written")
+        # Only line feeds end lines: pasted bytes may hold other breaks.
+        out = result.stdout.decode("latin-1").split("\n")
+        if out and out[-1] == "":
+            out.pop()
+        self.assertTrue(out and out[-1].startswith("fields: "), out[-3:])
+        return out
+
+    # ---- list files: the capital 1000 in field 0, then the list-file key.
+
+    def list_file(self, data, script="1000l"):
+        self.write("vlist.dat", data)
+        return self.run_batch(script)
+
+    def assert_field_errors_only(self, out, at_least=1):
+        boxes = out[:-1]
+        self.assertTrue(all(line == FIELD_ERROR for line in boxes), boxes[:3])
+        self.assertGreaterEqual(len(boxes), at_least)
+        self.assertLessEqual(len(boxes), MAX_FIELD_ERROR_BOXES)
+
+    def test_list_file_of_binary_bytes(self):
+        data = bytes(random.Random(7).randrange(256) for _ in range(1 << 20))
+        out = self.list_file(data)
+        # Whatever the bytes make of the capital, the program reports, in few boxes.
+        self.assert_field_errors_only(out)
+        table = self.list_file(data, "1000{601}")
+        self.assertTrue(all(line.startswith(("zelto:", "fields:")) for line in table), table[:3])
+
+    def test_list_file_of_one_line_of_50_mb(self):
+        out = self.list_file(b"x" * (50 << 20) + b"\n")
+        self.assert_field_errors_only(out, MAX_FIELD_ERROR_BOXES)
+        self.assertEqual(out[-1], "fields: 1000 | 0 | 0")
+
+    def test_list_file_with_a_starred_record_of_32767_years(self):
+        self.assertEqual(self.list_file(b"0 32767 1 *\n", "l"), ["fields: 32767 | 0 | 0"])
+        # A picture of 32768 rows is refused, not drawn.
+        out = self.list_file(b"0 32767 1 *\n", "{601}")
+        self.assertEqual(out, ["zelto: file input error: list file 'vlist.dat' has more than 1000 rows:"
+                               " too many for a picture", "fields: 0 | 0 | 0"])
+
+    def test_list_file_with_year_counts_beyond_16_bits(self):
+        lines = [b"5 32768", b"5 -32769", b"5 99999999999 1", b"5 4294967297", b"5 -99999999999999999999999 1 *"]
+        out = self.list_file(b"\n".join(lines) + b"\n")
+        self.assertEqual(out, [FIELD_ERROR] * len(lines) + ["fields: 1000 | 0 | 0"])
+        # The largest count that fits is read as any other.
+        self.assertEqual(self.list_file(b"0 32767 1\n"), ["fields: 1001 | 0 | 0"])
+
+    def test_list_file_with_extreme_rates(self):
+        cases = [
+            (b"-100 5\n", "fields: 0 | 0 | 0"),         # the capital is gone
+            (b"1e308 2\n", "fields: Error | 0 | 0"),     # overflows to infinity
+            (b"nan 3 1\n", "fields: Error | 0 | 0"),     # not a number
+            (b"-nan 3 1 *\n", "fields: Error | 0 | 0"),
+            (b"1e308 32767 1 *\n", "fields: Error | 0 | 0"),
+        ]
+        for data, fields in cases:
+            with self.subTest(data=data):
+                self.assertEqual(self.list_file(data), [fields])
+
+    # ---- settings files: the Euro key divides 100 by line 1, the dollar key
+    # multiplies 100 by line 2.
+
+    def settings(self, data, script="100[Euro]c100n"):
+        self.write("zelto.ini", data)
+        return self.run_batch(script)
+
+    def test_settings_files(self):
+        cases = [
+            (b"\n1.1\n", "100n", [EURO_MISSING, "fields: 110 | 0 | 0"]),
+            (b"x" * (10 << 20) + b"\n1.1\n", "100n", [EURO_MISSING, DOLLAR_MISSING, "fields: 90 | 0 | 0"]),
+            (b"2" * (10 << 20), "100n", ["fields: Error | 0 | 0"]),  # 254 digits at a time
+            (b"0\n0\n", "100[Euro]", ["fields: Error | 0 | 0"]),
+            (b"0\n0\n", "100n", ["fields: 0 | 0 | 0"]),
+            (b"inf\ninf\n", "100[Euro]", ["fields: 0 | 0 | 0"]),
+            (b"inf\ninf\n", "100n", ["fields: Error | 0 | 0"]),
+            (b"nan\nnan\n", "100[Euro]", ["fields: Error | 0 | 0"]),
+            (b"nan\nnan\n", "100n", ["fields: Error | 0 | 0"]),
+            (b"2.0", "100[Euro]", ["fields: 50 | 0 | 0"]),           # no line end
+            (b"2.0\r\n0.5", "100n", ["fields: 50 | 0 | 0"]),
+        ]
+        for data, script, expected in cases:
+            with self.subTest(data=data[:20], script=script):
+                self.assertEqual(self.settings(data, script), expected)
+
+    # ---- clipboard texts, pasted with the paste key.
+
+    def paste(self, data, script="t"):
+        path = self.write("clip.txt", data)
+        return self.run_batch(script, "--clipboard-in", path)
+
+    def test_clipboard_of_254_and_255_characters(self):
+        text = b"(1;2;3)".ljust(254)
+        self.assertEqual(self.paste(text)[-1], "fields: 1 | 2 | 3")
+        out = self.paste(text + b" ")
+        self.assertEqual(out[0], TOO_LONG)
+        self.assertEqual(out[-1], "fields: 0 | 0 | 0")
+
+    def test_clipboard_of_10_mb(self):
+        out = self.paste(b"(1;2;3)" * (10 << 20 // 7), "5t")
+        self.assertEqual(out[0], TOO_LONG)
+        self.assertEqual(out[-1], "fields: 5 | 0 | 0")
+
+    def test_clipboard_with_nul_bytes_and_invalid_utf8(self):
+        # The text ends at its first NUL; bytes that are no UTF-8 stay bytes.
+        out = self.paste(b"(\xff\xfe;2;\xc3\x28)\x00" + b"y" * 1000)
+        self.assertEqual(out[-1].encode("latin-1"), b"fields: \xff\xfe | 2 | \xc3(")
+        out = self.paste(b"\x00(1;2;3)")
+        self.assertEqual(out[-1], "fields: 0 |  | 0")  # an empty text is a single value
+        out = self.paste(b"(\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8d\x8e\x8f\x90;1;1)=o", "t=o")
+        self.assertEqual(out[-2], "clipboard: (0.00 ; 1.00 ; 1.00) = (0.00 ; 1.00 ; 1.00)")
+        self.assertEqual(out[-1].encode("latin-1"), b"fields: " + bytes(range(0x80, 0x8f)) + b" | 1 | 1)=")
+
+    # ---- the command line.
+
+    def test_command_line_of_10000_characters(self):
+        angle = "1;0;0,0;1;0="
+        hinted = self.run_batch(angle)
+        self.assertTrue(any("usage hint" in line for line in hinted), hinted)
+        # The letter n at the very end of a long command line still counts.
+        out = self.run_batch(angle, "x" * 9999 + "n")
+        self.assertFalse(any("usage hint" in line for line in out), out)
+        self.assertEqual(out[-1], hinted[-1])
+
+
+if __name__ == "__main__":
+    unittest.main()
