@@ -1,0 +1,224 @@
+// Speed of the calculator's hot paths. Run by hand (see the README); no
+// number here is a pass or a fail.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "batch/batch_services.hpp"
+#include "clipboard/pictures.hpp"
+#include "clipboard/window_drawing.hpp"
+#include "commands/zelto.hpp"
+#include "engine/calculator.hpp"
+#include "finance/list_file.hpp"
+#include "shell/calculator_window.hpp"
+#include "shell/canvas/qimage_canvas.hpp"
+#include "shell/qt_services.hpp"
+#include "shell/ring_cache.hpp"
+
+namespace {
+
+using namespace zelto;
+
+// The batch mode's services, with message boxes going nowhere.
+struct Rig {
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    ProgramValues values;
+    BatchServices services{sink};
+    Zelto zelto{values, services};
+    Rig() {
+        values.AngleHintEnabled = 0;
+        zelto.SetUp();
+    }
+    ~Rig() { std::fclose(sink); }
+    void Type(const char* keys) {
+        for (; *keys; ++keys) zelto.HandleKey(*keys);
+    }
+};
+
+// A session of typical use: vector sums, scaling, products, fractions,
+// corrections and the sign key.
+constexpr const char kSession[] =
+    "1;2;3+4;5;6=" "c12.5;7;0.25*;2=" "c1;0;0k0;1;0=" "c3a1a2;4;5-1;1;1=" "c1;2;3s4;5;6="
+    "c10;10;10-(1;2;3+1;1;1)=" "c99\b\b7_;8;9/;3=" "c3;4x" "c";
+
+void BM_HandleKey(benchmark::State& state) {
+    Rig rig;
+    const std::size_t keys = sizeof kSession - 1;
+    for (auto _ : state) rig.Type(kSession);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * keys));
+    state.SetLabel("items = keys");
+}
+BENCHMARK(BM_HandleKey);
+
+void BM_WriteField(benchmark::State& state) {
+    Rig rig;
+    Calculator& calc = rig.zelto.Calc();
+    const double values[] = {0.1 + 0.2, 2.0 / 3, -2.5, 123456.789012345, 1e-8, 99999999999999.0, 1e13 + 0.5, -6e-8};
+    for (auto _ : state)
+        for (double v : values) {
+            calc.WriteField(0, v);
+            benchmark::DoNotOptimize(calc.FieldText[0]);
+        }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(values)));
+}
+BENCHMARK(BM_WriteField);
+
+void BM_ReadField(benchmark::State& state) {
+    Rig rig;
+    Calculator& calc = rig.zelto.Calc();
+    const char* texts[] = {"3_1/2", "0.3", "123456.789012", "1/4", "7", "0.6666667", "16777217_1/2", "Error"};
+    for (auto _ : state)
+        for (const char* text : texts) {
+            calc.FieldText[0] = text;
+            benchmark::DoNotOptimize(calc.ReadField(0));
+        }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(texts)));
+}
+BENCHMARK(BM_ReadField);
+
+// A list file of n records: rates, year counts and additions as a user
+// writes them, with a comment and a start value.
+std::string ListFile(int64_t n) {
+    static const std::string dir = [] {
+        std::string pattern = std::filesystem::temp_directory_path().string() + "/zelto-bench-XXXXXX";
+        if (!mkdtemp(pattern.data())) std::abort();
+        return pattern;
+    }();
+    const std::string path = dir + "/list" + std::to_string(n) + ".dat";
+    if (std::filesystem::exists(path)) return path;
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::fputs("# savings plan\nK0 = 1000\n", file);
+    static const char* const records[] = {"5 1 100\n", "4.25 2\n", "3.5 1 -250.50\n", "0.75 3 1200\n",
+                                          "6 1 12.5\n", "2 2 0\n",  "-1.5 1 300\n",   "1.125 1 99.99\n"};
+    for (int64_t i = 0; i < n; ++i) std::fputs(records[i % 8], file);
+    std::fclose(file);
+    return path;
+}
+
+void BM_ListFileEvaluate(benchmark::State& state) {
+    const std::string path = ListFile(state.range(0));
+    Rig rig;
+    for (auto _ : state) {
+        rig.zelto.Calc().FieldText[0] = "1000";
+        ReadListFile(rig.zelto.Calc(), ListFileMode::Evaluate, path);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+    state.SetLabel("items = records");
+}
+BENCHMARK(BM_ListFileEvaluate)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The yardstick: a plain fgets and sscanf loop over the same file.
+void BM_ListFileFgetsSscanf(benchmark::State& state) {
+    const std::string path = ListFile(state.range(0));
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "r");
+        char line[255];
+        double capital = 1000, rate = 0, addition = 0;
+        int years = 0;
+        while (std::fgets(line, sizeof line, file)) {
+            addition = 0;
+            if (std::sscanf(line, "%lf %d %lf", &rate, &years, &addition) >= 2) capital = capital * (1 + rate / 100) + addition;
+        }
+        std::fclose(file);
+        benchmark::DoNotOptimize(capital);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ListFileFgetsSscanf)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Each picture rendered to a QImage, as the pop-up's commands make them.
+void BM_Picture(benchmark::State& state) {
+    Rig rig;
+    rig.values.ListFileName = ListFile(200);  // a table of 200 rows
+    rig.Type("1;2;3+4;5;6");
+    const int kind = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        RenderPicture(rig.zelto.Calc(), kind, 32, 8.77496, 3.74166);
+        benchmark::DoNotOptimize(rig.services.Picture());
+    }
+    static const char* const names[] = {"", "vector", "task", "angle derivation", "payment table (200 rows)"};
+    state.SetLabel(names[kind]);
+}
+BENCHMARK(BM_Picture)->DenseRange(PictureVector, PicturePaymentTable)->Unit(benchmark::kMicrosecond);
+
+constexpr int kClientWidth = 340, kClientHeight = 250;
+
+// The background drawn as the old program did: every circle of every step.
+void BM_PaintAllCircles(benchmark::State& state, double ringStep) {
+    QImage image = ClientImage(QSize(kClientWidth, kClientHeight), 1.0);
+    for (auto _ : state) {
+        QImageCanvas canvas(image);
+        PaintRings(canvas, kClientWidth, kClientHeight, ringStep);
+    }
+}
+BENCHMARK_CAPTURE(BM_PaintAllCircles, RingStep_0_0002, 0.0002)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PaintAllCircles, RingStep_0_1, 0.1)->Unit(benchmark::kMicrosecond);
+
+// A repaint of the window with the kept background: its paintEvent draws
+// the backing image, in which the rings, the hint line and the operand column
+// already stand, onto the client area.
+void BM_RepaintKeptBackground(benchmark::State& state) {
+    Rig rig;
+    rig.Type("1;2;3+");
+    RingCache cache;
+    QImage backing = cache.Rings(QSize(kClientWidth, kClientHeight), 1.0, 0.0002);
+    {
+        QImageCanvas canvas(backing);
+        PaintHintLine(canvas, rig.values);
+        PaintOperand(canvas, rig.zelto.Calc());
+    }
+    QImage client(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&client);
+        painter.drawImage(QPoint(0, 0), backing);
+    }
+}
+BENCHMARK(BM_RepaintKeptBackground)->Unit(benchmark::kMicrosecond);
+
+// The background composed again, as after a change of the pixel ratio: the
+// rings from the cache (rendered once), the hint line and the operand column.
+void BM_ComposeKeptBackground(benchmark::State& state) {
+    Rig rig;
+    rig.Type("1;2;3+");
+    RingCache cache;
+    for (auto _ : state) {
+        QImage backing = cache.Rings(QSize(kClientWidth, kClientHeight), 1.0, 0.0002);
+        QImageCanvas canvas(backing);
+        PaintHintLine(canvas, rig.values);
+        PaintOperand(canvas, rig.zelto.Calc());
+    }
+    state.counters["ring renderings"] = cache.Renderings();
+}
+BENCHMARK(BM_ComposeKeptBackground)->Unit(benchmark::kMicrosecond);
+
+// The real window repainted whole, its 40 buttons and three fields included
+// (offscreen platform).
+void BM_WindowRepaint(benchmark::State& state) {
+    ProgramValues values;
+    QtServices services;
+    CalculatorWindow window(values, services);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) window.repaint();
+}
+BENCHMARK(BM_WindowRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
