@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Time from starting a program to its first painted frame, under Xvfb.
+
+    bench/startup.py ZELTO MINIMAL_WINDOW [RUNS]
+
+Starts a private Xvfb (its screen kept in a file, so polling it is cheap), then runs zelto and the minimal Qt window (40 buttons,
+bench/minimal_window.cpp) in turn, RUNS times each, interleaved. A frame
+counts as painted once the screen shows at least MIN_BLUE pure blue pixels:
+zelto's background and the minimal window's ground are both that blue. After
+the first frame the resident memory (VmRSS) is read from /proc. Prints the
+medians and their ratios.
+"""
+import os
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = (640, 480)
+MIN_BLUE = 2000
+TIME_OUT = 20.0
+
+
+def start_xvfb(fbdir):
+    """An Xvfb whose screen is an XWD file in fbdir, read without a round trip to the server."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN,
+                             "-fbdir", fbdir, "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as f:
+        display = ":" + f.readline().strip()
+    return xvfb, display
+
+
+SCREEN_FILE = None
+
+
+def blue_pixels(display):
+    """Pure blue pixels on the screen, from the frame buffer file."""
+    with open(SCREEN_FILE, "rb") as f:
+        dump = f.read()
+    if len(dump) < 100:
+        return 0
+    header = struct.unpack(">25I", dump[:100])
+    header_size, width, height = header[0], header[4], header[5]
+    bits_per_pixel, bytes_per_line, ncolors = header[11], header[12], header[19]
+    if bits_per_pixel != 32:
+        raise SystemExit("expected a 32-bit screen, got %d bits" % bits_per_pixel)
+    pixels = memoryview(dump)[header_size + 12 * ncolors:]
+    # Little-endian BGRX as Xvfb writes it: pure blue is ff 00 00 xx.
+    data = bytes(pixels[:bytes_per_line * height])
+    return data.count(b"\xff\x00\x00\x00") + data.count(b"\xff\x00\x00\xff")
+
+
+def rss_kib(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def first_frame(command, display, cwd):
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    start = time.monotonic()
+    process = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        while blue_pixels(display) < MIN_BLUE:
+            if process.poll() is not None:
+                raise SystemExit("%s ended before its first frame" % command[0])
+            if time.monotonic() - start > TIME_OUT:
+                raise SystemExit("%s showed no frame within %g s" % (command[0], TIME_OUT))
+        elapsed = time.monotonic() - start
+        return elapsed, rss_kib(process.pid)
+    finally:
+        process.terminate()
+        process.wait()
+        # The next run starts from an empty (black) screen.
+        while blue_pixels(display) >= MIN_BLUE:
+            time.sleep(0.01)
+
+
+def main():
+    if len(sys.argv) < 3:
+        raise SystemExit(__doc__)
+    zelto, minimal = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 9
+    global SCREEN_FILE
+    fbdir = tempfile.TemporaryDirectory()
+    xvfb, display = start_xvfb(fbdir.name)
+    SCREEN_FILE = os.path.join(fbdir.name, "Xvfb_screen0")
+    times = {"zelto": [], "minimal": []}
+    memory = {"zelto": [], "minimal": []}
+    try:
+        with tempfile.TemporaryDirectory() as cwd:
+            first_frame([minimal], display, cwd)  # warms the caches (fonts, libraries)
+            for i in range(runs):
+                order = [("zelto", zelto), ("minimal", minimal)]
+                if i % 2:
+                    order.reverse()
+                for name, program in order:
+                    elapsed, rss = first_frame([program], display, cwd)
+                    times[name].append(elapsed)
+                    memory[name].append(rss)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        fbdir.cleanup()
+    t = {k: statistics.median(v) for k, v in times.items()}
+    m = {k: statistics.median(v) for k, v in memory.items()}
+    print("runs: %d each, interleaved" % runs)
+    print("first painted frame: zelto %.1f ms, minimal Qt window %.1f ms, ratio %.2f"
+          % (t["zelto"] * 1000, t["minimal"] * 1000, t["zelto"] / t["minimal"]))
+    print("resident memory:     zelto %.1f MiB, minimal Qt window %.1f MiB, ratio %.2f"
+          % (m["zelto"] / 1024, m["minimal"] / 1024, m["zelto"] / m["minimal"]))
+
+
+if __name__ == "__main__":
+    main()
