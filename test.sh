@@ -15,4 +15,37 @@ cmake -S . -B build-noqt -G Ninja -DZELTO_WITH_QT=OFF >/dev/null
 cmake --build build-noqt -j"$jobs"
 ctest --test-dir build-noqt -j"$jobs" --output-on-failure --timeout 120
 
+echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+# fontconfig, under Qt's fonts, keeps its caches to the end of the process:
+# that one leak is suppressed, every other one fails the test.
+LSAN_OPTIONS="suppressions=$PWD/tests/hostile/lsan.supp:print_suppressions=0" \
+  ctest --test-dir build-asan -j"$jobs" --output-on-failure --timeout 300
+
+echo "== fuzzing: every target for ${ZELTO_FUZZ_SECONDS:=45} s, in parallel"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DZELTO_WITH_QT=OFF -DZELTO_BUILD_FUZZ=ON \
+  -DZELTO_BUILD_TESTS=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs"
+fuzz/run.sh build-fuzz "$ZELTO_FUZZ_SECONDS"
+
+echo "== Debian package: contents, dependencies, and the packed binary runs"
+rm -rf build/package
+(cd build && cpack -G DEB -B package >/dev/null)
+deb=$(ls build/package/zelto_*.deb)
+contents=$(dpkg-deb -c "$deb")
+for f in ./usr/bin/zelto ./usr/share/applications/org.example.Zelto.desktop \
+         ./usr/share/icons/hicolor/scalable/apps/org.example.Zelto.svg \
+         ./usr/share/icons/hicolor/48x48/apps/org.example.Zelto.png ./usr/share/doc/zelto/copyright; do
+  grep -q " $f\$" <<<"$contents" || { echo "package lacks $f"; exit 1; }
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6core6 libqt6gui6 libqt6widgets6; do
+  grep -q "$d" <<<"$depends" || { echo "package does not depend on $d: $depends"; exit 1; }
+done
+rm -rf build/package/root && dpkg-deb -x "$deb" build/package/root
+[ "$(echo '1;2;3+4;5;6=' | build/package/root/usr/bin/zelto --batch)" = "fields: 5 | 7 | 9" ] ||
+  { echo "the packed binary does not compute"; exit 1; }
+echo "$deb: $depends"
+
 echo "== all tests passed"
