@@ -158,7 +158,7 @@ class HostileInput(unittest.TestCase):
         self.assertEqual(out[-1], "fields: 0 | 0 | 0")
 
     def test_clipboard_of_10_mb(self):
-        out = self.paste(b"(1;2;3)" * (10 << 20 // 7), "5t")
+        out = self.paste(b"(1;2;3)" * ((10 << 20) // 7), "5t")
         self.assertEqual(out[0], TOO_LONG)
         self.assertEqual(out[-1], "fields: 5 | 0 | 0")
 
