@@ -52,6 +52,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::TestApp();
+        boxes = std::make_unique<BoxCloser>();  // its timer needs the application
         services = std::make_unique<QtServices>();
         window = std::make_unique<CalculatorWindow>(values, *services);
         window->show();
@@ -94,7 +95,7 @@ protected:
     ProgramValues values;
     std::unique_ptr<QtServices> services;
     std::unique_ptr<CalculatorWindow> window;
-    std::unique_ptr<BoxCloser> boxes = std::make_unique<BoxCloser>();
+    std::unique_ptr<BoxCloser> boxes;
 };
 
 TEST_F(WindowTest, TheTemplate) {
