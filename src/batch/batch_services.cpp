@@ -1,6 +1,8 @@
 #include "batch/batch_services.hpp"
 
 #include <QGuiApplication>
+#include <clocale>
+#include <cstdio>
 
 #include "shell/canvas/qimage_canvas.hpp"
 
@@ -27,6 +29,8 @@ void BatchServices::EnsureGuiApplication() {
     qInstallMessageHandler(QuietQtMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app_ = std::make_unique<QGuiApplication>(appArgc_, appArgv_);
+    // The application took the locale from the environment; numbers keep their ".".
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 std::string EscapeLineBreaks(const std::string& text) {

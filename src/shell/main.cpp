@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <clocale>
 #include <string>
 
 #include "batch/batch.hpp"
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     if (zelto::IsBatchInvocation(argc, argv)) return zelto::RunBatch(argc, argv);
 
     QApplication app(argc, argv);
+    // Qt takes the locale from the environment; numbers in fields, copied
+    // texts, files and pictures are always written and read with a ".".
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Zelto");
     QApplication::setDesktopFileName("org.example.Zelto");
 
