@@ -9,24 +9,16 @@
 #include "engine/host.hpp"
 #include "engine/program_values.hpp"
 #include "support/fake_services.hpp"
+#include "support/null_host.hpp"
 
 namespace zelto_clipboard_tests {
 
 // A host that only counts the window painting the engine asks for.
-struct CountingHost : zelto::CalculatorHost {
+struct CountingHost : zelto::testing::NullHost {
     int operandPaints = 0;
     int labelPaints = 0;
     void PaintOperand() override { ++operandPaints; }
-    void PaintMarker() override {}
     void PaintOpLabel() override { ++labelPaints; }
-    void CompoundInterest() override {}
-    void EndValueOfPayments() override {}
-    void ConvertEuro() override {}
-    void ConvertDollar() override {}
-    void EvaluateListFile() override {}
-    void CopyAsText(int) override {}
-    void PasteFromClipboard() override {}
-    void RenderAnglePicture(double, double, double) override {}
 };
 
 // Remembers what the clipboard held when each box was shown, so a test can

@@ -7,24 +7,9 @@
 
 #include "engine/calculator.hpp"
 #include "support/fake_services.hpp"
+#include "support/null_host.hpp"
 
 namespace zelto::testing {
-
-// The finance code needs no painting and calls none of the host's keys.
-class NullHost : public CalculatorHost {
-public:
-    void PaintOperand() override {}
-    void PaintMarker() override {}
-    void PaintOpLabel() override {}
-    void CompoundInterest() override {}
-    void EndValueOfPayments() override {}
-    void ConvertEuro() override {}
-    void ConvertDollar() override {}
-    void EvaluateListFile() override {}
-    void CopyAsText(int) override {}
-    void PasteFromClipboard() override {}
-    void RenderAnglePicture(double, double, double) override {}
-};
 
 // A fresh calculator, set up as after the window exists, and a private
 // directory for the files a test writes.
