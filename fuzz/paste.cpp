@@ -45,8 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rig.zelto.SystemCommand(505);
     rig.zelto.HandleKey('=');
     fuzz::CheckState(calc, rig.values);
+    rig.services.clipboardText.reset();
     rig.zelto.SystemCommand(504);
-    if (rig.services.clipboardText) Require(rig.services.clipboardText->size() <= 254, "a copied text over 254 characters");
+    if (rig.services.clipboardText)
+        Require(rig.services.clipboardText->size() <= 254, "a copied text over 254 characters");
+    else  // huge components ("%.2lf" writes every digit) make the copy refuse
+        Require(rig.services.lastBox.rfind("error: ", 0) == 0, "a copy that neither copied nor said why");
     rig.zelto.SystemCommand(508);  // the task as a picture
     fuzz::CheckState(calc, rig.values);
     return 0;
