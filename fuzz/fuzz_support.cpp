@@ -9,9 +9,6 @@
 
 namespace zelto::fuzz {
 
-Pen DiscardingCanvas::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
-Brush DiscardingCanvas::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
-
 void FuzzServices::MessageBox(BoxOwner, const std::string& text, const std::string& caption) {
     ++boxCount;
     lastBox = caption + ": " + text;

@@ -7,30 +7,10 @@
 #include "commands/zelto.hpp"
 #include "engine/calculator.hpp"
 #include "engine/program_values.hpp"
+#include "platform/null_canvas.hpp"
 #include "support/fake_services.hpp"
 
 namespace zelto::fuzz {
-
-// A canvas that keeps nothing: a long key sequence repaints the window many
-// times, and a recording of every call would grow without bound.
-class DiscardingCanvas : public Canvas {
-public:
-    int Width() const override { return 340; }
-    int Height() const override { return 250; }
-    void FillRect(int, int, int, int, Rgb) override {}
-    void DrawText(int, int, const std::string&) override {}
-    int TextWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    Pen SelectPen(const Pen& pen) override;
-    Brush SelectBrush(const Brush& brush) override;
-    void SetTextColour(Rgb) override {}
-
-private:
-    Pen pen_;
-    Brush brush_;
-};
 
 // The test fake, but with a window surface that forgets what is drawn on it
 // and message boxes that are counted rather than kept.
@@ -43,7 +23,7 @@ public:
     std::string lastBox;  // "CAPTION: TEXT" of the last box
 
 private:
-    DiscardingCanvas surface_;
+    NullCanvas surface_;  // a recording would grow with every repaint
 };
 
 // A calculator as the batch mode builds one, with fake services.

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(rows >= 0, "a negative row count");
             Require(rig.services.boxCount == 0, "Count mode showed a box");
             if (rows <= kMaxDrawnRows) {
-                fuzz::DiscardingCanvas canvas;
+                NullCanvas canvas;
                 Require(ReadListFile(calc, ListFileMode::Draw, path, &canvas) == rows,
                         "Count and Draw disagree about the rows");
             }

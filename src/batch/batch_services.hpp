@@ -10,30 +10,10 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "platform/canvas.hpp"
+#include "platform/null_canvas.hpp"
 #include "platform/services.hpp"
 
 namespace zelto {
-
-// A canvas that draws nothing: the batch mode has no window surface.
-class NullCanvas : public Canvas {
-public:
-    int Width() const override { return 340; }
-    int Height() const override { return 250; }
-    void FillRect(int, int, int, int, Rgb) override {}
-    void DrawText(int, int, const std::string&) override {}
-    int TextWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void Ellipse(int, int, int, int) override {}
-    Pen SelectPen(const Pen& pen) override { return std::exchange(pen_, pen); }
-    Brush SelectBrush(const Brush& brush) override { return std::exchange(brush_, brush); }
-    void SetTextColour(Rgb) override {}
-
-private:
-    Pen pen_;
-    Brush brush_;
-};
 
 // Services of the batch mode: message boxes are written to standard output
 // and answered with OK, the clipboard lives in memory, pictures are QImages.

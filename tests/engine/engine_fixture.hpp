@@ -23,10 +23,9 @@ inline char KeyCode(char c) {
     }
 }
 
-// A calculator as the window has it after its set-up.
-class EngineTest : public ::testing::Test {
-protected:
-    EngineTest() {
+// A calculator as the window has it after its set-up, with what it shows.
+struct FreshCalculator {
+    FreshCalculator() {
         host.calc = &calc;
         calc.SetUp();
     }
@@ -35,7 +34,7 @@ protected:
         for (char c : keys) calc.HandleKey(KeyCode(c));
     }
 
-    // The shown texts of the fields below ComponentCount, joined by ";".
+    // The shown texts of the three fields, joined by ";".
     std::string Shown() const {
         std::string out;
         for (int i = 0; i < 3; ++i) out += (i ? ";" : "") + svc.Field(i);
@@ -54,5 +53,8 @@ protected:
     FakeHost host;
     Calculator calc{values, svc, host};
 };
+
+// The same for a test of its own; a table of cases takes a FreshCalculator per case.
+class EngineTest : public ::testing::Test, public FreshCalculator {};
 
 }  // namespace zelto::testing

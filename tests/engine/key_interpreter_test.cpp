@@ -39,16 +39,11 @@ TEST_F(KeyInterpreterTest, SequencesOfKeys) {
         {"5((1+2=))", "3;0;0", EntryTyping},  // the second "(" and the second ")" are ignored
     };
     for (const Case& c : cases) {
-        ProgramValues v;
-        FakeServices s;
-        FakeHost h;
-        Calculator fresh(v, s, h);
-        fresh.SetUp();
-        for (const char* k = c.keys; *k; ++k) fresh.HandleKey(KeyCode(*k));
-        std::string shown = s.Field(0) + ";" + s.Field(1) + ";" + s.Field(2);
-        EXPECT_EQ(shown, c.shown) << c.keys;
-        EXPECT_EQ(fresh.EntryState, c.state) << c.keys;
-        EXPECT_EQ(fresh.ParenDepth, 0) << c.keys;
+        FreshCalculator fresh;
+        fresh.Press(c.keys);
+        EXPECT_EQ(fresh.Shown(), c.shown) << c.keys;
+        EXPECT_EQ(fresh.calc.EntryState, c.state) << c.keys;
+        EXPECT_EQ(fresh.calc.ParenDepth, 0) << c.keys;
     }
 }
 

@@ -32,13 +32,9 @@ TEST_F(VectorOpsTest, ProductsAndAngles) {
         {"100000000;100000000;100000000P100000000;100000000;100000000=", "0;100000000;Error"},
     };
     for (const Case& c : cases) {
-        ProgramValues v;
-        FakeServices s;
-        FakeHost h;
-        Calculator fresh(v, s, h);
-        fresh.SetUp();
-        for (const char* k = c.keys; *k; ++k) fresh.HandleKey(KeyCode(*k));
-        EXPECT_EQ(s.Field(0) + ";" + s.Field(1) + ";" + s.Field(2), c.shown) << c.keys;
+        FreshCalculator fresh;
+        fresh.Press(c.keys);
+        EXPECT_EQ(fresh.Shown(), c.shown) << c.keys;
     }
 }
 
