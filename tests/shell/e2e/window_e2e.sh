@@ -23,6 +23,18 @@ check() {  # check WHAT EXPECTED ACTUAL
   if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
 }
 clip() { timeout 5 xclip -o -selection clipboard "$@" 2>/dev/null; }
+# A slow machine may take a while to answer a key: wait for what must come,
+# up to ten seconds, instead of trusting a fixed pause.
+clip_becomes() {  # clip_becomes EXPECTED [xclip options]: prints what the clipboard holds at the end
+  local expected=$1 got=""; shift
+  for _ in $(seq 50); do got=$(clip "$@"); [ "$got" = "$expected" ] && break; sleep 0.2; done
+  printf '%s' "$got"
+}
+offers_png() {
+  for _ in $(seq 50); do clip -t TARGETS | grep -qx 'image/png' && return 0; sleep 0.2; done
+  return 1
+}
+wait_box() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null; }
 key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 typed() { xdotool type --delay 40 "$1"; sleep 0.3; }
 
@@ -38,19 +50,22 @@ sleep 0.5
 # operator) and shows it first in a box, which Return closes.
 typed '1;2;3+4;5;6='
 typed 'o'
+wait_box copied || fail "no \"copied\" box after the o key"
 key Return
-check "typed sum, copied with the o key" "(5.00 ; 7.00 ; 9.00) = (5.00 ; 7.00 ; 9.00)" "$(clip)"
+expected="(5.00 ; 7.00 ; 9.00) = (5.00 ; 7.00 ; 9.00)"
+check "typed sum, copied with the o key" "$expected" "$(clip_becomes "$expected")"
 
 # A pasted task, evaluated by "=".
 typed 'c'
 printf '(1;-2;3) - (0.5;1;1_1/2)' | xclip -i -selection clipboard
 typed 't='
 key F10 Down Down Down Down Down Down Right v
-check "pasted task evaluated, vector copied from the pop-up" "(0.50 ; -3.00 ; 1.50)" "$(clip)"
+check "pasted task evaluated, vector copied from the pop-up" "(0.50 ; -3.00 ; 1.50)" \
+  "$(clip_becomes "(0.50 ; -3.00 ; 1.50)")"
 
 # The vector as a picture from the pop-up's copy menu: an image/png offer.
 key F10 Down Down Down Down Down Down Right c
-if clip -t TARGETS | grep -qx 'image/png'; then
+if offers_png; then
   clip -t image/png >vector.png
   check "vector picture size" "75x70" "$(identify -format '%wx%h' vector.png 2>/dev/null)"
 else
