@@ -1,6 +1,9 @@
 // The quick background must give exactly the pixels of drawing every circle.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "clipboard/window_drawing.hpp"
 #include "shell/canvas/qimage_canvas.hpp"
 #include "shell/ring_cache.hpp"
@@ -15,6 +18,10 @@ struct RingCase {
     double step;
     qreal ratio;
 };
+
+void PrintTo(const RingCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << " step " << c.step << " ratio " << c.ratio;
+}
 
 class QuickRings : public ::testing::TestWithParam<RingCase> {
 protected:
@@ -44,7 +51,17 @@ INSTANTIATE_TEST_SUITE_P(Sizes, QuickRings,
                          ::testing::Values(RingCase{340, 250, 0.0002, 1}, RingCase{340, 250, 0.1, 1},
                                            RingCase{340, 250, 0.0002, 2}, RingCase{340, 250, 0.1, 2},
                                            RingCase{340, 250, 0.0002, 1.5}, RingCase{120, 400, 0.0002, 1},
-                                           RingCase{40, 30, 0.1, 1}, RingCase{341, 251, 0.003, 1}));
+                                           RingCase{40, 30, 0.1, 1}, RingCase{341, 251, 0.003, 1}),
+                         [](const ::testing::TestParamInfo<RingCase>& info) {
+                             // e.g. 340x250_step0_0002_ratio1_5
+                             std::string name = std::to_string(info.param.width) + "x" +
+                                                std::to_string(info.param.height) + "_step" +
+                                                QString::number(info.param.step).toStdString() + "_ratio" +
+                                                QString::number(info.param.ratio).toStdString();
+                             for (char& c : name)
+                                 if (c == '.') c = '_';
+                             return name;
+                         });
 
 TEST(QuickRingsWork, DrawsFewOfTheThousandsOfCircles) {
     // 0.0002 makes some 8500 circles; almost all repeat or hide behind the largest.
