@@ -6,14 +6,14 @@ scripts/install-deps.sh
 jobs=$(nproc)
 
 echo "== build and test (warnings are errors)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_BUILD_TESTS=ON -DZELTO_WITH_QT=ON >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build -j"$jobs" --output-on-failure --timeout 120
+ctest --test-dir build -j"$jobs" --no-tests=error --output-on-failure --timeout 120
 
 echo "== the calculator without Qt"
 cmake -S . -B build-noqt -G Ninja -DZELTO_WITH_QT=OFF >/dev/null
 cmake --build build-noqt -j"$jobs"
-ctest --test-dir build-noqt -j"$jobs" --output-on-failure --timeout 120
+ctest --test-dir build-noqt -j"$jobs" --no-tests=error --output-on-failure --timeout 120
 
 echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_SANITIZE=ON >/dev/null
@@ -21,7 +21,7 @@ cmake --build build-asan -j"$jobs"
 # fontconfig, under Qt's fonts, keeps its caches to the end of the process:
 # that one leak is suppressed, every other one fails the test.
 LSAN_OPTIONS="suppressions=$PWD/tests/hostile/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-asan -j"$jobs" --output-on-failure --timeout 300
+  ctest --test-dir build-asan -j"$jobs" --no-tests=error --output-on-failure --timeout 300
 
 echo "== fuzzing: every target for ${ZELTO_FUZZ_SECONDS:=45} s, in parallel"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DZELTO_WITH_QT=OFF -DZELTO_BUILD_FUZZ=ON \

@@ -12,7 +12,8 @@ packages=(
   desktop-file-utils fonts-dejavu-core python3 file dpkg-dev
 )
 if [ "${1:-}" = "--run-only" ]; then
-  packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev fonts-dejavu-core)
+  packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+            googletest libgtest-dev libgmock-dev fonts-dejavu-core python3)
 fi
 
 missing=()
