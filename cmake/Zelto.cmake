@@ -1,10 +1,10 @@
 # Warnings are errors on our own targets.
 function(zelto_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
-  # g++ 12 reports -Wrestrict for plain std::string appends at -O2 (GCC bug
-  # 105329); it stays a warning there rather than failing the build.
+  # g++ 12 reports -Wrestrict for plain std::string assignments at -O2 (GCC
+  # bug 105329), a false alarm that would only hide real warnings.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
 endfunction()
 
