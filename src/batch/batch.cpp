@@ -104,7 +104,7 @@ int RunBatch(int argc, char** argv) {
             return 0;
         }
         if (!std::strcmp(argv[i], "--version")) {
-            std::printf("zelto %s\n", ZELTO_VERSION);
+            std::printf("zelto %s\n", ProgramVersion());
             return 0;
         }
         batch = batch || !std::strcmp(argv[i], "--batch");

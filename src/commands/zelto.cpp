@@ -39,6 +39,8 @@ constexpr const char* kLicenceText =
 
 }  // namespace
 
+const char* ProgramVersion() { return ZELTO_VERSION; }
+
 Zelto::Zelto(ProgramValues& values, Services& services)
     : values_(values), services_(services), calc_(values, services, *this) {}
 

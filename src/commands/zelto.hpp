@@ -43,6 +43,9 @@ private:
     Calculator calc_;
 };
 
+// The program's version, as the about box and "zelto --version" give it.
+const char* ProgramVersion();
+
 // Help contexts of the pop-up's help commands.
 inline constexpr int HelpContextMain = 259;
 inline constexpr int HelpContextClipboard = 256;
