@@ -21,27 +21,29 @@ constexpr int HintLineY = 222;
 constexpr int HintCharacterWidth = 8;  // pixels per character reckoned for the hint's x
 constexpr int HintGap = 20;
 
-// The red disc runs the disc parameter up to 1, the green one up to 0.7.
-constexpr float RedDiscEnd = 1.0f;
-constexpr double GreenDiscEnd = 0.7;
-
 // Ten times what the usual step draws; a tinier step would only freeze the window.
-constexpr int MaxCirclesPerDisc = 100000;
+constexpr std::size_t MaxCirclesPerDisc = 100000;
 
-// One filled circle per step of t from 0 while t stays within the end. t is
-// summed in single precision, which decides how many circles there are.
-void PaintDisc(Canvas& canvas, const Rect& r, double ringStep, auto withinEnd) {
-    float t = 0.0f;
-    for (int circles = 0; withinEnd(t) && circles < MaxCirclesPerDisc; ++circles) {
+// One filled circle per disc parameter.
+void PaintDisc(Canvas& canvas, const Rect& r, double end, double ringStep) {
+    for (float t : DiscParameters(end, ringStep))
         canvas.Ellipse(r.left, r.top, static_cast<int>(r.right * static_cast<double>(t)),
                        static_cast<int>(r.bottom * static_cast<double>(t)));
+}
+
+}  // namespace
+
+std::vector<float> DiscParameters(double end, double ringStep) {
+    std::vector<float> parameters;
+    float t = 0.0f;
+    while (static_cast<double>(t) <= end && parameters.size() < MaxCirclesPerDisc) {
+        parameters.push_back(t);
         const float next = static_cast<float>(t + ringStep);
         if (!(next > t)) break;  // a step too small (or not positive) would never end
         t = next;
     }
+    return parameters;
 }
-
-}  // namespace
 
 void PaintMarker(Canvas& canvas, Calculator& calc) {
     calc.WorkRect = Rect{105, 2, 115, 70};
@@ -77,9 +79,9 @@ void PaintRings(Canvas& canvas, int width, int height, double ringStep) {
     // A square of the client area's width, moved up and left by a quarter of it.
     const int q = width / 4;
     const Rect r{-q, -q, width - q, width - q};
-    PaintDisc(canvas, r, ringStep, [](float t) { return t <= RedDiscEnd; });
+    PaintDisc(canvas, r, RedDiscEnd, ringStep);
     canvas.SelectBrush(Brush{false, colours::Green});
-    PaintDisc(canvas, r, ringStep, [](float t) { return static_cast<double>(t) <= GreenDiscEnd; });
+    PaintDisc(canvas, r, GreenDiscEnd, ringStep);
 
     canvas.SelectPen(previousPen);
     canvas.SelectBrush(previousBrush);

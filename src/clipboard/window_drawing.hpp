@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace zelto {
 
 class Calculator;
@@ -14,6 +16,13 @@ void PaintMarker(Canvas& canvas, Calculator& calc);
 void PaintOpLabel(Canvas& canvas, Calculator& calc);
 // Green area left of the fields with Operand slot 0 as a column.
 void PaintOperand(Canvas& canvas, Calculator& calc);
+// The disc parameters of one disc: t = 0, then t + ringStep summed in single
+// precision (which decides how many there are) while t stays within the end.
+// A step too small to advance t, or an absurdly small one, ends the list.
+std::vector<float> DiscParameters(double end, double ringStep);
+inline constexpr double RedDiscEnd = 1.0;
+inline constexpr double GreenDiscEnd = 0.7;
+
 // Blue ground with the red and green discs of one filled circle per RingStep.
 void PaintRings(Canvas& canvas, int width, int height, double ringStep);
 // The hint line at the bottom; sets HintX and HintY when the hint is shown.

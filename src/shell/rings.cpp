@@ -3,14 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "clipboard/window_drawing.hpp"
 #include "platform/canvas.hpp"
 
 namespace zelto {
 
 namespace {
 
-constexpr double kRedBound = 1.0;    // the parameter runs up to these, inclusive
-constexpr double kGreenBound = 0.7;
 // Pixels of slack around every geometric comparison, so that a disc is left
 // out only when its rasterised pixels lie well inside the covering disc.
 constexpr double kMargin = 2.0;
@@ -20,16 +19,12 @@ struct Circle {
 };
 
 // The distinct right-bottom corners of the discs, as the full loop computes
-// them: the parameter is summed in single precision, the corner truncated.
+// them from the same parameters, the corner truncated.
 std::vector<int> DiscCorners(int side, double bound, double step) {
     std::vector<int> corners;
-    float t = 0.0f;
-    while (t <= bound) {
+    for (float t : DiscParameters(bound, step)) {
         const int corner = static_cast<int>(side * static_cast<double>(t));
         if (corners.empty() || corners.back() != corner) corners.push_back(corner);
-        const float next = static_cast<float>(t + step);
-        if (!(next > t)) break;  // a step too small to advance the sum
-        t = next;
     }
     return corners;
 }
@@ -103,14 +98,14 @@ void PaintDiscs(Canvas& canvas, int width, int height, double bound, double step
 void PaintRingsQuickly(Canvas& canvas, int width, int height, double ringStep) {
     canvas.FillRect(0, 0, width, height, colours::Blue);
     const Pen previous = canvas.SelectPen(Pen{true});
-    PaintDiscs(canvas, width, height, kRedBound, ringStep, colours::Red);
-    PaintDiscs(canvas, width, height, kGreenBound, ringStep, colours::Green);
+    PaintDiscs(canvas, width, height, RedDiscEnd, ringStep, colours::Red);
+    PaintDiscs(canvas, width, height, GreenDiscEnd, ringStep, colours::Green);
     canvas.SelectPen(previous);
 }
 
 int QuickRingDrawCount(int width, int height, double ringStep) {
-    return static_cast<int>(DiscsToDraw(width, height, kRedBound, ringStep).size() +
-                            DiscsToDraw(width, height, kGreenBound, ringStep).size());
+    return static_cast<int>(DiscsToDraw(width, height, RedDiscEnd, ringStep).size() +
+                            DiscsToDraw(width, height, GreenDiscEnd, ringStep).size());
 }
 
 }  // namespace zelto
