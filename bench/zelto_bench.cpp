@@ -13,12 +13,12 @@
 
 #include "batch/batch_services.hpp"
 #include "clipboard/pictures.hpp"
-#include "clipboard/window_drawing.hpp"
+#include "surface/window_drawing.hpp"
 #include "commands/zelto.hpp"
 #include "engine/calculator.hpp"
 #include "finance/list_file.hpp"
 #include "shell/calculator_window.hpp"
-#include "shell/canvas/qimage_canvas.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
 #include "shell/qt_services.hpp"
 #include "shell/ring_cache.hpp"
 

@@ -4,7 +4,7 @@
 #include <clocale>
 #include <cstdio>
 
-#include "shell/canvas/qimage_canvas.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
 
 namespace zelto {
 

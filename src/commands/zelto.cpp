@@ -2,7 +2,7 @@
 
 #include "clipboard/clipboard_text.hpp"
 #include "clipboard/pictures.hpp"
-#include "clipboard/window_drawing.hpp"
+#include "surface/window_drawing.hpp"
 #include "finance/interest.hpp"
 #include "finance/list_file.hpp"
 #include "finance/settings.hpp"

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <cctype>
 
-#include "clipboard/window_drawing.hpp"
+#include "surface/window_drawing.hpp"
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
 #include "shell/app_icon.hpp"
-#include "shell/canvas/qimage_canvas.hpp"
-#include "shell/surface_click.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
+#include "surface/surface_click.hpp"
 
 namespace zelto {
 

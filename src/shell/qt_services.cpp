@@ -6,7 +6,7 @@
 #include <QMimeData>
 #include <QWidget>
 
-#include "shell/canvas/qimage_canvas.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
 #include "shell/help_window.hpp"
 #include "shell/line_dialog.hpp"
 #include "shell/paint_program.hpp"

@@ -20,7 +20,4 @@ private:
     int renderings_ = 0;
 };
 
-// A client-area image of that logical size, sharp at the pixel ratio.
-QImage ClientImage(QSize size, qreal devicePixelRatio);
-
 }  // namespace zelto

@@ -1,4 +1,4 @@
-#include "shell/canvas/qimage_canvas.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "clipboard/pictures.hpp"
-#include "clipboard/window_drawing.hpp"
-#include "clipboard_fixture.hpp"
+#include "surface/window_drawing.hpp"
+#include "clipboard/clipboard_fixture.hpp"
 #include "support/recording_canvas.hpp"
 
 // The system font library keeps its look-up caches until the process ends;

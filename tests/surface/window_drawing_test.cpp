@@ -1,10 +1,10 @@
-#include "clipboard/window_drawing.hpp"
+#include "surface/window_drawing.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "clipboard_fixture.hpp"
+#include "clipboard/clipboard_fixture.hpp"
 #include "support/recording_canvas.hpp"
 
 namespace zelto_clipboard_tests {

@@ -1,9 +1,10 @@
-#include "shell/canvas/qimage_canvas.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
+#include <QtMath>
 
 namespace zelto {
 
@@ -140,6 +141,14 @@ QImage QImageCanvas::TakeImage() {
     if (painter_.isActive()) painter_.end();
     if (target_ == &own_) return std::move(own_);
     return *target_;
+}
+
+QImage ClientImage(QSize size, qreal devicePixelRatio) {
+    QImage image(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    return image;
 }
 
 }  // namespace zelto

@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
-#include "clipboard/window_drawing.hpp"
-#include "shell/canvas/qimage_canvas.hpp"
-#include "shell/ring_cache.hpp"
-#include "shell/rings.hpp"
-#include "test_app.hpp"
+#include <QGuiApplication>
+
+#include "qtcanvas/qimage_canvas.hpp"
+#include "surface/rings.hpp"
+#include "surface/window_drawing.hpp"
 
 namespace zelto {
 namespace {
@@ -25,7 +25,13 @@ void PrintTo(const RingCase& c, std::ostream* os) {
 
 class QuickRings : public ::testing::TestWithParam<RingCase> {
 protected:
-    void SetUp() override { testing::TestApp(); }
+    static void SetUpTestSuite() {
+        // Painting needs an application object, one per process, kept to the end.
+        static int argc = 1;
+        static char name[] = "surface_rings_test";
+        static char* argv[] = {name, nullptr};
+        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    }
 };
 
 TEST_P(QuickRings, SamePixelsAsEveryCircle) {
@@ -70,23 +76,6 @@ TEST(QuickRingsWork, DrawsFewOfTheThousandsOfCircles) {
     // A step that cannot advance the single-precision sum ends instead of hanging.
     EXPECT_GE(QuickRingDrawCount(340, 250, 1e-12), 1);
     EXPECT_GE(QuickRingDrawCount(340, 250, -0.1), 1);
-}
-
-TEST(RingCacheTest, RendersOncePerSizeRatioAndStep) {
-    testing::TestApp();
-    RingCache cache;
-    const QImage first = cache.Rings(QSize(340, 250), 1, 0.0002);
-    cache.Rings(QSize(340, 250), 1, 0.0002);
-    EXPECT_EQ(cache.Renderings(), 1);
-    const QImage sharp = cache.Rings(QSize(340, 250), 2, 0.0002);
-    EXPECT_EQ(sharp.size(), QSize(680, 500));
-    EXPECT_EQ(sharp.devicePixelRatio(), 2);
-    cache.Rings(QSize(340, 250), 2, 0.1);
-    EXPECT_EQ(cache.Renderings(), 3);
-    // Blue beyond the red disc, red beyond the green one, green in the corner.
-    EXPECT_EQ(first.pixelColor(330, 5), QColor(0, 0, 255));
-    EXPECT_EQ(first.pixelColor(200, 10), QColor(255, 0, 0));
-    EXPECT_EQ(first.pixelColor(5, 5), QColor(0, 255, 0));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/surface_click.hpp"
+#include "surface/surface_click.hpp"
 
 #include "engine/program_values.hpp"
 

@@ -1,9 +1,9 @@
-#include "shell/rings.hpp"
+#include "surface/rings.hpp"
 
 #include <cmath>
 #include <vector>
 
-#include "clipboard/window_drawing.hpp"
+#include "surface/window_drawing.hpp"
 #include "platform/canvas.hpp"
 
 namespace zelto {

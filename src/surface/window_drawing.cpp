@@ -1,4 +1,4 @@
-#include "clipboard/window_drawing.hpp"
+#include "surface/window_drawing.hpp"
 
 #include <cstring>
 #include <string>

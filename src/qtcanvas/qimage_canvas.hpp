@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QSize>
 
 #include "platform/canvas.hpp"
 
@@ -53,5 +54,8 @@ private:
     Brush brush_;
     Rgb textColour_ = colours::Black;
 };
+
+// A white client-area image of that logical size, sharp at the pixel ratio.
+QImage ClientImage(QSize size, qreal devicePixelRatio);
 
 }  // namespace zelto
