@@ -6,7 +6,7 @@
 #include <QImage>
 #include <string>
 
-#include "shell/canvas/qimage_canvas.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
 
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
