@@ -47,4 +47,9 @@ struct MenuEntry {
 std::span<const MenuEntry> CalculatorMenu();
 inline constexpr const char* CalculatorMenuTitle = "calculator";
 
+// Pop-up commands beside the original ones. Recall sits next to the codes of
+// the M1 and M2 keys (21, 22) that store what it brings back.
+inline constexpr int RecallM1Command = 23;
+inline constexpr int RecallM2Command = 24;
+
 }  // namespace zelto

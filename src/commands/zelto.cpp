@@ -3,6 +3,7 @@
 #include "clipboard/clipboard_text.hpp"
 #include "clipboard/pictures.hpp"
 #include "surface/window_drawing.hpp"
+#include "commands/keypad.hpp"
 #include "finance/interest.hpp"
 #include "finance/list_file.hpp"
 #include "finance/settings.hpp"
@@ -48,6 +49,8 @@ bool Zelto::SystemCommand(int id) {
     switch (id) {
         case 501: calc_.ShowLength(); break;
         case 502: calc_.Normalise(); break;
+        case RecallM1Command: calc_.RecallMemory(0); break;
+        case RecallM2Command: calc_.RecallMemory(1); break;
         case 600: EndValueOfPayments(); break;
         case 601: PaymentTableToClipboard(); break;
         case 509: PasteFromClipboard(); break;

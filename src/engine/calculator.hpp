@@ -86,6 +86,8 @@ public:
     void ApplyComponentOp(int i, char op, double s);
     void SwapOperandSlots(int destination, int source);
     void StoreMemory(int m);
+    // Puts what StoreMemory(m) kept back: the fields (idle) and the operand.
+    void RecallMemory(int m);
 
     // ---- vector operations -------------------------------------------------
     double VectorLength(VectorSource source);

@@ -228,4 +228,25 @@ void Calculator::StoreMemory(int m) {
     }
 }
 
+void Calculator::RecallMemory(int m) {
+    if (m < 0 || m > 1) return;
+    const MemoryRecord& slot = Values.MemorySlot[m];
+    // The recalled fields are a finished value, like a result: the next digit
+    // starts a new number. Every field is written anew, so this also leaves
+    // an error state, unless a stored value does not fit a field (a pasted
+    // 1e300 read as a number), which is an error of its own.
+    EntryState = EntryIdle;
+    // All three, as they were stored; a slot never stored holds zeros.
+    for (int i = 0; i < 3; ++i) {
+        WriteField(i, slot.entry[i]);
+        Operand[0][i] = slot.operand[i];
+    }
+    KeepErrorShown();
+    ShowAllFields();
+    ShowField(1, 0);
+    // As after an evaluation, typing starts again in the first field.
+    Values.ActiveField = 0;
+    MarkActiveField();
+}
+
 }  // namespace zelto

@@ -45,6 +45,17 @@ QFont FieldFont(int width) {
     return font;
 }
 
+// Keys of the pop-up commands that the original did not have; they work while
+// the pop-up is closed.
+struct CommandKey {
+    int id;
+    QKeyCombination key;
+};
+const CommandKey kCommandKeys[] = {
+    {RecallM1Command, Qt::CTRL | Qt::Key_1},
+    {RecallM2Command, Qt::CTRL | Qt::Key_2},
+};
+
 QFont ButtonFont() {
     QFont font = QApplication::font();
     font.setPixelSize(11);
@@ -124,9 +135,14 @@ void CalculatorWindow::BuildMenu() {
     for (const MenuEntry& entry : CalculatorMenu()) {
         switch (entry.kind) {
             case MenuEntry::Item: {
-                QAction* action = current->addAction(QString::fromLatin1(entry.text));
+                QAction* action = current->addAction(QString::fromUtf8(entry.text));
                 const int id = entry.id;
                 connect(action, &QAction::triggered, this, [this, id] { RunSystemCommand(id); });
+                for (const CommandKey& k : kCommandKeys) {
+                    if (k.id != id) continue;
+                    action->setShortcut(QKeySequence(k.key));
+                    addAction(action);  // so that the key works with the pop-up closed
+                }
                 break;
             }
             case MenuEntry::Separator: current->addSeparator(); break;

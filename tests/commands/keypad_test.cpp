@@ -57,7 +57,7 @@ TEST(Keypad, MenuIdsAreUniqueAndThePopupIsClosed) {
         EXPECT_GE(depth, 0);
     }
     EXPECT_EQ(depth, 0);
-    EXPECT_EQ(ids.size(), 16u);
+    EXPECT_EQ(ids.size(), 18u);  // the original 16 and the two recall commands
 }
 
 }  // namespace

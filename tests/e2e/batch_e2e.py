@@ -106,6 +106,26 @@ class BatchContract(unittest.TestCase):
         self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">II", head[16:24]), (607, 175))
 
+    def test_memory_recall(self):
+        cases = [
+            # name, script, expected output
+            ("M1 gives back entry and operand: the copied task shows both",
+             "1;2;3+4;5;6[M1]c9+{23}o",
+             ["copied: (1.00 ; 2.00 ; 3.00) + (4.00 ; 5.00 ; 6.00)",
+              "clipboard: (1.00 ; 2.00 ; 3.00) + (4.00 ; 5.00 ; 6.00)", "fields: 4 | 5 | 6"]),
+            ("the recalled fields are a finished value: a digit starts anew",
+             "1;2;3[M2]c{24}7", ["fields: 7 | 2 | 3"]),
+            ("the recalled operand is the left side of the pending task",
+             "1;2;3+[M1]9;9;9{23}4;5;6=", ["fields: 5 | 7 | 9"]),
+            ("a memory never stored gives zeros", "1;2;3+4;5;6{24}o",
+             ["copied: (0.00 ; 0.00 ; 0.00) + (0.00 ; 0.00 ; 0.00)",
+              "clipboard: (0.00 ; 0.00 ; 0.00) + (0.00 ; 0.00 ; 0.00)", "fields: 0 | 0 | 0"]),
+            ("recall leaves the error state", "5[M1]/;0={23}", ["fields: 5 | 0 | 0"]),
+        ]
+        for name, script, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(self.batch(script), expected)
+
     def test_bad_scripts_run_nothing(self):
         self.write("plan.dat", "5 1\n")
         for script in ["1[nope]", "{999}", "1{Enter", "[M1", "{501=x}", "{enter}"]:

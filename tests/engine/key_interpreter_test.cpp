@@ -180,6 +180,36 @@ TEST_F(KeyInterpreterTest, MemoryKeysStoreOperandAndEntry) {
     EXPECT_EQ(values.MemorySlot[1].operand[2], 3);
 }
 
+TEST(MemoryRecall, PutsFieldsAndOperandBack) {
+    struct Case {
+        const char* name;
+        const char* keys;  // then RecallMemory(slot)
+        int slot;
+        const char* texts;    // the three fields afterwards
+        double operand[3];
+        int state;
+    } const cases[] = {
+        {"what M1 stored", "1;2;3+4;5;6!C9+", 0, "4;5;6", {1, 2, 3}, EntryIdle},
+        {"M2, with a sign and a fraction", "1_+3A4;_2@C", 1, "0.75;-2;0", {-1, 0, 0}, EntryIdle},
+        {"never stored: zeros", "1;2;3+4;5;6", 1, "0;0;0", {0, 0, 0}, EntryIdle},
+        {"two components keep all three", "1;2;3+4;5;6B!BC", 0, "4;5;6", {1, 2, 3}, EntryIdle},
+        {"out of the error state", "1;2;3!/;0=", 0, "1;2;3", {0, 0, 0}, EntryIdle},
+    };
+    for (const Case& c : cases) {
+        FreshCalculator f;
+        f.Press(c.keys);
+        f.calc.RecallMemory(c.slot);
+        EXPECT_EQ(f.calc.EntryState, c.state) << c.name;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(f.calc.Operand[0][i], c.operand[i]) << c.name << " operand " << i;
+        EXPECT_EQ(f.Texts(), c.texts) << c.name;
+        EXPECT_EQ(f.Shown(), c.texts) << c.name;  // shown as well
+        EXPECT_EQ(f.calc.OperandShown, 1) << c.name;  // the operand column is painted
+        // A digit after the recall starts a new number.
+        f.Press("7");
+        EXPECT_EQ(f.calc.FieldText[0], "7") << c.name;
+    }
+}
+
 TEST_F(KeyInterpreterTest, CodesHandledElsewhere) {
     struct Case {
         char code;

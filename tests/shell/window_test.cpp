@@ -125,6 +125,24 @@ TEST_F(WindowTest, TypedTaskComputes) {
     EXPECT_EQ(FieldText(2), "9");
 }
 
+TEST_F(WindowTest, CtrlDigitRecallsMemory) {
+    Type("1;2;3+4;5;6");
+    ButtonOf("M1")->click();
+    Type("c7+9;8");
+    ButtonOf("M2")->click();
+    Type("c");
+    const QRect operandArea(10, 2, 80, 68);
+    const QImage before = window->BackingImage().copy(operandArea);
+    Press(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(QStringList({FieldText(0), FieldText(1), FieldText(2)}), QStringList({"4", "5", "6"}));
+    EXPECT_EQ(window->App().Calc().Operand[0][2], 3.0);
+    EXPECT_EQ(window->App().Calc().EntryState, EntryIdle);
+    EXPECT_NE(window->BackingImage().copy(operandArea), before);  // the operand column is painted
+    Press(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(QStringList({FieldText(0), FieldText(1), FieldText(2)}), QStringList({"9", "8", "0"}));
+    EXPECT_EQ(window->BackingImage().copy(operandArea), before);  // (7, 0, 0) as before the first recall
+}
+
 TEST_F(WindowTest, EnterIsAnOperatorAndPressesNoFocusedButton) {
     ASSERT_EQ(QApplication::focusWidget(), ButtonOf("1"));
     Type("1+2");
