@@ -2,12 +2,12 @@
 
 #include "clipboard/clipboard_text.hpp"
 #include "clipboard/pictures.hpp"
-#include "surface/window_drawing.hpp"
 #include "commands/keypad.hpp"
 #include "finance/interest.hpp"
 #include "finance/list_file.hpp"
 #include "finance/settings.hpp"
 #include "platform/services.hpp"
+#include "surface/window_drawing.hpp"
 
 namespace zelto {
 
