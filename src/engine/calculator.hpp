@@ -72,6 +72,13 @@ public:
     double ParseMixedFraction(const std::string& text);
     // "-" when the sign flag is set, then the field text.
     std::string ShownText(int i) const;
+    // How many errors have been raised so far. A computation that writes
+    // several fields takes the mark first and hands it to KeepErrorShown.
+    int ErrorMark() const { return ErrorsRaised; }
+    // When the computation begun at mark raised an error, "Error" goes back
+    // into the active field and is shown: a later write may have covered it.
+    // A computation that raised none leaves the fields and the state alone.
+    void KeepErrorShown(int mark);
 
     // ---- display -----------------------------------------------------------
     // flag 0: field index's control shows its text; flag 1: repaint the operand.
@@ -101,8 +108,7 @@ public:
 
 private:
     void OperatorSteps(char op);
-    // Puts "Error" back into the active field when a later write covered it.
-    void KeepErrorShown();
+    int ErrorsRaised = 0;
 };
 
 }  // namespace zelto

@@ -102,6 +102,7 @@ void Calculator::ClearFields(int mode) {
 }
 
 void Calculator::SetFieldError() {
+    ++ErrorsRaised;
     EntryState = EntryError;
     int a = Values.ActiveField;
     FieldText[a] = ErrorText;

@@ -145,6 +145,7 @@ void Calculator::OperatorSteps(char op) {
 void Calculator::EvaluatePending(char key) {
     if (EntryState != EntryTyping && key != codes::MoveToOperand) return;
     EntryState = EntryIdle;
+    const int mark = ErrorMark();
 
     switch (PendingOp[0]) {
         case 'P':
@@ -173,16 +174,18 @@ void Calculator::EvaluatePending(char key) {
         for (int i = 0; i < ComponentCount; ++i) ApplyComponentOp(i, PendingOp[0], s);
     }
 
-    KeepErrorShown();
+    KeepErrorShown(mark);
 
     Values.ActiveField = 0;
     MarkActiveField();
 }
 
-void Calculator::KeepErrorShown() {
+void Calculator::KeepErrorShown(int mark) {
     // A later component written over the field that took "Error" would hide
-    // the error state from the user although only "C" is accepted now.
-    if (EntryState != EntryError) return;
+    // the error state from the user although only "C" is accepted now. An
+    // error that was standing before the computation is not raised again: the
+    // commands that run in every state write their values as they are.
+    if (ErrorsRaised == mark) return;
     SetFieldError();
     ShowField(0, Values.ActiveField);
 }

@@ -64,11 +64,12 @@ void Calculator::Normalise() {
         Svc.MessageBox(BoxOwner::MainWindow, NormaliseZeroText, NormaliseCaption);
         return;
     }
+    const int mark = ErrorMark();
     for (int i = 0; i < ComponentCount; ++i) {
         WriteField(i, ReadField(i) / len);
         ShowField(0, i);
     }
-    KeepErrorShown();
+    KeepErrorShown(mark);
 }
 
 double Calculator::ScalarProduct() {

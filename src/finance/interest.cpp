@@ -16,11 +16,22 @@ constexpr double MaxPaymentYears = 32767;
 double GrowthFactor(double percentPerYear) { return percentPerYear / 100 + 1; }
 
 // Results go into field 0; the two inputs that produced them are cleared.
+// The zeros must not cover the "Error" of a result that did not fit.
 void WriteInterestResult(Calculator& calc, double result) {
+    const int mark = calc.ErrorMark();
     calc.WriteField(0, result);
     calc.WriteField(1, 0);
     calc.WriteField(2, 0);
     calc.ShowAllFields();
+    calc.KeepErrorShown(mark);
+}
+
+// Field 0 takes the converted value; an error it raises is shown at once.
+void WriteConversion(Calculator& calc, double result) {
+    const int mark = calc.ErrorMark();
+    calc.WriteField(0, result);
+    calc.ShowField(0, 0);
+    calc.KeepErrorShown(mark);
 }
 
 }  // namespace
@@ -53,14 +64,12 @@ void EndValueOfPayments(Calculator& calc) {
 
 void ConvertEuro(Calculator& calc) {
     double v = calc.ReadField(0);
-    calc.WriteField(0, v / calc.Values.EuroRate);
-    calc.ShowField(0, 0);
+    WriteConversion(calc, v / calc.Values.EuroRate);
 }
 
 void ConvertDollar(Calculator& calc) {
     double v = calc.ReadField(0);
-    calc.WriteField(0, v * calc.Values.DollarRate);
-    calc.ShowField(0, 0);
+    WriteConversion(calc, v * calc.Values.DollarRate);
 }
 
 }  // namespace zelto

@@ -227,12 +227,14 @@ int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, C
         calc.Svc.MessageBox(BoxOwner::MainWindow, text.data(), "zelto: file open error");
         return 0;
     }
+    const int mark = calc.ErrorMark();
     ListReading reading(calc, mode, canvas);
     reading.Run(file);
     std::fclose(file);
     if (mode == ListFileMode::Evaluate) {
         calc.WriteField(0, calc.ListCapital);
         calc.ShowField(0, 0);
+        calc.KeepErrorShown(mark);
     }
     return ClampToInt(reading.Rows());
 }

@@ -117,5 +117,73 @@ TEST_F(ZeltoTest, MenuCommandsRunInTheErrorState) {
     EXPECT_EQ(services.boxes[0].caption, "length of displayed vector:");
 }
 
+// Each step is a key code for HandleKey, or a pop-up command: "#502" and the
+// like; "[text]" puts text on the clipboard first.
+struct ErrorRow {
+    const char* name;
+    std::vector<std::string> steps;
+    const char* shown;  // the three field controls, joined by ";"
+    int state;
+};
+
+TEST_F(ZeltoTest, AnErrorStaysVisibleInTheFieldItWasRaisedInAndOnlyThen) {
+    const auto dir = std::filesystem::temp_directory_path() / ("zelto-errors-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string list = (dir / "growth.dat").string();
+    std::ofstream(list) << "100 60\n";  // doubles the capital sixty times
+
+    const ErrorRow rows[] = {
+        {"end value too large, years field active", {"100;5;32767", "J"}, "100;0;Error", EntryError},
+        {"compound interest too large, years field active", {"1000000;100;50", "Z"}, "1000000;0;Error", EntryError},
+        {"compound interest too large, rate field active", {"1000000;100;50;;", "Z"}, "1000000;Error;0", EntryError},
+        {"compound interest too large, capital field active", {"1000000;100;50;", "Z"}, "Error;0;0", EntryError},
+        {"compound interest that fits", {"1000;5;10", "Z"}, "1628.8946268;0;0", EntryTyping},
+        {"list file too large, years field active", {"1000000;;", "L"}, "1000000;0;Error", EntryError},
+        {"list file too large, capital field active", {"1000000", "L"}, "Error;0;0", EntryError},
+        {"Euro too large, rate field active", {"5;", "#euro-tiny", "M"}, "5;Error;0", EntryError},
+        {"dollar too large, capital field active", {"5", "#dollar-huge", "N"}, "Error;0;0", EntryError},
+        {"operator key: division by zero", {"1;2;3/;0="}, "0;Error;0", EntryError},
+        {"normalise in the error state writes its unit vector",
+         {"1;2;3/;0=", "[(3;4;0)]", "#509", "#502"},
+         "0.6;0.8;0",
+         EntryError},
+        {"end value from the menu in the error state writes its result",
+         {"1;2;3/;0=", "[(100;5;3)]", "#509", "#600"},
+         "331.0125;0;0",
+         EntryError},
+        {"end value from the menu in the error state raising its own",
+         {"1;2;3/;0=", "[(100;5;32767)]", "#509", "#600"},
+         "Error;0;0",
+         EntryError},
+        {"closing parenthesis keeps the error standing", {"(1;2;3/;0)", "5"}, "0;Error;0", EntryError},
+        {"C leaves the error state", {"1;2;3/;0=", "C"}, "0;0;0", EntryIdle},
+    };
+    for (const ErrorRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        values.EuroRate = 1.95583;
+        values.DollarRate = 0.9;
+        values.ListFileName = list;
+        zelto.HandleKey('C');
+        while (zelto.Calc().ParenDepth > 0) zelto.HandleKey(')'), zelto.HandleKey('C');
+        values.ActiveField = 0;
+        for (const std::string& step : row.steps) {
+            if (step == "#euro-tiny") {
+                values.EuroRate = 1e-300;
+            } else if (step == "#dollar-huge") {
+                values.DollarRate = 1e300;
+            } else if (step[0] == '#') {
+                zelto.SystemCommand(std::stoi(step.substr(1)));
+            } else if (step[0] == '[') {
+                services.clipboardText = step.substr(1, step.size() - 2);
+            } else {
+                for (char c : step) zelto.HandleKey(c);
+            }
+        }
+        EXPECT_EQ(services.Field(0) + ";" + services.Field(1) + ";" + services.Field(2), row.shown);
+        EXPECT_EQ(zelto.Calc().EntryState, row.state);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zelto

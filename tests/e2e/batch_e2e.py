@@ -143,6 +143,20 @@ class BatchContract(unittest.TestCase):
         result = run("", "--clipboard-in", cwd=self.cwd)
         self.assertEqual(result.returncode, 2)
 
+    def test_an_error_stays_visible_where_it_was_raised(self):
+        self.write("growth.dat", "100 60\n")
+        self.write("vector.txt", "(3;4;0)")
+        rows = [
+            ("end value too large", "100;5;32767[e.v.]5", [], "fields: 100 | 0 | Error"),
+            ("compound interest too large", "1000000;100;50z", [], "fields: 1000000 | 0 | Error"),
+            ("list file too large", "{522=growth.dat}1000000;;l", [], "fields: 1000000 | 0 | Error"),
+            ("normalise in the error state", "1;2;3/;0={509}{502}5", ["--clipboard-in", "vector.txt"],
+             "fields: 0.6 | 0.8 | 0"),
+        ]
+        for name, script, args, last in rows:
+            with self.subTest(name):
+                self.assertEqual(self.batch(script, *args)[-1], last)
+
     def test_help_describes_the_batch_mode(self):
         result = subprocess.run([ZELTO, "--help"], capture_output=True, timeout=60)
         self.assertEqual(result.returncode, 0)
