@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/calculator.hpp"
+#include "finance/line_reader.hpp"
 #include "finance/list_record.hpp"
 #include "platform/canvas.hpp"
 #include "platform/services.hpp"
@@ -16,11 +17,6 @@
 namespace zelto {
 
 namespace {
-
-// A line is taken at most 254 characters at a time, as a 255-byte fgets
-// buffer takes it; a longer line becomes several.
-constexpr std::size_t MaxLineLength = 254;
-constexpr std::size_t BlockSize = 1 << 16;
 
 // The year count of a record is the historical 16-bit count.
 constexpr long long MinYears = -32768;
@@ -33,41 +29,6 @@ constexpr int MaxFieldErrorBoxes = 10;
 constexpr const char* HeaderTexts[4] = {"percentage", "# of years", "sum", "added value"};
 constexpr int ColumnX[4] = {12, 122, 232, 342};  // rate, years, sum, addition
 constexpr int RowHeight = 18;
-
-// Reads a file in large blocks and hands it out in the pieces fgets would.
-class LineReader {
-public:
-    explicit LineReader(std::FILE* file) : file_(file), block_(BlockSize) {}
-
-    // The next piece, terminated; false at the end of the file.
-    bool Next(char (&line)[MaxLineLength + 1]) {
-        std::size_t length = 0;
-        while (length < MaxLineLength) {
-            if (pos_ == end_ && !Refill()) break;
-            std::size_t want = std::min(MaxLineLength - length, end_ - pos_);
-            const char* from = block_.data() + pos_;
-            const void* feed = std::memchr(from, '\n', want);
-            std::size_t take = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - from) + 1 : want;
-            std::memcpy(line + length, from, take);
-            length += take;
-            pos_ += take;
-            if (feed) break;
-        }
-        line[length] = '\0';
-        return length > 0;
-    }
-
-private:
-    bool Refill() {
-        pos_ = 0;
-        end_ = std::fread(block_.data(), 1, block_.size(), file_);
-        return end_ > 0;
-    }
-
-    std::FILE* file_;
-    std::vector<char> block_;
-    std::size_t pos_ = 0, end_ = 0;
-};
 
 int ClampToInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
 
@@ -89,7 +50,7 @@ public:
         calc_.ListCapital = calc_.ReadField(0);
         if (canvas_) DrawHead();
         LineReader reader(file);
-        char line[MaxLineLength + 1];
+        LineReader::Line line;
         while (reader.Next(line)) ReadLine(line);
         if (canvas_) DrawFoot();
     }
@@ -97,10 +58,16 @@ public:
     long long Rows() const { return rows_; }
 
 private:
-    void ReadLine(char* line) {
-        if (line[0] == '#') return;
-        if (const char* equals = std::strchr(line, '=')) {
-            ReadAssignment(line, equals);
+    void ReadLine(const LineReader::Line& line) {
+        // A line too long for the reader's buffer is one wrong record, read no
+        // further, whatever it begins with: its tail is not a line of its own.
+        if (line.tooLong) {
+            ReadRecord(line);
+            return;
+        }
+        if (line.text[0] == '#') return;
+        if (line.equals) {
+            ReadAssignment(line.text, line.equals);
             return;
         }
         ReadRecord(line);
@@ -115,15 +82,14 @@ private:
         hasStartValue_ = true;
     }
 
-    void ReadRecord(char* line) {
+    void ReadRecord(const LineReader::Line& line) {
         ++rows_;
         calc_.ListAddition = 0;
-        char* star = std::strchr(line, '*');
-        if (star) *star = '\0';
-        int fields = ConvertRecord(line, calc_.ListRate, years_, calc_.ListAddition);
+        if (line.star) *line.star = '\0';
+        int fields = line.tooLong ? 0 : ConvertRecord(line.text, calc_.ListRate, years_, calc_.ListAddition);
         // A count that the 16-bit year count cannot hold makes the line wrong.
         if ((fields == 2 || fields == 3) && (years_ < MinYears || years_ > MaxYears)) fields = 0;
-        bool starred = star && fields == 3;
+        bool starred = line.star && fields == 3;
         // Printed before the field count is looked at: a wrong line shows
         // its rate, years and addition too.
         if (canvas_ && !starred) DrawRecordRow(rows_, years_);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/program_values.hpp"
+#include "finance/line_reader.hpp"
 #include "platform/services.hpp"
 
 namespace zelto {
@@ -18,13 +19,14 @@ constexpr const char* SettingsCaption = "zelto: .ini file input error";
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Reads one line of the settings file the way a 255-byte fgets buffer does and
-// converts its number. Nothing when the file has no more lines.
-std::optional<bool> ReadRate(std::FILE* file, double& rate) {
-    char line[MaxLineLength + 1];
-    if (!std::fgets(line, sizeof line, file)) return std::nullopt;
+// Reads the next line of the settings file and converts its number. Nothing
+// when the file has no more lines. Of a line longer than the text buffer
+// only its first 254 characters are read; its rest is not the next line.
+std::optional<bool> ReadRate(LineReader& reader, double& rate) {
+    LineReader::Line line;
+    if (!reader.Next(line)) return std::nullopt;
     double value = 0;
-    if (std::sscanf(line, "%lf", &value) != 1) return false;
+    if (std::sscanf(line.text, "%lf", &value) != 1) return false;
     rate = value;
     return true;
 }
@@ -46,9 +48,10 @@ void ReadSettings(ProgramValues& values, Services& services, const std::string& 
     if (!file) return;
     // A rate of 0, inf or nan is kept as read: the conversion keys then put the
     // calculator into its error state instead of showing a made-up value.
-    if (ReadRate(file, values.EuroRate) == false)
+    LineReader reader(file);
+    if (ReadRate(reader, values.EuroRate) == false)
         services.MessageBox(BoxOwner::FocusWindow, "Euro currency conversion entry missing", SettingsCaption);
-    if (ReadRate(file, values.DollarRate) == false)
+    if (ReadRate(reader, values.DollarRate) == false)
         services.MessageBox(BoxOwner::FocusWindow, "Dollar currency conversion entry missing", SettingsCaption);
     std::fclose(file);
 }

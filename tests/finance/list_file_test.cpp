@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -191,26 +192,27 @@ TEST_F(ListFileTest, TableOfAFileWithoutRecords) {
     }
 }
 
-TEST_F(ListFileTest, LongLinesAreReadInPiecesOf254) {
+TEST_F(ListFileTest, EachLineEndEndsALine) {
+    const double twoYears = 2 * 1.05 * 1.05;
     struct Case {
-        std::string text;
+        std::string name, text;
         double capital;
         int rows;
         int fieldErrors;
     };
     const Case cases[] = {
-        // 254 blanks are a piece of their own: an empty record.
-        {std::string(254, ' ') + "5 10\n", 2 * Power(1.05, 10), 2, 1},
-        // A cut in the middle of a record leaves two wrong pieces.
-        {std::string(253, ' ') + "5 10\n", 2, 2, 2},
-        // A line of exactly 254 characters leaves its line feed as an empty piece.
-        {std::string(250, ' ') + "5 10\n", 2 * Power(1.05, 10), 2, 1},
-        {std::string(249, ' ') + "5 10\n", 2 * Power(1.05, 10), 1, 0},
-        {"#" + std::string(300, 'x') + "\n", 2, 1, 1},
-        {"K0 = 9" + std::string(260, ' ') + "5 1\n", 9 * 1.05, 1, 0},
+        {"LF", "5 1\n5 1\n", twoYears, 2, 0},
+        {"CR alone, as old Mac files have it", "5 1\r5 1\r", twoYears, 2, 0},
+        {"CR LF", "5 1\r\n5 1\r\n", twoYears, 2, 0},
+        {"mixed, the last line without one", "5 1\r5 1\n5 1\r\n5 1", twoYears * 1.05 * 1.05, 4, 0},
+        // Not one record with an addition of 5.
+        {"CR between numbers", "5 10\r5 10\r", 2 * Power(1.05, 20), 2, 0},
+        {"CR CR LF is an empty line", "5 1\r\r\n", 2 * 1.05, 2, 1},
+        {"LF CR is two line ends", "5 1\n\r5 1\n", twoYears, 3, 1},
+        {"comment and start value", "# plan\rK0 = 10\r5 1 *\r", 10 * 1.05, 1, 0},
     };
     for (const auto& tc : cases) {
-        SCOPED_TRACE(tc.text.size());
+        SCOPED_TRACE(tc.name);
         services.boxes.clear();
         EXPECT_EQ(ReadAllModes(WriteFile("list.dat", tc.text), 2), tc.rows);
         EXPECT_EQ(calc.FieldText[0], SevenDecimals(tc.capital));
@@ -218,13 +220,55 @@ TEST_F(ListFileTest, LongLinesAreReadInPiecesOf254) {
     }
 }
 
+TEST_F(ListFileTest, ALineLongerThan254IsOneWrongRecord) {
+    struct Case {
+        std::string name, text;
+        double capital;
+        int rows;
+        int fieldErrors;
+    };
+    const Case cases[] = {
+        {"254 characters are a line", std::string(250, ' ') + "5 10\n", 2 * Power(1.05, 10), 1, 0},
+        {"254 characters and CR LF", std::string(250, ' ') + "5 10\r\n5 1", 2 * Power(1.05, 11), 2, 0},
+        {"254 characters at the end of the file", std::string(250, ' ') + "5 10", 2 * Power(1.05, 10), 1, 0},
+        // Its tail is no record of its own, and the next line is read as usual.
+        {"255 characters", std::string(251, ' ') + "5 10\n5 1\n", 2 * 1.05, 2, 1},
+        {"a record cut by the limit", std::string(253, ' ') + "5 10 100\n", 2, 1, 1},
+        {"300 characters ended by CR", "5 1" + std::string(297, ' ') + "\r5 1\r", 2 * 1.05, 2, 1},
+        {"a long comment", "#" + std::string(300, 'x') + "\n", 2, 1, 1},
+        {"a long start value", "K0 = 9" + std::string(260, ' ') + "5 1\n", 2, 1, 1},
+        {"one line of 1 MB", std::string(1 << 20, '7') + "\n5 1\n", 2 * 1.05, 2, 1},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        services.boxes.clear();
+        EXPECT_EQ(ReadAllModes(WriteFile("list.dat", tc.text), 2), tc.rows);
+        EXPECT_EQ(calc.FieldText[0], SevenDecimals(tc.capital));
+        EXPECT_EQ(FieldErrors(), 2u * tc.fieldErrors);
+    }
+}
+
+TEST_F(ListFileTest, ALongLineKeepsItsRowInTheTable) {
+    SetFields(1, 0, 0);
+    RecordingCanvas canvas(500, 18 * 2 + 80);
+    const std::string text = "4 2 7\n" + std::string(400, '1') + "\n";
+    EXPECT_EQ(ReadListFile(calc, ListFileMode::Draw, WriteFile("list.dat", text), &canvas), 2);
+    // Nothing of it is read: the row repeats the rate and years of the record
+    // before, with the addition 0, and has no sum.
+    EXPECT_TRUE(canvas.HasText(12, 56, "4"));
+    EXPECT_TRUE(canvas.HasText(122, 56, "2"));
+    EXPECT_TRUE(canvas.HasText(342, 56, "0"));
+    for (const auto& call : canvas.Of("text")) EXPECT_FALSE(call.a == 232 && call.b == 56) << call.text;
+    EXPECT_EQ(FieldErrors(), 1u);
+}
+
 TEST_F(ListFileTest, GarbageFilesStayBoundedAndAskForFewOks) {
     std::string binary;
     for (long long i = 0; i < 300000; ++i) binary += static_cast<char>((i * 7919) % 256);
     const std::string files[] = {std::string(3'000'000, 'x'), std::string(100'000, '\0'), binary,
                                  std::string(20, '\n')};
-    // One wrong row per piece of 254 bytes (or per line feed).
-    const int rows[] = {(3'000'000 + 253) / 254, (100'000 + 253) / 254, -1, 20};
+    // One wrong row per line: the long ones are one each.
+    const int rows[] = {1, 1, -1, 20};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         services.boxes.clear();
@@ -233,7 +277,7 @@ TEST_F(ListFileTest, GarbageFilesStayBoundedAndAskForFewOks) {
         if (rows[i] >= 0) {
             EXPECT_EQ(read, rows[i]);
             EXPECT_EQ(calc.FieldText[0], "2");
-            EXPECT_EQ(services.boxes.size(), 10u);
+            EXPECT_EQ(services.boxes.size(), std::min(rows[i], 10) * 1u);
         }
         EXPECT_LE(services.boxes.size(), 10u);
     }

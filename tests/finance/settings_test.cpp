@@ -32,10 +32,16 @@ TEST_F(SettingsTest, ReadsTheTwoRates) {
         {"   \n \n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
         // Kept as read: the conversion keys then show the error state.
         {"0\n0\n", 0, 0, {}},
-        // A line is read 254 characters at a time: the rest is line 2.
-        {"7" + std::string(299, ' ') + "\n3\n", 7, 0.9, {DollarMissing}},
+        // Of a long line the first 254 characters count; its rest is not line 2.
+        {"7" + std::string(299, ' ') + "\n3\n", 7, 3, {}},
         {"7" + std::string(252, ' ') + "\n3\n", 7, 3, {}},
-        {std::string(300, '\0') + "\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
+        {std::string(300, ' ') + "7\n3\n", 1.95583, 3, {EuroMissing}},
+        {std::string(300, '\0') + "\n", 1.95583, 0.9, {EuroMissing}},
+        // CR, LF and CR LF each end a line.
+        {"1.5\r0.8\r", 1.5, 0.8, {}},
+        {"1.5\r\r0.8\r", 1.5, 0.9, {DollarMissing}},
+        {"1.5\n\r0.8", 1.5, 0.9, {DollarMissing}},
+        {"1.5\r0.8", 1.5, 0.8, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.text.substr(0, 20)));

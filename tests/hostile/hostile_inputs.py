@@ -86,12 +86,12 @@ class HostileInput(unittest.TestCase):
         # Whatever the bytes make of the capital, the program reports, in few boxes.
         self.assert_field_errors_only(out)
         table = self.list_file(data, "1000{601}")
-        self.assertTrue(all(line.startswith(("zelto:", "fields:")) for line in table), table[:3])
+        self.assertTrue(all(line.startswith(("zelto:", "clipboard:", "fields:")) for line in table), table[:3])
 
     def test_list_file_of_one_line_of_50_mb(self):
+        # One wrong line, however long.
         out = self.list_file(b"x" * (50 << 20) + b"\n")
-        self.assert_field_errors_only(out, MAX_FIELD_ERROR_BOXES)
-        self.assertEqual(out[-1], "fields: 1000 | 0 | 0")
+        self.assertEqual(out, [FIELD_ERROR, "fields: 1000 | 0 | 0"])
 
     def test_list_file_with_a_starred_record_of_32767_years(self):
         self.assertEqual(self.list_file(b"0 32767 1 *\n", "l"), ["fields: 32767 | 0 | 0"])
@@ -119,6 +119,26 @@ class HostileInput(unittest.TestCase):
             with self.subTest(data=data):
                 self.assertEqual(self.list_file(data), [fields])
 
+    # ---- list files: line ends and long lines, long starred work.
+
+    def test_list_file_line_ends(self):
+        cases = [
+            (b"5 10\r5 10\r", "fields: 2653.2977051 | 0 | 0"),  # two records, not one with an addition
+            (b"5 10\r\n5 10\r\n", "fields: 2653.2977051 | 0 | 0"),
+            (b"5 10\n5 10", "fields: 2653.2977051 | 0 | 0"),
+            (b"# old Mac\rK0 = 100\r0 3 1 *\r", "fields: 103 | 0 | 0"),
+        ]
+        for data, fields in cases:
+            with self.subTest(data=data):
+                self.assertEqual(self.list_file(data), [fields])
+
+    def test_list_file_with_a_line_of_300_characters(self):
+        # One wrong line: its tail is no record of its own.
+        out = self.list_file(b"5 10" + b" " * 296 + b"1\n5 1\n")
+        self.assertEqual(out, [FIELD_ERROR, "fields: 1050 | 0 | 0"])
+        out = self.list_file(b"#" + b"5 1 " * 100 + b"\r5 1\r")
+        self.assertEqual(out, [FIELD_ERROR, "fields: 1050 | 0 | 0"])
+
     # ---- settings files: the Euro key divides 100 by line 1, the dollar key
     # multiplies 100 by line 2.
 
@@ -129,8 +149,10 @@ class HostileInput(unittest.TestCase):
     def test_settings_files(self):
         cases = [
             (b"\n1.1\n", "100n", [EURO_MISSING, "fields: 110 | 0 | 0"]),
-            (b"x" * (10 << 20) + b"\n1.1\n", "100n", [EURO_MISSING, DOLLAR_MISSING, "fields: 90 | 0 | 0"]),
-            (b"2" * (10 << 20), "100n", ["fields: Error | 0 | 0"]),  # 254 digits at a time
+            # Of a long line its first 254 characters count; its rest is no line.
+            (b"x" * (10 << 20) + b"\n1.1\n", "100n", [EURO_MISSING, "fields: 110 | 0 | 0"]),
+            (b"2" * (10 << 20), "100n", ["fields: 90 | 0 | 0"]),
+            (b"2" * (10 << 20), "100[Euro]", ["fields: 0 | 0 | 0"]),  # 100 / 2.2e253
             (b"0\n0\n", "100[Euro]", ["fields: Error | 0 | 0"]),
             (b"0\n0\n", "100n", ["fields: 0 | 0 | 0"]),
             (b"inf\ninf\n", "100[Euro]", ["fields: 0 | 0 | 0"]),
