@@ -136,7 +136,7 @@ int RunBatch(int argc, char** argv) {
     ApplySwitches(values, options->commandLine);
     BatchServices services(stdout);
     if (clipboard) services.SetClipboardText(*clipboard);
-    ReadSettings(values, services, SettingsFileName);
+    ReadSettingsFromStandardPlaces(values, services);
 
     Zelto zelto(values, services);
     zelto.SetUp();

@@ -25,6 +25,9 @@ struct ProgramValues {
     double EuroRate = 1.95583;  // units per euro: the Euro key divides by it
     double DollarRate = 0.9;    // the dollar key multiplies by it
 
+    // The settings file that was read at start, empty when none was.
+    std::string SettingsReadFrom;
+
     int HintX = 0;  // where the "[start PBRUSH]" hint was last painted
     int HintY = 0;
 };

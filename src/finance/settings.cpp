@@ -1,6 +1,8 @@
 #include "finance/settings.hpp"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -43,9 +45,9 @@ void ApplySwitches(ProgramValues& values, std::string_view commandLine) {
     }
 }
 
-void ReadSettings(ProgramValues& values, Services& services, const std::string& fileName) {
+bool ReadSettings(ProgramValues& values, Services& services, const std::string& fileName) {
     std::FILE* file = std::fopen(fileName.c_str(), "r");
-    if (!file) return;
+    if (!file) return false;
     // A rate of 0, inf or nan is kept as read: the conversion keys then put the
     // calculator into its error state instead of showing a made-up value.
     LineReader reader(file);
@@ -54,6 +56,53 @@ void ReadSettings(ProgramValues& values, Services& services, const std::string& 
     if (ReadRate(reader, values.DollarRate) == false)
         services.MessageBox(BoxOwner::FocusWindow, "Dollar currency conversion entry missing", SettingsCaption);
     std::fclose(file);
+    return true;
+}
+
+std::vector<std::string> SettingsCandidates(
+    const std::function<std::optional<std::string>(const char*)>& getEnv) {
+    const auto absolute = [](const std::string& folder) { return !folder.empty() && folder.front() == '/'; };
+    std::vector<std::string> candidates{SettingsFileName};
+    std::optional<std::string> home = getEnv("XDG_CONFIG_HOME");
+    if (!home || !absolute(*home)) {
+        home.reset();
+        if (auto userHome = getEnv("HOME"); userHome && absolute(*userHome)) home = *userHome + "/.config";
+    }
+    if (home) candidates.push_back(*home + "/zelto/" + SettingsFileName);
+    std::string dirs = getEnv("XDG_CONFIG_DIRS").value_or("");
+    if (dirs.empty()) dirs = "/etc/xdg";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string folder = dirs.substr(start, end - start);
+        if (absolute(folder)) candidates.push_back(folder + "/zelto/" + SettingsFileName);
+        start = end + 1;
+    }
+    return candidates;
+}
+
+std::optional<std::string> FindSettingsFile(
+    const std::function<std::optional<std::string>(const char*)>& getEnv,
+    const std::function<bool(const std::string&)>& exists) {
+    const auto processEnv = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value) return std::nullopt;
+        return std::string(value);
+    };
+    const auto fileExists = [](const std::string& path) {
+        std::error_code error;
+        return std::filesystem::exists(path, error);
+    };
+    for (const std::string& candidate : SettingsCandidates(getEnv ? getEnv : processEnv))
+        if (exists ? exists(candidate) : fileExists(candidate)) return candidate;
+    return std::nullopt;
+}
+
+void ReadSettingsFromStandardPlaces(ProgramValues& values, Services& services) {
+    values.SettingsReadFrom.clear();
+    if (auto file = FindSettingsFile(); file && ReadSettings(values, services, *file))
+        values.SettingsReadFrom = *file;
 }
 
 void AskListFileName(ProgramValues& values, Services& services) {

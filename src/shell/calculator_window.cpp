@@ -1,12 +1,16 @@
 #include "shell/calculator_window.hpp"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 #include <cctype>
 
 #include "surface/window_drawing.hpp"
@@ -15,6 +19,7 @@
 #include "engine/program_values.hpp"
 #include "shell/app_icon.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
+#include "shell/remembered.hpp"
 #include "surface/surface_click.hpp"
 
 namespace zelto {
@@ -56,6 +61,38 @@ const CommandKey kCommandKeys[] = {
     {RecallM2Command, Qt::CTRL | Qt::Key_2},
 };
 
+// A keypad button whose keyboard focus shows as a black and a white ring
+// inside its edge: one of the two stands out on the button and on every
+// colour of the discs behind it.
+class KeypadButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+};
+
+// A pasted text that is one number: blanks and line ends around it, a
+// decimal comma allowed. The digits and the point to type, with whether the
+// sign key follows; nothing for any other text.
+std::optional<std::pair<QString, bool>> PastedNumber(QString text) {
+    static const QRegularExpression number(R"(^([+-]?)(\d+(?:[.,]\d*)?|[.,]\d+)$)");
+    const QRegularExpressionMatch match = number.match(text.trimmed());
+    if (!match.hasMatch()) return std::nullopt;
+    QString digits = match.captured(2);
+    digits.replace(',', '.');
+    return std::make_pair(digits, match.captured(1) == "-");
+}
+
 QFont ButtonFont() {
     QFont font = QApplication::font();
     font.setPixelSize(11);
@@ -73,6 +110,8 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
     setWindowIcon(AppIcon());
     setFixedSize(kClientWidth, kClientHeight);
     move(kWindowX, kWindowY);
+    // The window's class (WM_CLASS), which the desktop entry's StartupWMClass names.
+    setObjectName("zelto");
     // paintEvent copies the whole backing image; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     backing_ = ClientImage(size(), devicePixelRatio());
@@ -95,21 +134,48 @@ CalculatorWindow::~CalculatorWindow() {
     services_.AttachWindow(nullptr);
 }
 
+void CalculatorWindow::RestoreRemembered() {
+    remembering_ = true;
+    const QVariant name = remembered::Value(remembered::ListFileKey);
+    if (name.isValid()) {
+        const QByteArray bytes = name.toString().toLocal8Bit();
+        values_.ListFileName = bytes.left(254).toStdString();
+        setWindowTitle(QString("Zelto - [%1]").arg(QString::fromLocal8Bit(values_.ListFileName.c_str())));
+    }
+    const QVariant position = remembered::Value(remembered::PositionKey);
+    // A position off every screen (a monitor unplugged since) is not taken.
+    if (position.isValid() && QGuiApplication::screenAt(position.toPoint() + QPoint(20, 20)))
+        move(position.toPoint());
+}
+
+void CalculatorWindow::RememberListFileName() {
+    if (remembering_)
+        remembered::SetValue(remembered::ListFileKey, QString::fromLocal8Bit(values_.ListFileName.c_str()));
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event) {
+    if (remembering_) remembered::SetValue(remembered::PositionKey, pos());
+    QWidget::closeEvent(event);
+}
+
 void CalculatorWindow::BuildKeypad() {
     const QFont buttonFont = ButtonFont();
-    QWidget* previous = nullptr;
     for (const KeyDescription& key : Keypad()) {
-        auto* button = new QPushButton(QString::fromLatin1(key.caption), this);
+        auto* button = new KeypadButton(QString::fromLatin1(key.caption), this);
         button->setGeometry(PixelRect(key));
         button->setFont(buttonFont);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
         const int id = key.id;
         connect(button, &QPushButton::clicked, this, [this, id] { ButtonClicked(id); });
-        if (previous) setTabOrder(previous, button);
-        previous = button;
         buttons_.push_back(button);
     }
+    // Tab goes through the keypad as it is seen: row by row, left to right.
+    std::vector<QPushButton*> grid = buttons_;
+    std::stable_sort(grid.begin(), grid.end(), [](const QPushButton* a, const QPushButton* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    for (std::size_t i = 1; i < grid.size(); ++i) setTabOrder(grid[i - 1], grid[i]);
     const auto fields = FieldControls();
     for (std::size_t i = 0; i < fields.size() && i < 3; ++i) {
         auto* label = new QLabel(QString::fromLatin1(fields[i].caption), this);
@@ -176,15 +242,33 @@ bool CalculatorWindow::HandleKeyPress(const QKeyEvent& event) {
         OpenMenu(mapToGlobal(QPoint(0, 0)));
         return true;
     }
-    // Shortcuts with Ctrl or Alt (the buttons' mnemonics, Alt+F4) stay the system's.
+    if (held == Qt::ControlModifier) {
+        switch (key) {
+            case Qt::Key_C: CopyFields(); return true;
+            case Qt::Key_V: PasteText(); return true;
+            case Qt::Key_Q:
+            case Qt::Key_W: close(); return true;
+            default: break;
+        }
+    }
+    // Other shortcuts with Ctrl or Alt (the buttons' mnemonics, Alt+F4) stay the system's.
     if (held) return false;
     std::optional<char> command;
+    // The keypad's decimal key is the decimal point on every layout, also
+    // where it types a comma, which would be the angle key.
+    const bool keypadDecimal = (event.modifiers() & Qt::KeypadModifier) &&
+                               (key == Qt::Key_Comma || key == Qt::Key_Period);
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter: command = AcceleratorCommand(VirtualKey::Enter); break;
         case Qt::Key_Backspace: command = AcceleratorCommand(VirtualKey::Backspace); break;
         case Qt::Key_F1: command = AcceleratorCommand(VirtualKey::F1); break;
+        case Qt::Key_Escape: command = AcceleratorCommand('C'); break;
         default: {
+            if (keypadDecimal) {
+                command = AcceleratorCommand('.');
+                break;
+            }
             const QString text = event.text();
             if (text.size() == 1 && text[0].unicode() > ' ' && text[0].unicode() < 127)
                 command = AcceleratorCommand(static_cast<char>(text[0].unicode()));
@@ -208,7 +292,37 @@ void CalculatorWindow::ButtonClicked(int id) {
 }
 
 void CalculatorWindow::RunSystemCommand(int id) {
+    const std::string listFile = values_.ListFileName;
     zelto_->SystemCommand(id);
+    if (values_.ListFileName != listFile) RememberListFileName();
+    AfterCalculator();
+}
+
+QString CalculatorWindow::FieldsText() {
+    Calculator& calc = zelto_->Calc();
+    QStringList shown;
+    for (int i = 0; i < calc.ComponentCount; ++i) shown << QString::fromStdString(calc.ShownText(i));
+    return "(" + shown.join(" ; ") + ")";
+}
+
+void CalculatorWindow::CopyFields() {
+    // "Error" is no number to give on.
+    if (zelto_->Calc().EntryState == EntryError) {
+        services_.Beep();
+        return;
+    }
+    QApplication::clipboard()->setText(FieldsText());
+}
+
+void CalculatorWindow::PasteText() {
+    const auto text = services_.ClipboardText();
+    const auto number = text ? PastedNumber(QString::fromLocal8Bit(text->c_str())) : std::nullopt;
+    if (!number) {
+        RunAccelerator(*AcceleratorCommand('t'));
+        return;
+    }
+    for (QChar c : number->first) zelto_->HandleKey(static_cast<char>(c.unicode()));
+    if (number->second) zelto_->HandleKey(*AcceleratorCommand('_'));
     AfterCalculator();
 }
 

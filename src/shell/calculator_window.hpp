@@ -41,6 +41,11 @@ public:
     void ClickAt(QPoint position);
     // Opens the "calculator" pop-up at a global position.
     void OpenMenu(QPoint globalPosition);
+    // Takes back the list-file name and the position of the last run, and
+    // keeps them from now on. Windows that never call it remember nothing.
+    void RestoreRemembered();
+    // The fields as Ctrl+C copies them: "(a ; b ; c)" as shown.
+    QString FieldsText();
 
     // The controls, in the order of the keypad table.
     const std::vector<QPushButton*>& Buttons() const { return buttons_; }
@@ -59,6 +64,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildKeypad();
@@ -72,6 +78,9 @@ private:
     void PaintBackground();
     void PaintHintBand();
     void ReleaseFlash();
+    void CopyFields();
+    void PasteText();
+    void RememberListFileName();
 
     ProgramValues& values_;
     QtServices& services_;
@@ -85,6 +94,7 @@ private:
     int hintShown_ = 0;  // the PaintbrushHint that the hint line shows
     QTimer flashTimer_;
     QPushButton* flashed_ = nullptr;
+    bool remembering_ = false;
 };
 
 }  // namespace zelto

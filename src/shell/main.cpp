@@ -28,9 +28,10 @@ int main(int argc, char** argv) {
     zelto::ProgramValues values;
     zelto::ApplySwitches(values, commandLine);
     zelto::QtServices services;
-    zelto::ReadSettings(values, services, zelto::SettingsFileName);
+    zelto::ReadSettingsFromStandardPlaces(values, services);
 
     zelto::CalculatorWindow window(values, services);
+    window.RestoreRemembered();
     window.show();
     return app.exec();
 }

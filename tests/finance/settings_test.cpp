@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "finance/finance_fixture.hpp"
@@ -110,6 +112,61 @@ TEST_F(SettingsTest, AskListFileNameTakesTheTextOnOk) {
         EXPECT_EQ(fake.asked, std::vector<std::string>{"vlist.dat"});
         EXPECT_EQ(fresh.ListFileName, c.name);
         EXPECT_EQ(fake.caption, c.caption);
+    }
+}
+
+TEST(SettingsLookUp, CandidatesFollowTheBaseDirectoryRules) {
+    using Env = std::map<std::string, std::string>;
+    struct Case {
+        const char* name;
+        Env env;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"defaults", {{"HOME", "/home/u"}},
+         {"zelto.ini", "/home/u/.config/zelto/zelto.ini", "/etc/xdg/zelto/zelto.ini"}},
+        {"both set",
+         {{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_CONFIG_DIRS", "/a:/b/c"}},
+         {"zelto.ini", "/cfg/zelto/zelto.ini", "/a/zelto/zelto.ini", "/b/c/zelto/zelto.ini"}},
+        {"relative and empty folders skipped",
+         {{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "rel"}, {"XDG_CONFIG_DIRS", "::x:/d:"}},
+         {"zelto.ini", "/home/u/.config/zelto/zelto.ini", "/d/zelto/zelto.ini"}},
+        {"empty values take the defaults", {{"HOME", "/h"}, {"XDG_CONFIG_HOME", ""}, {"XDG_CONFIG_DIRS", ""}},
+         {"zelto.ini", "/h/.config/zelto/zelto.ini", "/etc/xdg/zelto/zelto.ini"}},
+        {"no home at all", {}, {"zelto.ini", "/etc/xdg/zelto/zelto.ini"}},
+    };
+    for (const auto& c : cases) {
+        const auto getEnv = [&c](const char* name) -> std::optional<std::string> {
+            auto it = c.env.find(name);
+            if (it == c.env.end()) return std::nullopt;
+            return it->second;
+        };
+        EXPECT_EQ(SettingsCandidates(getEnv), c.expected) << c.name;
+    }
+}
+
+TEST(SettingsLookUp, TheFirstThatExistsIsRead) {
+    const auto getEnv = [](const char* name) -> std::optional<std::string> {
+        if (std::string(name) == "HOME") return "/home/u";
+        return std::nullopt;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> present;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"none", {}, std::nullopt},
+        {"current folder first", {"zelto.ini", "/etc/xdg/zelto/zelto.ini"}, "zelto.ini"},
+        {"user before system", {"/home/u/.config/zelto/zelto.ini", "/etc/xdg/zelto/zelto.ini"},
+         "/home/u/.config/zelto/zelto.ini"},
+        {"system last", {"/etc/xdg/zelto/zelto.ini"}, "/etc/xdg/zelto/zelto.ini"},
+    };
+    for (const auto& c : cases) {
+        const auto exists = [&c](const std::string& path) {
+            return std::find(c.present.begin(), c.present.end(), path) != c.present.end();
+        };
+        EXPECT_EQ(FindSettingsFile(getEnv, exists), c.expected) << c.name;
     }
 }
 

@@ -12,6 +12,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <functional>
+#include <algorithm>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "commands/keypad.hpp"
@@ -20,6 +23,7 @@
 #include "shell/calculator_window.hpp"
 #include "shell/help_window.hpp"
 #include "shell/qt_services.hpp"
+#include "shell/remembered.hpp"
 #include "test_app.hpp"
 
 namespace zelto {
@@ -109,10 +113,18 @@ TEST_F(WindowTest, TheTemplate) {
         QPushButton* b = window->Buttons()[i];
         EXPECT_EQ(b->text(), QString::fromLatin1(keypad[i].caption));
         EXPECT_EQ(b->geometry(), QRect(keypad[i].x * 2, keypad[i].y * 2, keypad[i].width * 2, keypad[i].height * 2));
-        if (i + 1 < keypad.size()) {
-            EXPECT_EQ(b->nextInFocusChain(), window->Buttons()[i + 1]) << i;
-        }
     }
+    // Tab goes row by row, left to right, through all forty buttons.
+    std::vector<QPushButton*> grid = window->Buttons();
+    std::stable_sort(grid.begin(), grid.end(),
+                     [](auto* a, auto* b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
+    for (std::size_t i = 0; i + 1 < grid.size(); ++i) {
+        QWidget* next = grid[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+        EXPECT_EQ(next, grid[i + 1]) << grid[i]->text().toStdString();
+    }
+    EXPECT_EQ(grid.front()->text(), "C");
+    EXPECT_EQ(grid.back()->text(), "$");
     EXPECT_EQ(window->Field(0)->geometry(), QRect(116, 12, 100, 16));
     EXPECT_EQ(window->Field(2)->geometry(), QRect(116, 52, 100, 16));
     EXPECT_TRUE(window->Field(1)->alignment() & Qt::AlignRight);
@@ -410,6 +422,145 @@ TEST(HelpPages, EveryContextHasARealPage) {
         ++links;
     }
     EXPECT_GE(links, 8);
+}
+
+TEST_F(WindowTest, DesktopKeysCopyPasteClearAndClose) {
+    QClipboard* clipboard = QApplication::clipboard();
+    Type("1.5;2_");
+    ASSERT_TRUE(WaitFor([&] { return DownButtons().empty(); }));
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "(1.5 ; -2 ; 0)");
+    EXPECT_TRUE(DownButtons().empty()) << "Ctrl+C is no accelerator";
+    Type("C1/;3=");
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "(0 ; 0.3333333 ; 0)") << "all seven decimals, as shown";
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(DownButtons(), std::vector<QPushButton*>{ButtonOf("C")});
+    EXPECT_EQ(FieldText(0), "0");
+    Type("<");  // two components
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "(0 ; 0)");
+    Type("<");
+
+    struct Case {
+        const char* name;
+        const char* clipboard;
+        QString fields[3];
+    } const cases[] = {
+        {"number trimmed", "  42\n", {"42", "0", "0"}},
+        {"decimal comma", "\t3,25\r\n", {"3.25", "0", "0"}},
+        {"negative", "-0.5", {"-0.5", "0", "0"}},
+        {"leading point", ".5", {"0.5", "0", "0"}},
+        {"vector as t pastes", "(1 ; 2 ; 3)", {"1", "2", "3"}},
+    };
+    for (const Case& c : cases) {
+        Press(Qt::Key_Escape);
+        clipboard->setText(c.clipboard);
+        Press(Qt::Key_V, Qt::ControlModifier);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(FieldText(i), c.fields[i]) << c.name << " field " << i;
+    }
+    // Pasted into the active field as if typed: after what was typed there.
+    Press(Qt::Key_Escape);
+    Type("7");
+    clipboard->setText("25");
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(FieldText(0), "725");
+
+    Press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->Buttons().front()->setFocus();
+    Press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WindowTest, KeypadDecimalKeyIsThePointOnEveryLayout) {
+    // A German or French layout's keypad key sends a comma.
+    Type("1");
+    Press(Qt::Key_Comma, Qt::KeypadModifier);
+    Type("5");
+    EXPECT_EQ(FieldText(0), "1.5");
+    EXPECT_EQ(values.CommaEntered, 0);
+    Press(Qt::Key_Period, Qt::KeypadModifier);
+    Type("2");
+    EXPECT_EQ(FieldText(0), "1.52");
+    // The main keyboard's comma stays the angle key.
+    Type(",");
+    EXPECT_EQ(values.CommaEntered, 1);
+}
+
+TEST_F(WindowTest, FocusRingShowsOnTheFocusedButton) {
+    for (const char* caption : {"C", "1", "Euro", "M2"}) {
+        QPushButton* button = ButtonOf(caption);
+        button->setFocus();
+        const QImage focused = button->grab().toImage();
+        ButtonOf("?")->setFocus();
+        const QImage plain = button->grab().toImage();
+        // Black and white both on the ring: one stands out on any colour.
+        bool black = false, white = false;
+        for (int x = 0; x < focused.width(); ++x) {
+            const QColor c = focused.pixelColor(x, focused.height() / 2 > 2 ? 1 : 0);
+            black = black || c == Qt::black;
+        }
+        for (int x = 3; x < focused.width() - 3; ++x) white = white || focused.pixelColor(x, 2) == Qt::white;
+        EXPECT_TRUE(black && white) << caption;
+        EXPECT_NE(focused, plain) << caption;
+    }
+}
+
+class RememberedTest : public WindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    QTemporaryDir config;
+};
+
+TEST_F(RememberedTest, PositionAndListFileComeBackAndStayPrivate) {
+    const QString file = config.path() + "/zelto/remembered.conf";
+    EXPECT_EQ(remembered::FilePath(), file);
+    // A window that was not asked to remember writes nothing.
+    window->close();
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    ProgramValues second;
+    CalculatorWindow restored(second, *services);
+    restored.RestoreRemembered();
+    EXPECT_EQ(second.ListFileName, "vlist.dat");
+    EXPECT_EQ(restored.windowTitle(), " Zelto");
+    restored.move(150, 120);
+    restored.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&restored));
+    const QPoint where = restored.pos();
+    restored.close();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(QFileInfo(file).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFileInfo(config.path() + "/zelto").permissions() & 0x7077,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(remembered::SetValue(remembered::ListFileKey, "rates 2024.dat"));
+    EXPECT_EQ(QFileInfo(file).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    ProgramValues third;
+    CalculatorWindow again(third, *services);
+    again.RestoreRemembered();
+    EXPECT_EQ(again.pos(), where);
+    EXPECT_EQ(third.ListFileName, "rates 2024.dat");
+    EXPECT_EQ(again.windowTitle(), "Zelto - [rates 2024.dat]");
+}
+
+TEST_F(RememberedTest, APositionOffEveryScreenIsNotTaken) {
+    ASSERT_TRUE(remembered::SetValue(remembered::PositionKey, QPoint(-30000, -30000)));
+    ProgramValues second;
+    CalculatorWindow restored(second, *services);
+    restored.RestoreRemembered();
+    EXPECT_EQ(restored.pos(), QPoint(96, 96));
 }
 
 }  // namespace

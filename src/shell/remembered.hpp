@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace zelto {
+
+// What the window keeps from one run to the next (the list-file name, the
+// window's position, and whatever else a window wants back), in
+// $XDG_CONFIG_HOME/zelto/remembered.conf. The folder is made private (0700)
+// and the file is written private (0600) through a temporary file and a
+// rename. The settings file zelto.ini beside it is the user's and is never
+// written. The batch mode never calls these.
+namespace remembered {
+
+// The file's full name.
+QString FilePath();
+
+// The value kept under key, or fallback when there is none or the file
+// cannot be read.
+QVariant Value(const QString& key, const QVariant& fallback = {});
+
+// Keeps the value under key at once; false when it could not be written
+// (the value is then not kept, and nothing else changes).
+bool SetValue(const QString& key, const QVariant& value);
+
+// Keys used by the calculator window.
+inline constexpr const char* ListFileKey = "window/listFile";
+inline constexpr const char* PositionKey = "window/position";
+
+}  // namespace remembered
+}  // namespace zelto
