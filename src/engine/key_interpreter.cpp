@@ -239,12 +239,13 @@ void Calculator::RecallMemory(int m) {
     // an error state, unless a stored value does not fit a field (a pasted
     // 1e300 read as a number), which is an error of its own.
     EntryState = EntryIdle;
+    const int mark = ErrorMark();
     // All three, as they were stored; a slot never stored holds zeros.
     for (int i = 0; i < 3; ++i) {
         WriteField(i, slot.entry[i]);
         Operand[0][i] = slot.operand[i];
     }
-    KeepErrorShown();
+    KeepErrorShown(mark);
     ShowAllFields();
     ShowField(1, 0);
     // As after an evaluation, typing starts again in the first field.
