@@ -9,6 +9,7 @@
 #include "batch/batch_services.hpp"
 #include "commands/batch_script.hpp"
 #include "commands/zelto.hpp"
+#include "finance/input_file.hpp"
 #include "finance/settings.hpp"
 
 namespace zelto {
@@ -123,12 +124,10 @@ int RunBatch(int argc, char** argv) {
 
     std::optional<std::string> clipboard;
     if (options->clipboardIn) {
-        std::FILE* file = std::fopen(options->clipboardIn->c_str(), "rb");
-        if (!file) return Fail("cannot open " + *options->clipboardIn);
-        std::string bytes;
-        const bool ok = ReadAll(file, bytes);
-        std::fclose(file);
-        if (!ok) return Fail("cannot read " + *options->clipboardIn + " (at most 64 MiB)");
+        std::string bytes, cause;
+        InputFile::Status status;
+        if (!ReadWholeFile(*options->clipboardIn, kMaxInputBytes, bytes, status, cause))
+            return Fail("cannot read " + *options->clipboardIn + ": " + cause);
         clipboard = std::move(bytes);
     }
 

@@ -22,10 +22,11 @@ bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 }  // namespace
 
-LineReader::LineReader(std::FILE* file) : file_(file), block_(BlockSize + 1, '\0') {}
+LineReader::LineReader(InputFile& file) : file_(file), block_(BlockSize + 1, '\0') {}
 
 // Moves block_[keepFrom, end_) to the front and reads on after it; false when
-// the file had nothing more. A read error ends the file like its end does.
+// the file had nothing more. A read error ends the file like its end does;
+// the file tells it.
 bool LineReader::Refill(std::size_t keepFrom) {
     const std::size_t kept = end_ - keepFrom;
     std::memmove(block_.data(), block_.data() + keepFrom, kept);
@@ -33,7 +34,7 @@ bool LineReader::Refill(std::size_t keepFrom) {
     end_ = kept;
     std::size_t got = 0;
     if (!atEnd_) {
-        got = std::fread(block_.data() + kept, 1, BlockSize - kept, file_);
+        got = file_.Read(block_.data() + kept, BlockSize - kept);
         if (got == 0) atEnd_ = true;
     }
     end_ += got;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <vector>
+
+#include "finance/input_file.hpp"
 
 namespace zelto {
 
@@ -29,7 +30,7 @@ public:
         bool tooLong = false;
     };
 
-    explicit LineReader(std::FILE* file);
+    explicit LineReader(InputFile& file);
 
     // The next line; false at the end of the file. A last line without a
     // line end is a line; an empty file has none.
@@ -39,7 +40,7 @@ private:
     bool Refill(std::size_t keepFrom);
     bool SkipRestOfLine(char* from);
 
-    std::FILE* file_;
+    InputFile& file_;
     std::vector<char> block_;  // one byte more than is read: a NUL after the data
     std::size_t pos_ = 0, end_ = 0;
     bool atEnd_ = false;

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "engine/calculator.hpp"
+#include "finance/input_file.hpp"
 #include "finance/line_reader.hpp"
 #include "finance/list_record.hpp"
 #include "platform/canvas.hpp"
@@ -17,6 +17,10 @@
 namespace zelto {
 
 namespace {
+
+// A list file of a gigabyte is read in seconds; a larger one (a sparse file
+// of a terabyte, a file that grows for ever) is refused.
+constexpr std::uint64_t MaxListFileBytes = std::uint64_t{1} << 30;
 
 // The year count of a record is the historical 16-bit count.
 constexpr long long MinYears = -32768;
@@ -46,7 +50,7 @@ public:
     ListReading(Calculator& calc, ListFileMode mode, Canvas* canvas)
         : calc_(calc), mode_(mode), canvas_(mode == ListFileMode::Draw ? canvas : nullptr) {}
 
-    void Run(std::FILE* file) {
+    void Run(InputFile& file) {
         calc_.ListCapital = calc_.ReadField(0);
         if (canvas_) DrawHead();
         LineReader reader(file);
@@ -175,28 +179,35 @@ private:
     int fieldErrors_ = 0;
 };
 
-// Only a regular file is read: a directory or a device (an endless
-// /dev/zero) is reported like a missing file.
-std::FILE* OpenListFile(const std::string& name) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(name, error)) return nullptr;
-    return std::fopen(name.c_str(), "r");
+// The file not there keeps its own words; any other cause is named.
+void ReportUnreadable(Calculator& calc, const std::string& name, const InputFile& file) {
+    std::string text;
+    if (file.GetStatus() == InputFile::Status::Missing) {
+        std::vector<char> missing(name.size() + 32);
+        std::snprintf(missing.data(), missing.size(), "list file '%s' not found", name.c_str());
+        text = missing.data();
+    } else {
+        text = "list file '" + name + "' cannot be read: " + file.Cause();
+    }
+    calc.Svc.MessageBox(BoxOwner::MainWindow, text, "zelto: file open error");
 }
 
 }  // namespace
 
 int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas) {
-    std::FILE* file = OpenListFile(name);
-    if (!file) {
-        std::vector<char> text(name.size() + 32);
-        std::snprintf(text.data(), text.size(), "list file '%s' not found", name.c_str());
-        calc.Svc.MessageBox(BoxOwner::MainWindow, text.data(), "zelto: file open error");
+    InputFile file(name, MaxListFileBytes);
+    if (!file.IsOpen()) {
+        ReportUnreadable(calc, name, file);
         return 0;
     }
     const int mark = calc.ErrorMark();
     ListReading reading(calc, mode, canvas);
     reading.Run(file);
-    std::fclose(file);
+    // A reading that broke off has no final capital to show.
+    if (file.ReadFailed()) {
+        ReportUnreadable(calc, name, file);
+        return 0;
+    }
     if (mode == ListFileMode::Evaluate) {
         calc.WriteField(0, calc.ListCapital);
         calc.ShowField(0, 0);

@@ -1,5 +1,6 @@
 #include "finance/settings.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/program_values.hpp"
+#include "finance/input_file.hpp"
 #include "finance/line_reader.hpp"
 #include "platform/services.hpp"
 
@@ -18,6 +20,10 @@ namespace {
 constexpr int MaxLineLength = 254;
 
 constexpr const char* SettingsCaption = "zelto: .ini file input error";
+
+// Two numbers; the rest of a long first line is skipped, so the whole file may
+// be read, but never more than this.
+constexpr std::uint64_t MaxSettingsFileBytes = 64u << 20;
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -33,6 +39,11 @@ std::optional<bool> ReadRate(LineReader& reader, double& rate) {
     return true;
 }
 
+void ReportUnreadable(Services& services, const std::string& fileName, const InputFile& file) {
+    services.MessageBox(BoxOwner::FocusWindow, "settings file '" + fileName + "' cannot be read: " + file.Cause(),
+                        SettingsCaption);
+}
+
 }  // namespace
 
 void ApplySwitches(ProgramValues& values, std::string_view commandLine) {
@@ -46,16 +57,30 @@ void ApplySwitches(ProgramValues& values, std::string_view commandLine) {
 }
 
 bool ReadSettings(ProgramValues& values, Services& services, const std::string& fileName) {
-    std::FILE* file = std::fopen(fileName.c_str(), "r");
-    if (!file) return false;
+    InputFile file(fileName, MaxSettingsFileBytes);
+    if (!file.IsOpen()) {
+        // A file that is not there is silent; one that is there but cannot be
+        // read says why, instead of leaving the rates unexplained.
+        if (file.GetStatus() != InputFile::Status::Missing) ReportUnreadable(services, fileName, file);
+        return false;
+    }
     // A rate of 0, inf or nan is kept as read: the conversion keys then put the
     // calculator into its error state instead of showing a made-up value.
     LineReader reader(file);
-    if (ReadRate(reader, values.EuroRate) == false)
+    double euro = values.EuroRate, dollar = values.DollarRate;
+    const auto euroRead = ReadRate(reader, euro);
+    const auto dollarRead = ReadRate(reader, dollar);
+    // A file that broke off while it was read gives no rates at all.
+    if (file.ReadFailed()) {
+        ReportUnreadable(services, fileName, file);
+        return false;
+    }
+    values.EuroRate = euro;
+    values.DollarRate = dollar;
+    if (euroRead == false)
         services.MessageBox(BoxOwner::FocusWindow, "Euro currency conversion entry missing", SettingsCaption);
-    if (ReadRate(reader, values.DollarRate) == false)
+    if (dollarRead == false)
         services.MessageBox(BoxOwner::FocusWindow, "Dollar currency conversion entry missing", SettingsCaption);
-    std::fclose(file);
     return true;
 }
 

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zelto::testing {
 
 FinanceTest::FinanceTest() {
@@ -24,6 +27,23 @@ std::string FinanceTest::WriteFile(const std::string& name, const std::string& b
     auto path = dir / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
+}
+
+std::vector<FinanceTest::Unreadable> FinanceTest::UnreadableFiles() {
+    std::vector<Unreadable> files;
+    const auto fifo = dir / "fifo";
+    if (mkfifo(fifo.c_str(), 0600) != 0) ADD_FAILURE() << "cannot make a FIFO";
+    files.push_back({"FIFO", fifo.string(), "not a regular file (a FIFO)"});
+    const auto folder = dir / "folder";
+    std::filesystem::create_directory(folder);
+    files.push_back({"directory", folder.string(), "not a regular file (a directory)"});
+    files.push_back({"device", "/dev/zero", "not a regular file (a character device)"});
+    if (geteuid() != 0) {
+        const std::string locked = WriteFile("locked", "1.5\n2\n5 10\n");
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        files.push_back({"no permission", locked, "Permission denied"});
+    }
+    return files;
 }
 
 void FinanceTest::SetFields(double f0, double f1, double f2) {

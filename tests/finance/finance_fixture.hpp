@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/calculator.hpp"
 #include "support/fake_services.hpp"
@@ -20,6 +21,15 @@ public:
 
     // Writes the bytes to a file of that name in the test's directory.
     std::string WriteFile(const std::string& name, const std::string& bytes);
+    // Files that exist but cannot be read as text, made in the test's
+    // directory (a device is taken from /dev). The cause the readers give.
+    struct Unreadable {
+        std::string what;
+        std::string path;
+        std::string cause;
+    };
+    // As root, permission bits do not stop a read: that case is left out.
+    std::vector<Unreadable> UnreadableFiles();
     // Puts the values into fields 0, 1 and 2 as typed numbers.
     void SetFields(double f0, double f1, double f2);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -22,9 +23,14 @@ void PrintTo(const Got& g, std::ostream* os) {
 }
 
 std::vector<Got> ReadAll(const std::string& bytes) {
-    std::FILE* file = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::rewind(file);
+    char path[] = "/tmp/zelto-lines-XXXXXX";
+    const int fd = mkstemp(path);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    close(fd);
+    InputFile file(path, bytes.size());
+    unlink(path);
+    EXPECT_TRUE(file.IsOpen()) << file.Cause();
     std::vector<Got> lines;
     LineReader reader(file);
     LineReader::Line line;
@@ -34,7 +40,7 @@ std::vector<Got> ReadAll(const std::string& bytes) {
                          line.equals ? static_cast<int>(line.equals - line.text) : -1,
                          line.star ? static_cast<int>(line.star - line.text) : -1});
     }
-    std::fclose(file);
+    EXPECT_FALSE(file.ReadFailed()) << file.Cause();
     return lines;
 }
 

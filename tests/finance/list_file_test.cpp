@@ -283,19 +283,26 @@ TEST_F(ListFileTest, GarbageFilesStayBoundedAndAskForFewOks) {
     }
 }
 
-TEST_F(ListFileTest, MissingFileIsReportedAndChangesNothing) {
-    const std::string names[] = {(dir / "absent.dat").string(), dir.string(), ""};
-    for (const auto& name : names) {
-        SCOPED_TRACE(name);
+TEST_F(ListFileTest, FileThatCannotBeReadIsReportedWithItsCauseAndChangesNothing) {
+    struct Case {
+        std::string what, name, text;
+    };
+    std::vector<Case> cases;
+    for (const std::string& name : {(dir / "absent.dat").string(), (dir / "absent" / "x.dat").string(), std::string()})
+        cases.push_back({"missing", name, "list file '" + name + "' not found"});
+    for (const auto& file : UnreadableFiles())
+        cases.push_back({file.what, file.path, "list file '" + file.path + "' cannot be read: " + file.cause});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what + " " + c.name);
         for (auto mode : {ListFileMode::Evaluate, ListFileMode::Draw, ListFileMode::Count}) {
             services.boxes.clear();
             services.controls.clear();
             SetFields(5, 0, 0);
             calc.ListCapital = 11;
             RecordingCanvas table;
-            EXPECT_EQ(ReadListFile(calc, mode, name, &table), 0);
+            EXPECT_EQ(ReadListFile(calc, mode, c.name, &table), 0);
             ASSERT_EQ(services.boxes.size(), 1u);
-            EXPECT_EQ(services.boxes[0].text, "list file '" + name + "' not found");
+            EXPECT_EQ(services.boxes[0].text, c.text);
             EXPECT_EQ(services.boxes[0].caption, "zelto: file open error");
             EXPECT_EQ(calc.ListCapital, 11);
             EXPECT_TRUE(services.controls.empty());

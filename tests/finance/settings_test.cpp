@@ -63,12 +63,28 @@ TEST_F(SettingsTest, ReadsTheTwoRates) {
 }
 
 TEST_F(SettingsTest, MissingFileIsSilent) {
-    for (const std::string& name : {(dir / "absent.ini").string(), dir.string()}) {
+    for (const std::string& name : {(dir / "absent.ini").string(), (dir / "absent" / "zelto.ini").string()}) {
         ProgramValues fresh;
         ReadSettings(fresh, services, name);
         EXPECT_EQ(fresh.EuroRate, 1.95583);
         EXPECT_EQ(fresh.DollarRate, 0.9);
         EXPECT_TRUE(services.boxes.empty());
+    }
+}
+
+// A file that is there but cannot be read says why; the rates stay.
+TEST_F(SettingsTest, FileThatCannotBeReadGetsABoxWithItsCause) {
+    for (const auto& file : UnreadableFiles()) {
+        SCOPED_TRACE(file.what);
+        services.boxes.clear();
+        ProgramValues fresh;
+        ReadSettings(fresh, services, file.path);
+        EXPECT_EQ(fresh.EuroRate, 1.95583);
+        EXPECT_EQ(fresh.DollarRate, 0.9);
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].text, "settings file '" + file.path + "' cannot be read: " + file.cause);
+        EXPECT_EQ(services.boxes[0].caption, "zelto: .ini file input error");
+        EXPECT_EQ(services.boxes[0].owner, BoxOwner::FocusWindow);
     }
 }
 

@@ -8,6 +8,8 @@ import hashlib
 import os
 import random
 import resource
+import socket
+import stat
 import subprocess
 import tempfile
 import unittest
@@ -25,17 +27,65 @@ TOO_LONG = "user error: copied string is too long"
 MAX_FIELD_ERROR_BOXES = 10
 
 
-def bounded():
-    if LIMIT_MEMORY:
-        resource.setrlimit(resource.RLIMIT_AS, (MEMORY_LIMIT, MEMORY_LIMIT))
+def bounded(memory=MEMORY_LIMIT, user=None):
+    def limit():
+        if LIMIT_MEMORY:
+            resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+        if user is not None:
+            os.setgid(user)
+            os.setuid(user)
+    return limit
 
 
 def digest(path):
+    """The bytes of a regular file; of anything else (a FIFO, a directory, a
+    link, a sparse giant) only what it is, so that looking never blocks."""
+    info = os.lstat(path)
+    if not stat.S_ISREG(info.st_mode):
+        return (stat.S_IFMT(info.st_mode), info.st_mtime_ns,
+                os.readlink(path) if stat.S_ISLNK(info.st_mode) else None)
+    if info.st_size > (256 << 20):
+        return (info.st_size, info.st_mtime_ns)
     h = hashlib.sha256()
     with open(path, "rb") as f:
         for block in iter(lambda: f.read(1 << 20), b""):
             h.update(block)
     return h.hexdigest()
+
+
+# Files that are there but are no file to read (see the tests of that name).
+SPECIAL_TIME_LIMIT = 10  # seconds
+SPECIAL_MEMORY_LIMIT = 512 << 20  # bytes of address space
+NOBODY = 65534
+
+
+def make_locked(path):
+    with open(path, "wb") as f:
+        f.write(b"1.5\n2\n5 10\n")
+    os.chmod(path, 0)
+
+
+def make_socket(path):
+    with socket.socket(socket.AF_UNIX) as s:
+        s.bind(path)
+
+
+def make_sparse(size):
+    def make(path):
+        with open(path, "wb") as f:
+            f.truncate(size)
+    return make
+
+
+# (what, how it is made, the cause the program gives)
+SPECIAL_FILES = [
+    ("FIFO", os.mkfifo, "not a regular file (a FIFO)"),
+    ("directory", os.mkdir, "not a regular file (a directory)"),
+    ("link to /dev/zero", lambda path: os.symlink("/dev/zero", path), "not a regular file (a character device)"),
+    # A socket cannot be opened at all: the system's own reason.
+    ("socket", lambda path: make_socket(path), "No such device or address"),
+    ("no permission", make_locked, "Permission denied"),
+]
 
 
 class HostileInput(unittest.TestCase):
@@ -52,15 +102,22 @@ class HostileInput(unittest.TestCase):
             f.write(data)
         return path
 
-    def run_batch(self, script, *args):
-        """Runs a script; checks the exit, the untouched files; returns the output lines."""
+    def run_batch(self, script, *args, status=0, timeout=TIME_LIMIT, memory=MEMORY_LIMIT, user=None,
+                  stdout=subprocess.PIPE):
+        """Runs a script; checks the exit, the untouched files; returns the output lines
+        (and, for a run that is to fail, the lines on standard error instead)."""
         before = {name: digest(os.path.join(self.cwd, name)) for name in os.listdir(self.cwd)}
+        # Another user has no right to the caller's home and its configuration.
+        env = None if user is None else dict(os.environ, HOME=self.cwd, XDG_CONFIG_HOME=self.cwd,
+                                             XDG_CONFIG_DIRS=self.cwd)
         result = subprocess.run([ZELTO, "--batch", *args], input=script.encode("latin-1"),
-                                capture_output=True, cwd=self.cwd, timeout=TIME_LIMIT,
-                                preexec_fn=bounded)
-        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+                                stdout=stdout, stderr=subprocess.PIPE, cwd=self.cwd, timeout=timeout,
+                                preexec_fn=bounded(memory, user), env=env)
+        self.assertEqual(result.returncode, status, result.stderr[-2000:])
         after = {name: digest(os.path.join(self.cwd, name)) for name in os.listdir(self.cwd)}
         self.assertEqual(after, before, "an input file changed or a file was written")
+        if status != 0:
+            return result.stderr.decode("latin-1").splitlines()
         # Only line feeds end lines: pasted bytes may hold other breaks.
         out = result.stdout.decode("latin-1").split("\n")
         if out and out[-1] == "":
@@ -204,6 +261,61 @@ class HostileInput(unittest.TestCase):
         out = self.run_batch(angle, "x" * 9999 + "n")
         self.assertFalse(any("usage hint" in line for line in out), out)
         self.assertEqual(out[-1], hinted[-1])
+
+
+    # ---- Files that are there but are no file to read. Each reader (the
+    # settings file, the list file, --clipboard-in) opens them without waiting
+    # for a writer, reads nothing of them and names the cause. Short bounds: a
+    # FIFO that blocked would take the whole time-out.
+
+    def special(self, name, make):
+        """Makes the file in a fresh directory of its own; returns the arguments
+        that run the program as a user whom permission bits stop (as root they
+        would not)."""
+        self.cwd = tempfile.mkdtemp(dir=self.dir.name)
+        make(os.path.join(self.cwd, name))
+        if os.geteuid() != 0:
+            return {}
+        os.chmod(self.dir.name, 0o755)
+        os.chmod(self.cwd, 0o755)
+        return {"user": NOBODY}
+
+    def run_special(self, script, *args, status=0, user=None):
+        return self.run_batch(script, *args, status=status, timeout=SPECIAL_TIME_LIMIT,
+                              memory=SPECIAL_MEMORY_LIMIT, user=user)
+
+    def test_settings_file_that_cannot_be_read(self):
+        # A box instead of the silence of a missing file; the default rates stay.
+        for what, make, cause in SPECIAL_FILES:
+            with self.subTest(what):
+                user = self.special("zelto.ini", make)
+                self.assertEqual(self.run_special("100n", **user), [
+                    "zelto: .ini file input error: settings file 'zelto.ini' cannot be read: " + cause,
+                    "fields: 90 | 0 | 0"])
+
+    def test_list_file_that_cannot_be_read(self):
+        cases = SPECIAL_FILES + [("sparse file of 1 TiB", make_sparse(1 << 40), "larger than 1024 MiB")]
+        for what, make, cause in cases:
+            with self.subTest(what):
+                user = self.special("vlist.dat", make)
+                self.assertEqual(self.run_special("1000l", **user), [
+                    "zelto: file open error: list file 'vlist.dat' cannot be read: " + cause,
+                    "fields: 1000 | 0 | 0"])
+        # The file that is not there keeps its own words.
+        self.special("other", lambda path: None)
+        self.assertEqual(self.run_special("1000l"), [
+            "zelto: file open error: list file 'vlist.dat' not found", "fields: 1000 | 0 | 0"])
+
+    def test_clipboard_file_that_cannot_be_read(self):
+        cases = SPECIAL_FILES + [
+            ("sparse file of 64 MiB and a byte", make_sparse((64 << 20) + 1), "larger than 64 MiB"),
+            ("missing", lambda path: None, "No such file or directory")]
+        for what, make, cause in cases:
+            with self.subTest(what):
+                user = self.special("clip.txt", make)
+                # Nothing runs: the status of a script that cannot run.
+                self.assertEqual(self.run_special("1t", "--clipboard-in", "clip.txt", status=2, **user),
+                                 ["zelto: cannot read clip.txt: " + cause])
 
 
 if __name__ == "__main__":

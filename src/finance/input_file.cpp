@@ -1,0 +1,122 @@
+#include "finance/input_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <algorithm>
+#include <limits>
+
+namespace zelto {
+
+namespace {
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a plain file";
+}
+
+std::string SizeInWords(std::uint64_t bytes) {
+    constexpr std::uint64_t MiB = 1 << 20;
+    if (bytes % MiB == 0) return std::to_string(bytes / MiB) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+InputFile::InputFile(const std::string& path, std::uint64_t maxBytes) {
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
+    // writer, and a terminal line for its carrier. No controlling terminal is
+    // taken on the way.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) {
+        const int error = errno;
+        status_ = error == ENOENT || error == ENOTDIR ? Status::Missing : Status::Unreadable;
+        cause_ = std::strerror(error);
+        return;
+    }
+    struct stat info;
+    if (::fstat(fd_, &info) != 0) {
+        status_ = Status::Unreadable;
+        cause_ = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        status_ = Status::NotRegular;
+        cause_ = std::string("not a regular file (") + KindOf(info.st_mode) + ")";
+    } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        status_ = Status::TooLarge;
+        cause_ = "larger than " + SizeInWords(maxBytes);
+    } else {
+        status_ = Status::Open;
+        size_ = static_cast<std::uint64_t>(info.st_size);
+        maxBytes_ = left_ = maxBytes;
+        return;
+    }
+    ::close(fd_);
+    fd_ = -1;
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t InputFile::Read(char* buffer, std::size_t size) {
+    if (fd_ < 0 || readFailed_ || size == 0) return 0;
+    if (left_ == 0) {
+        // At the bound: one byte more means the file grew past it.
+        char probe;
+        if (ReadSome(&probe, 1) == 1) {
+            readFailed_ = true;
+            status_ = Status::TooLarge;
+            cause_ = "larger than " + SizeInWords(maxBytes_);
+        }
+        return 0;
+    }
+    const std::size_t n = ReadSome(buffer, std::min<std::uint64_t>(size, left_));
+    left_ -= n;
+    return n;
+}
+
+std::size_t InputFile::ReadSome(char* buffer, std::size_t size) {
+    size = std::min<std::size_t>(size, std::numeric_limits<ssize_t>::max());
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer, size);
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno == EINTR) continue;
+        readFailed_ = true;
+        status_ = Status::Unreadable;
+        cause_ = std::strerror(errno);
+        return 0;
+    }
+}
+
+bool ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& out, InputFile::Status& status,
+                   std::string& cause) {
+    InputFile file(path, maxBytes);
+    status = file.GetStatus();
+    cause = file.Cause();
+    if (!file.IsOpen()) return false;
+    out.clear();
+    // The size seen at the open is the usual size; a file that grows is read
+    // on, up to the bound.
+    out.resize(static_cast<std::size_t>(file.Size()) + 1);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == out.size())
+            out.resize(std::min<std::uint64_t>(std::max<std::size_t>(out.size() * 2, 1 << 16), maxBytes + 1));
+        const std::size_t n = file.Read(out.data() + used, out.size() - used);
+        if (n == 0) break;
+        used += n;
+    }
+    out.resize(used);
+    status = file.GetStatus();
+    cause = file.Cause();
+    return !file.ReadFailed();
+}
+
+}  // namespace zelto

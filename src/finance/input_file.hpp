@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace zelto {
+
+// A file the program reads (the settings file, the list file, a clipboard
+// file), opened so that nothing can make it wait: the open itself does not
+// block (a FIFO without a writer, a terminal), and only what the open
+// descriptor shows to be a regular file is read. Checking the name first and
+// opening it afterwards would leave a gap in which the file can be swapped.
+class InputFile {
+public:
+    enum class Status { Open, Missing, NotRegular, Unreadable, TooLarge };
+
+    // maxBytes bounds the reading: a larger file is refused at once, and one
+    // that grows while it is read ends there.
+    InputFile(const std::string& path, std::uint64_t maxBytes);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    bool IsOpen() const { return status_ == Status::Open; }
+    Status GetStatus() const { return status_; }
+    // Why the file cannot be read, in words for a message ("Permission
+    // denied", "not a regular file (a FIFO)"); after a failed read, its cause.
+    const std::string& Cause() const { return cause_; }
+    // The size the open descriptor showed, in bytes.
+    std::uint64_t Size() const { return size_; }
+
+    // Up to size bytes; 0 at the end of the file. A failed read, or a file
+    // that grew past the bound, ends the reading too: ReadFailed tells it,
+    // GetStatus and Cause say why.
+    std::size_t Read(char* buffer, std::size_t size);
+    bool ReadFailed() const { return readFailed_; }
+
+private:
+    std::size_t ReadSome(char* buffer, std::size_t size);
+
+    int fd_ = -1;
+    Status status_ = Status::Missing;
+    std::string cause_;
+    std::uint64_t size_ = 0;
+    std::uint64_t maxBytes_ = 0;
+    std::uint64_t left_ = 0;
+    bool readFailed_ = false;
+};
+
+// The whole of a file of at most maxBytes; false when it cannot be read, with
+// the file's status and cause.
+bool ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& out, InputFile::Status& status,
+                   std::string& cause);
+
+}  // namespace zelto
