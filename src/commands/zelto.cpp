@@ -87,10 +87,12 @@ void Zelto::ShowHelp(int topic) {
 }
 
 void Zelto::ShowInfoBox(int kind) {
-    if (kind == 1)
-        services_.MessageBox(BoxOwner::MainWindow, kAboutText, kAboutCaption);
-    else
+    if (kind == 1) {
+        const std::string text = aboutNote_.empty() ? std::string(kAboutText) : kAboutText + ("\n\n" + aboutNote_);
+        services_.MessageBox(BoxOwner::MainWindow, text, kAboutCaption);
+    } else {
         services_.MessageBox(BoxOwner::MainWindow, kLicenceText, kLicenceCaption);
+    }
 }
 
 void Zelto::PaintOperand() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/calculator.hpp"
 
 namespace zelto {
@@ -23,6 +26,8 @@ public:
     void PaymentTableToClipboard();
     void ShowHelp(int topic);
     void ShowInfoBox(int kind);
+    // A front end's own paragraph at the end of the about box.
+    void SetAboutNote(std::string note) { aboutNote_ = std::move(note); }
 
     // CalculatorHost
     void PaintOperand() override;
@@ -41,6 +46,7 @@ private:
     ProgramValues& values_;
     Services& services_;
     Calculator calc_;
+    std::string aboutNote_;
 };
 
 // The program's version, as the about box and "zelto --version" give it.

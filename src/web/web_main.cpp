@@ -1,0 +1,262 @@
+// The calculator in the page: one calculator with the browser's services,
+// driven by the page's script through the functions below.
+#include <emscripten.h>
+
+#include <cctype>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "commands/keypad.hpp"
+#include "commands/zelto.hpp"
+#include "engine/program_values.hpp"
+#include "finance/settings.hpp"
+#include "surface/rings.hpp"
+#include "surface/surface_click.hpp"
+#include "surface/window_drawing.hpp"
+#include "web/web_services.hpp"
+
+namespace zelto {
+
+namespace {
+
+// Where the page's files (the list file, zelto.ini) are put for the
+// calculator, which reads them by their names from its working directory.
+constexpr const char* kFilesDirectory = "/zelto";
+constexpr int kHintBandTop = 218;  // the band at the bottom that holds the hint line
+
+constexpr const char* kAboutNote =
+    "In this browser, the list file and zelto.ini that you pick or drop are kept in the "
+    "browser's local storage for this site (127.0.0.1:8080 and wherever the page is served), "
+    "nowhere else. \"forget kept files\" below the calculator removes them, as does clearing "
+    "the site's data in the browser's settings.";
+
+EM_JS(bool, zw_restore_rings, (int top, int bottom), { return Module.zeltoPage.restoreRings(top, bottom); });
+EM_JS(void, zw_keep_rings, (), { Module.zeltoPage.keepRings(); });
+
+class Page {
+public:
+    explicit Page(const std::string& commandLine) {
+        ApplySwitches(values_, commandLine);
+        ReadSettings(values_, services_, SettingsFileName);
+        zelto_ = std::make_unique<Zelto>(values_, services_);
+        zelto_->SetAboutNote(kAboutNote);
+        zelto_->SetUp();
+    }
+
+    Zelto& App() { return *zelto_; }
+    ProgramValues& Values() { return values_; }
+    WebServices& Services() { return services_; }
+
+    // The whole surface, at the first frame and whenever the pixel ratio changes.
+    void PaintBackground() {
+        WebCanvas& canvas = services_.Window();
+        if (!zw_restore_rings(0, PageClientHeight)) {
+            PaintRingsQuickly(canvas, PageClientWidth, PageClientHeight, values_.RingStep);
+            zw_keep_rings();
+        }
+        PaintHintLine(canvas, values_);
+        hintShown_ = values_.PaintbrushHint;
+        if (zelto_->Calc().OperandShown == 1) PaintOperand(canvas, zelto_->Calc());
+        painted_ = true;
+    }
+
+    // After every call into the calculator: a new hint shows at once.
+    void AfterCalculator() {
+        if (!painted_ || values_.PaintbrushHint == hintShown_) return;
+        zw_restore_rings(kHintBandTop, PageClientHeight);
+        PaintHintLine(services_.Window(), values_);
+        hintShown_ = values_.PaintbrushHint;
+    }
+
+private:
+    ProgramValues values_;
+    WebServices services_;
+    std::unique_ptr<Zelto> zelto_;
+    bool painted_ = false;
+    int hintShown_ = 0;
+};
+
+std::unique_ptr<Page> page;
+
+// The calculator reads the page's files by their names, from one directory.
+bool EnterFilesDirectory() {
+    ::mkdir(kFilesDirectory, 0700);
+    return ::chdir(kFilesDirectory) == 0;
+}
+std::string tables;
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void AppendControl(std::string& out, const KeyDescription& key) {
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, "{\"id\":%d,\"x\":%d,\"y\":%d,\"width\":%d,\"height\":%d,\"caption\":",
+                  key.id, key.x * PixelsPerDialogUnit, key.y * PixelsPerDialogUnit, key.width * PixelsPerDialogUnit,
+                  key.height * PixelsPerDialogUnit);
+    out += numbers;
+    AppendJsonString(out, key.caption);
+    out += '}';
+}
+
+}  // namespace
+
+}  // namespace zelto
+
+using zelto::page;
+
+extern "C" {
+
+// The keypad, the fields and the pop-up as JSON, for the page to build its
+// buttons and menu from the same tables as the desktop window. Positions in
+// client pixels.
+EMSCRIPTEN_KEEPALIVE const char* zelto_tables() {
+    using namespace zelto;
+    if (!tables.empty()) return tables.c_str();
+    std::string& out = tables;
+    out = "{\"keypad\":[";
+    for (const auto& key : Keypad()) {
+        if (&key != Keypad().data()) out += ',';
+        AppendControl(out, key);
+    }
+    out += "],\"fields\":[";
+    for (const auto& field : FieldControls()) {
+        if (&field != FieldControls().data()) out += ',';
+        AppendControl(out, field);
+    }
+    out += "],\"menuTitle\":";
+    AppendJsonString(out, CalculatorMenuTitle);
+    out += ",\"menu\":[";
+    bool first = true;
+    for (const auto& entry : CalculatorMenu()) {
+        if (!first) out += ',';
+        first = false;
+        static constexpr const char* kinds[] = {"item", "separator", "begin", "end"};
+        out += "{\"kind\":\"";
+        out += kinds[entry.kind];
+        out += "\",\"id\":" + std::to_string(entry.id) + ",\"text\":";
+        AppendJsonString(out, entry.text ? entry.text : "");
+        out += '}';
+    }
+    out += "],\"version\":";
+    AppendJsonString(out, ProgramVersion());
+    out += '}';
+    return out.c_str();
+}
+
+// Before anything else: the page has put the kept files into place.
+EMSCRIPTEN_KEEPALIVE void zelto_start(const char* commandLine) {
+    zelto::EnterFilesDirectory();
+    page = std::make_unique<zelto::Page>(commandLine ? commandLine : "");
+}
+
+EMSCRIPTEN_KEEPALIVE void zelto_paint() {
+    if (page) page->PaintBackground();
+}
+
+// The command of a key through the accelerator table, or -1 for keys outside
+// it. kind: 0 a typed character, 1 Enter, 2 Backspace, 3 F1.
+EMSCRIPTEN_KEEPALIVE int zelto_accelerator(int kind, int character) {
+    using zelto::VirtualKey;
+    switch (kind) {
+        case 1: return zelto::AcceleratorCommand(VirtualKey::Enter);
+        case 2: return zelto::AcceleratorCommand(VirtualKey::Backspace);
+        case 3: return zelto::AcceleratorCommand(VirtualKey::F1);
+        default: break;
+    }
+    if (character <= ' ' || character >= 127) return -1;
+    const auto command = zelto::AcceleratorCommand(static_cast<char>(character));
+    return command ? static_cast<unsigned char>(*command) : -1;
+}
+
+// The keypad button that a key's command shows pressed (Enter shows "="), as
+// its index in the keypad table, or -1.
+EMSCRIPTEN_KEEPALIVE int zelto_flash_index(int code) {
+    const int shown = code == 13 ? '=' : std::toupper(code);
+    const zelto::KeyDescription* key = zelto::FindButton(shown);
+    return key ? static_cast<int>(key - zelto::Keypad().data()) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE void zelto_handle_key(int code) {
+    if (!page || code < 0 || code > 255) return;
+    page->App().HandleKey(static_cast<char>(code));
+    page->AfterCalculator();
+}
+
+// A click on the keypad button of that index: its id, without a flash.
+EMSCRIPTEN_KEEPALIVE void zelto_click_button(int index) {
+    const auto keypad = zelto::Keypad();
+    if (!page || index < 0 || static_cast<std::size_t>(index) >= keypad.size()) return;
+    if (keypad[index].id < 256) page->App().HandleKey(static_cast<char>(keypad[index].id));
+    page->AfterCalculator();
+}
+
+EMSCRIPTEN_KEEPALIVE void zelto_system_command(int id) {
+    if (!page) return;
+    page->App().SystemCommand(id);
+    page->AfterCalculator();
+}
+
+// A left click on the surface, in client pixels.
+EMSCRIPTEN_KEEPALIVE void zelto_click_surface(int x, int y) {
+    if (!page) return;
+    auto& calc = page->App().Calc();
+    if (zelto::ClickOnSurface(page->Values(), calc.ComponentCount, x, y) == zelto::SurfaceClick::StartPaintProgram &&
+        !page->Services().StartPaintProgram())
+        page->Services().Beep();
+    calc.MarkActiveField();
+    page->AfterCalculator();
+}
+
+// What the browser's clipboard holds, fetched by the page before a paste;
+// present 0 when it holds no text.
+EMSCRIPTEN_KEEPALIVE void zelto_clipboard_snapshot(const char* text, int length, int present) {
+    if (!page) return;
+    if (present)
+        page->Services().SetClipboardSnapshot(std::string(text, static_cast<std::size_t>(length)));
+    else
+        page->Services().SetClipboardSnapshot(std::nullopt);
+}
+
+// The list file the user picked stands in for the name typed into the
+// list-file name dialog.
+EMSCRIPTEN_KEEPALIVE void zelto_list_file_chosen(const char* name) {
+    if (!page) return;
+    page->Services().SetAnswer(std::string(name));
+    zelto::AskListFileName(page->Values(), page->Services());
+}
+
+EMSCRIPTEN_KEEPALIVE void zelto_read_settings() {
+    if (page) zelto::ReadSettings(page->Values(), page->Services(), zelto::SettingsFileName);
+}
+
+// Puts a file of the page where the calculator reads it (or removes it when
+// length is negative); 1 when that worked.
+EMSCRIPTEN_KEEPALIVE int zelto_put_file(const char* name, const char* data, int length) {
+    if (!zelto::EnterFilesDirectory()) return 0;
+    const std::string file(name);
+    if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..") return 0;
+    if (length < 0) return ::unlink(file.c_str()) == 0 ? 1 : 0;
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) return 0;
+    const bool written = std::fwrite(data, 1, static_cast<std::size_t>(length), f) == static_cast<std::size_t>(length);
+    return std::fclose(f) == 0 && written ? 1 : 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,88 @@
+#include "web/web_services.hpp"
+
+#include <emscripten.h>
+
+#include <utility>
+
+#include "commands/zelto.hpp"
+
+namespace zelto {
+
+namespace {
+
+EM_JS(void, zw_message_box, (const char* caption, int captionLength, const char* text, int textLength), {
+    const page = Module.zeltoPage;
+    page.messageBox(page.bytesToString(caption, captionLength), page.bytesToString(text, textLength));
+});
+EM_JS(void, zw_set_control_text, (int id, const char* text, int length),
+      { Module.zeltoPage.setControlText(id, Module.zeltoPage.bytesToString(text, length)); });
+EM_JS(void, zw_set_caption, (const char* text, int length),
+      { Module.zeltoPage.setCaption(Module.zeltoPage.bytesToString(text, length)); });
+EM_JS(void, zw_set_clipboard_text, (const char* text, int length),
+      { Module.zeltoPage.setClipboardText(Module.zeltoPage.bytesToString(text, length)); });
+EM_JS(void, zw_set_clipboard_picture, (int handle), { Module.zeltoPage.setClipboardPicture(handle); });
+EM_JS(void, zw_show_help, (const char* page), { Module.zeltoPage.showHelp(UTF8ToString(page)); });
+EM_JS(int, zw_offer_picture, (), { return Module.zeltoPage.offerPicture() ? 1 : 0; });
+EM_JS(void, zw_beep, (), { Module.zeltoPage.beep(); });
+
+int Length(const std::string& s) { return static_cast<int>(s.size()); }
+
+// The help pages (served beside the page under help/) of the help contexts.
+struct ContextPage {
+    int context;
+    const char* page;
+};
+constexpr ContextPage kContextPages[] = {
+    {HelpContextMain, "main.html"},
+    {HelpContextClipboard, "clipboard.html"},
+    {HelpContextCommandLine, "commandline.html"},
+};
+constexpr const char* kIndexPage = "index.html";
+
+}  // namespace
+
+WebServices::WebServices() : window_(WebCanvas::WindowHandle, PageClientWidth, PageClientHeight, false) {}
+
+void WebServices::MessageBox(BoxOwner, const std::string& text, const std::string& caption) {
+    zw_message_box(caption.data(), Length(caption), text.data(), Length(text));
+}
+
+void WebServices::SetControlText(int id, const std::string& text) { zw_set_control_text(id, text.data(), Length(text)); }
+
+void WebServices::SetCaption(const std::string& caption) { zw_set_caption(caption.data(), Length(caption)); }
+
+void WebServices::SetClipboardText(const std::string& text) {
+    clipboard_ = text;
+    zw_set_clipboard_text(text.data(), Length(text));
+}
+
+std::unique_ptr<Canvas> WebServices::CreatePicture(int width, int height) { return WebCanvas::CreatePicture(width, height); }
+
+void WebServices::SetClipboardPicture(std::unique_ptr<Canvas> picture) {
+    auto* canvas = dynamic_cast<WebCanvas*>(picture.get());
+    if (!canvas) return;
+    clipboard_.reset();
+    zw_set_clipboard_picture(canvas->Release());
+}
+
+void WebServices::ShowHelpIndex() { zw_show_help(kIndexPage); }
+
+void WebServices::ShowHelpContext(int context) {
+    for (const auto& entry : kContextPages)
+        if (entry.context == context) return zw_show_help(entry.page);
+    zw_show_help(kIndexPage);
+}
+
+bool WebServices::StartPaintProgram() { return zw_offer_picture() != 0; }
+
+void WebServices::Beep() { zw_beep(); }
+
+std::optional<std::string> WebServices::AskText(const std::string&, const std::string&, const std::string&,
+                                                int maxLength) {
+    auto answer = std::exchange(answer_, std::nullopt);
+    if (answer && maxLength >= 0 && answer->size() > static_cast<std::size_t>(maxLength))
+        answer->resize(static_cast<std::size_t>(maxLength));
+    return answer;
+}
+
+}  // namespace zelto

@@ -1,0 +1,711 @@
+// The page around the calculator: it builds the keypad and the pop-up from
+// the calculator's own tables, turns keys, clicks and files into its calls,
+// and gives it the browser's canvas, dialogs, clipboard and storage.
+'use strict';
+
+(() => {
+  const CLIENT_WIDTH = 340;
+  const CLIENT_HEIGHT = 250;
+  const WINDOW_HANDLE = 1;
+  const FONT = '12px "DejaVu Sans Mono"';
+  const FLASH_MS = 100;
+  const PASTE_KEY = 84;
+  const PASTE_COMMAND = 509;
+  const LIST_FILE_COMMAND = 522;
+  // The desktop hands the calculator at most this many characters of the clipboard.
+  const MAX_CLIPBOARD_CHARS = 4096;
+  const SETTINGS_NAME = 'zelto.ini';
+  const STORE_LIST = 'zelto.listFile';
+  const STORE_SETTINGS = 'zelto.settingsFile';
+  const CLIPBOARD_CAPTION = 'zelto: clipboard error';
+  const STORAGE_CAPTION = 'zelto: storage error';
+
+  const $ = (id) => document.getElementById(id);
+  const surface = $('surface');
+  const client = $('client');
+  const box = $('box');
+  const menu = $('menu');
+  const menuButton = $('menu-button');
+  const help = $('help');
+
+  const decoder = new TextDecoder('utf-8');
+  const encoder = new TextEncoder();
+  const canvases = new Map();
+  let nextHandle = WINDOW_HANDLE + 1;
+  let M = null;  // the calculator's module, once loaded
+  let cell = 7;  // pixels per character cell, as the desktop's hinted font advances
+  let ascent = 11;
+  let keypad = [];  // the buttons, in the order of the keypad table
+  const fields = new Map();  // id -> element
+  let lastPicture = null;
+  let resolveReady;
+  window.zeltoReady = new Promise((resolve) => { resolveReady = resolve; });
+
+  // ---- what the calculator calls (src/web) ---------------------------------
+
+  const page = {};
+
+  page.bytesToString = (ptr, length) => decoder.decode(M.HEAPU8.subarray(ptr, ptr + length));
+
+  const css = (rgb) => '#' + (rgb | 0x1000000).toString(16).slice(1);
+
+  function windowEntry() {
+    const ratio = window.devicePixelRatio || 1;
+    const entry = canvases.get(WINDOW_HANDLE);
+    if (entry && entry.ratio === ratio) return entry;
+    surface.width = Math.round(CLIENT_WIDTH * ratio);
+    surface.height = Math.round(CLIENT_HEIGHT * ratio);
+    const ctx = surface.getContext('2d', { alpha: false });
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const fresh = { canvas: surface, ctx, ratio, rings: null };
+    canvases.set(WINDOW_HANDLE, fresh);
+    return fresh;
+  }
+
+  const entryOf = (handle) => (handle === WINDOW_HANDLE ? windowEntry() : canvases.get(handle));
+
+  page.createCanvas = (width, height) => {
+    // Beyond what browsers draw reliably, the picture is refused like a failed allocation.
+    if (width > 16384 || height > 16384 || width * height > 64e6) return 0;
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const ctx = canvas.getContext('2d', { alpha: false });
+    if (!ctx) return 0;
+    ctx.fillStyle = '#fff';
+    ctx.fillRect(0, 0, width, height);
+    const handle = nextHandle++;
+    canvases.set(handle, { canvas, ctx, ratio: 1 });
+    return handle;
+  };
+  page.releaseCanvas = (handle) => { canvases.delete(handle); };
+  page.canvasRatio = (handle) => entryOf(handle).ratio;
+
+  page.fillRect = (handle, x, y, w, h, rgb) => {
+    const { ctx } = entryOf(handle);
+    ctx.fillStyle = css(rgb);
+    ctx.fillRect(x, y, w, h);
+  };
+
+  // Rows of device pixels: x, y, length, ...
+  page.fillSpans = (handle, spans, rgb) => {
+    const { ctx } = entryOf(handle);
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = css(rgb);
+    for (let i = 0; i < spans.length; i += 3) ctx.fillRect(spans[i], spans[i + 1], spans[i + 2], 1);
+    ctx.restore();
+  };
+
+  // One character per cell, its cell's top-left corner at (x, y).
+  page.drawText = (handle, x, y, text, rgb) => {
+    const { ctx } = entryOf(handle);
+    ctx.font = FONT;
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillStyle = css(rgb);
+    let i = 0;
+    for (const ch of text) ctx.fillText(ch, x + cell * i++, y + ascent);
+  };
+  page.textWidth = (handle, text) => [...text].length * cell;
+
+  page.line = (handle, x0, y0, x1, y1, width, rgb) => {
+    const { ctx } = entryOf(handle);
+    const o = width % 2 ? 0.5 : 0;
+    ctx.strokeStyle = css(rgb);
+    ctx.lineWidth = width;
+    ctx.lineCap = width > 1 ? 'round' : 'square';
+    ctx.lineJoin = 'round';
+    ctx.beginPath();
+    ctx.moveTo(x0 + o, y0 + o);
+    ctx.lineTo(x1 + o, y1 + o);
+    ctx.stroke();
+  };
+
+  page.strokeEllipse = (handle, x, y, w, h, width, rgb) => {
+    const { ctx } = entryOf(handle);
+    ctx.strokeStyle = css(rgb);
+    ctx.lineWidth = width;
+    ctx.beginPath();
+    ctx.ellipse(x + w / 2, y + h / 2, w / 2, h / 2, 0, 0, 2 * Math.PI);
+    ctx.stroke();
+  };
+
+  // The background rings are drawn once per pixel ratio and kept.
+  page.keepRings = () => {
+    const entry = windowEntry();
+    const copy = document.createElement('canvas');
+    copy.width = surface.width;
+    copy.height = surface.height;
+    copy.getContext('2d').drawImage(surface, 0, 0);
+    entry.rings = copy;
+  };
+  page.restoreRings = (top, bottom) => {
+    const entry = windowEntry();
+    if (!entry.rings) return false;
+    const r = entry.ratio;
+    const y = Math.round(top * r);
+    const h = Math.round(bottom * r) - y;
+    entry.ctx.save();
+    entry.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    entry.ctx.drawImage(entry.rings, 0, y, surface.width, h, 0, y, surface.width, h);
+    entry.ctx.restore();
+    return true;
+  };
+
+  page.setControlText = (id, text) => {
+    const field = fields.get(id);
+    if (field) {
+      field.textContent = text;
+      return;
+    }
+    const button = keypad.find((b) => b.dataset.id === String(id));
+    if (button) button.textContent = text;
+  };
+
+  page.setCaption = (text) => {
+    $('caption').textContent = text;
+    document.title = text;
+  };
+
+  // ---- message boxes: modal HTML dialogs, one after the other --------------
+
+  const boxQueue = [];
+  let focusBeforeBox = null;
+
+  page.messageBox = (caption, text) => {
+    boxQueue.push({ caption, text });
+    if (!box.open) showNextBox();
+  };
+
+  function showNextBox() {
+    const next = boxQueue.shift();
+    if (!next) {
+      if (focusBeforeBox && document.contains(focusBeforeBox)) focusBeforeBox.focus();
+      focusBeforeBox = null;
+      return;
+    }
+    if (!focusBeforeBox) focusBeforeBox = document.activeElement;
+    $('box-caption').textContent = next.caption;
+    $('box-text').textContent = next.text;
+    box.showModal();
+    $('box-ok').focus();
+  }
+  // OK, Return and Escape all close the box.
+  box.addEventListener('close', showNextBox);
+
+  // ---- clipboard -----------------------------------------------------------
+
+  page.setClipboardText = (text) => {
+    lastPicture = null;
+    if (!navigator.clipboard || !navigator.clipboard.writeText) {
+      page.messageBox(CLIPBOARD_CAPTION, 'This browser gives the page no clipboard.');
+      return;
+    }
+    navigator.clipboard.writeText(text).catch(() => {
+      page.messageBox(CLIPBOARD_CAPTION,
+        'The browser did not let the page write to the clipboard.\n' +
+        "Allow clipboard access for this site in the browser's settings and try again.");
+    });
+  };
+
+  page.setClipboardPicture = (handle) => {
+    const entry = canvases.get(handle);
+    canvases.delete(handle);
+    if (!entry) return;
+    lastPicture = entry.canvas;
+    const png = new Promise((resolve, reject) => entry.canvas.toBlob(
+      (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
+    const refused = () => page.messageBox(CLIPBOARD_CAPTION,
+      'The browser did not let the page put the picture on the clipboard.\n' +
+      'A click on "[start PBRUSH]" offers it as a download.');
+    if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
+      refused();
+      return;
+    }
+    navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]).catch(refused);
+  };
+
+  // Where the desktop starts its paint program, the page offers the picture.
+  page.offerPicture = () => {
+    if (!lastPicture) return false;
+    lastPicture.toBlob((blob) => {
+      if (!blob) return;
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = 'zelto.png';
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }, 'image/png');
+    return true;
+  };
+
+  let audio = null;
+  page.beep = () => {
+    try {
+      audio = audio || new AudioContext();
+      const tone = audio.createOscillator();
+      const gain = audio.createGain();
+      gain.gain.value = 0.1;
+      tone.frequency.value = 880;
+      tone.connect(gain).connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.08);
+    } catch (e) {
+      // No sound here: the beep is only a hint.
+    }
+  };
+
+  // What the calculator reads back at once, fetched before the paste runs.
+  async function snapshotClipboard() {
+    let text;
+    try {
+      text = await navigator.clipboard.readText();
+    } catch (e) {
+      page.messageBox(CLIPBOARD_CAPTION,
+        'The browser did not let the page read the clipboard.\n' +
+        "Allow clipboard access for this site in the browser's settings and try again.");
+      return false;
+    }
+    if (text === '') {
+      M._zelto_clipboard_snapshot(0, 0, 0);
+      return true;
+    }
+    withBytes(encoder.encode([...text].slice(0, MAX_CLIPBOARD_CHARS).join('')),
+      (ptr, length) => M._zelto_clipboard_snapshot(ptr, length, 1));
+    return true;
+  }
+
+  // ---- help ---------------------------------------------------------------
+
+  page.showHelp = (name) => {
+    $('help-frame').src = 'help/' + name;
+    help.hidden = false;
+    $('help-close').focus();
+  };
+  function closeHelp() {
+    help.hidden = true;
+    $('help-frame').removeAttribute('src');
+    client.querySelector('.key').focus();
+  }
+  $('help-close').addEventListener('click', closeHelp);
+  $('help-index').addEventListener('click', () => page.showHelp('index.html'));
+  help.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape') closeHelp();
+  });
+
+  // ---- memory helpers -----------------------------------------------------
+
+  function withBytes(bytes, use) {
+    const ptr = M._malloc(bytes.length + 1);
+    try {
+      M.HEAPU8.set(bytes, ptr);
+      M.HEAPU8[ptr + bytes.length] = 0;
+      return use(ptr, bytes.length);
+    } finally {
+      M._free(ptr);
+    }
+  }
+  const withString = (text, use) => withBytes(encoder.encode(text), (ptr) => use(ptr));
+
+  // ---- running the calculator: one input after the other ------------------
+
+  let queue = Promise.resolve();
+  function enqueue(action, needsClipboard) {
+    queue = queue.then(async () => {
+      if (needsClipboard && !(await snapshotClipboard())) return;
+      action();
+    }).catch((e) => console.error(e));
+    return queue;
+  }
+
+  function flash(index) {
+    const button = keypad[index];
+    if (!button) return;
+    button.classList.add('pressed');
+    clearTimeout(button.flashTimer);
+    button.flashTimer = setTimeout(() => button.classList.remove('pressed'), FLASH_MS);
+  }
+
+  function runKey(code) {
+    flash(M._zelto_flash_index(code));
+    enqueue(() => M._zelto_handle_key(code), code === PASTE_KEY);
+  }
+
+  function runCommand(id) {
+    if (id === LIST_FILE_COMMAND) {
+      // The list-file name dialog is the browser's file picker here.
+      $('list-input').click();
+      return;
+    }
+    enqueue(() => M._zelto_system_command(id), id === PASTE_COMMAND);
+  }
+
+  // ---- the keypad and the fields ------------------------------------------
+
+  // "c&opy": "o" underlined, and Alt+O (the browser's access key) presses it.
+  function captionNodes(caption) {
+    const at = caption.indexOf('&');
+    if (at < 0 || at + 1 >= caption.length) return [document.createTextNode(caption)];
+    const u = document.createElement('u');
+    u.textContent = caption[at + 1];
+    return [document.createTextNode(caption.slice(0, at)), u, document.createTextNode(caption.slice(at + 2))];
+  }
+
+  function place(element, control) {
+    element.style.left = control.x + 'px';
+    element.style.top = control.y + 'px';
+    element.style.width = control.width + 'px';
+    element.style.height = control.height + 'px';
+  }
+
+  function buildKeypad(tables) {
+    tables.keypad.forEach((key, index) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'key';
+      button.dataset.id = String(key.id);
+      button.append(...captionNodes(key.caption));
+      const at = key.caption.indexOf('&');
+      if (at >= 0) button.accessKey = key.caption[at + 1];
+      place(button, key);
+      button.addEventListener('click', () => enqueue(() => M._zelto_click_button(index), key.id === PASTE_KEY));
+      client.append(button);
+      keypad.push(button);
+    });
+    tables.fields.forEach((control, i) => {
+      const field = document.createElement('div');
+      field.className = 'field';
+      field.id = 'field' + i;
+      field.setAttribute('role', 'status');
+      field.setAttribute('aria-label', 'component ' + (i + 1));
+      field.textContent = control.caption;
+      place(field, control);
+      client.append(field);
+      fields.set(control.id, field);
+    });
+  }
+
+  // ---- the "calculator" pop-up --------------------------------------------
+
+  function buildMenu(tables) {
+    menu.setAttribute('aria-label', tables.menuTitle);
+    let current = menu;
+    for (const entry of tables.menu) {
+      if (entry.kind === 'separator') {
+        current.append(document.createElement('hr'));
+      } else if (entry.kind === 'item' || entry.kind === 'begin') {
+        const item = document.createElement('button');
+        item.type = 'button';
+        item.setAttribute('role', 'menuitem');
+        item.append(...captionNodes(entry.text));
+        const at = entry.text.indexOf('&');
+        item.dataset.mnemonic = at >= 0 ? entry.text[at + 1].toLowerCase() : '';
+        current.append(item);
+        if (entry.kind === 'item') {
+          item.dataset.command = String(entry.id);
+          item.addEventListener('click', () => {
+            closeMenu();
+            runCommand(entry.id);
+          });
+        } else {
+          const sub = document.createElement('div');
+          sub.className = 'menu';
+          sub.setAttribute('role', 'menu');
+          sub.hidden = true;
+          item.className = 'submenu-opener';
+          item.setAttribute('aria-haspopup', 'menu');
+          item.addEventListener('click', () => openSubmenu(item, sub));
+          item.addEventListener('mouseenter', () => openSubmenu(item, sub, false));
+          item.submenu = sub;
+          menu.after(sub);
+          current = sub;
+        }
+      } else if (entry.kind === 'end') {
+        current = menu;
+      }
+    }
+    for (const item of menu.querySelectorAll('button:not(.submenu-opener)')) {
+      item.addEventListener('mouseenter', closeSubmenus);
+    }
+  }
+
+  const openMenus = () => [...document.querySelectorAll('.menu')].filter((m) => !m.hidden);
+  const menuOpen = () => !menu.hidden;
+
+  function openMenu(x, y) {
+    if (menuOpen()) return;
+    menu.hidden = false;
+    const maxX = window.innerWidth - menu.offsetWidth - 4;
+    const maxY = window.innerHeight - menu.offsetHeight - 4;
+    menu.style.left = Math.max(0, Math.min(x, maxX)) + 'px';
+    menu.style.top = Math.max(0, Math.min(y, maxY)) + 'px';
+    menuButton.setAttribute('aria-expanded', 'true');
+    menu.querySelector('button').focus();
+  }
+
+  function openSubmenu(opener, sub, focus = true) {
+    closeSubmenus();
+    sub.hidden = false;
+    const r = opener.getBoundingClientRect();
+    sub.style.left = Math.min(r.right, window.innerWidth - sub.offsetWidth - 4) + 'px';
+    sub.style.top = Math.min(r.top, window.innerHeight - sub.offsetHeight - 4) + 'px';
+    if (focus) sub.querySelector('button').focus();
+  }
+
+  function closeSubmenus() {
+    for (const m of document.querySelectorAll('.menu')) if (m !== menu) m.hidden = true;
+  }
+
+  function closeMenu() {
+    if (!menuOpen()) return;
+    closeSubmenus();
+    menu.hidden = true;
+    menuButton.setAttribute('aria-expanded', 'false');
+    client.querySelector('.key').focus();
+  }
+
+  function menuKey(e) {
+    const open = openMenus();
+    const current = open[open.length - 1];
+    const items = [...current.querySelectorAll(':scope > button')];
+    const at = items.indexOf(document.activeElement);
+    const move = (step) => items[(at + step + items.length) % items.length].focus();
+    if (e.key === 'ArrowDown') move(1);
+    else if (e.key === 'ArrowUp') move(-1);
+    else if (e.key === 'Home') items[0].focus();
+    else if (e.key === 'End') items[items.length - 1].focus();
+    else if (e.key === 'ArrowRight' && document.activeElement.submenu) {
+      openSubmenu(document.activeElement, document.activeElement.submenu);
+    } else if ((e.key === 'ArrowLeft' || e.key === 'Escape') && current !== menu) {
+      current.hidden = true;
+      menu.querySelector('.submenu-opener').focus();
+    } else if (e.key === 'Escape' || e.key === 'F10' || e.key === 'ContextMenu' || e.key === 'Tab') {
+      closeMenu();
+    } else if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey && e.key !== ' ') {
+      const hit = items.find((item) => item.dataset.mnemonic === e.key.toLowerCase());
+      if (hit) hit.click();
+    } else {
+      return;  // Enter and the space bar press the focused item
+    }
+    e.preventDefault();
+  }
+
+  document.addEventListener('mousedown', (e) => {
+    if (menuOpen() && !e.target.closest('.menu') && e.target !== menuButton) closeMenu();
+  });
+  menuButton.addEventListener('click', () => {
+    if (menuOpen()) {
+      closeMenu();
+      return;
+    }
+    const r = menuButton.getBoundingClientRect();
+    openMenu(r.left, r.bottom);
+  });
+
+  // ---- keys and mouse -----------------------------------------------------
+
+  function keyDown(e) {
+    if (!M || box.open || e.isComposing) return;
+    if (menuOpen()) {
+      menuKey(e);
+      return;
+    }
+    if (e.target.closest && e.target.closest('.help')) return;
+    const held = e.ctrlKey || e.altKey || e.metaKey;
+    if (e.key === 'ContextMenu' || (e.key === 'F10' && !held) ||
+        (e.key === ' ' && e.altKey && !e.ctrlKey && !e.metaKey)) {
+      e.preventDefault();
+      const r = client.getBoundingClientRect();
+      openMenu(r.left, r.top);
+      return;
+    }
+    // Shortcuts with Ctrl, Alt or Meta (the buttons' access keys) stay the browser's.
+    if (held) return;
+    let kind = 0;
+    let character = 0;
+    if (e.key === 'Enter') kind = 1;
+    else if (e.key === 'Backspace') kind = 2;
+    else if (e.key === 'F1') kind = 3;
+    else if ([...e.key].length === 1) character = e.key.codePointAt(0);
+    else return;
+    const code = M._zelto_accelerator(kind, character);
+    if (code < 0) return;  // Tab, the space bar and the rest keep the page's keyboard use
+    e.preventDefault();
+    runKey(code);
+  }
+  document.addEventListener('keydown', keyDown);
+
+  document.getElementById('window').addEventListener('contextmenu', (e) => {
+    e.preventDefault();
+    if (e.button === 2 || e.clientX || e.clientY) openMenu(e.clientX, e.clientY);
+    else {
+      const r = client.getBoundingClientRect();
+      openMenu(r.left, r.top);
+    }
+  });
+
+  client.addEventListener('mousedown', (e) => {
+    if (!M || e.button !== 0 || e.target.closest('.key')) return;
+    const r = client.getBoundingClientRect();
+    const x = Math.floor(e.clientX - r.left);
+    const y = Math.floor(e.clientY - r.top);
+    enqueue(() => M._zelto_click_surface(x, y));
+  });
+
+  // ---- files: picked or dropped, kept in the browser's storage ------------
+
+  function toBase64(bytes) {
+    let binary = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(binary);
+  }
+  function fromBase64(text) {
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+
+  function putFile(name, bytes) {
+    const nameBytes = encoder.encode(name);
+    return withBytes(nameBytes, (namePtr) => (bytes
+      ? withBytes(bytes, (ptr, length) => M._zelto_put_file(namePtr, ptr, length))
+      : M._zelto_put_file(namePtr, 0, -1))) === 1;
+  }
+
+  function keep(key, value) {
+    try {
+      localStorage.setItem(key, JSON.stringify(value));
+      return true;
+    } catch (e) {
+      page.messageBox(STORAGE_CAPTION,
+        'The browser could not keep ' + value.name + ' for the next visit (too large, or storage is off).\n' +
+        'It is used until the page is closed.');
+      return false;
+    }
+  }
+
+  function stored(key) {
+    try {
+      const value = JSON.parse(localStorage.getItem(key) || 'null');
+      return value && typeof value.name === 'string' && typeof value.data === 'string'
+        ? { name: value.name, bytes: fromBase64(value.data) } : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function showKept() {
+    const names = [STORE_LIST, STORE_SETTINGS].map(stored).filter(Boolean).map((f) => f.name);
+    $('kept').textContent = names.length
+      ? 'Kept in this browser: ' + names.join(', ') + '.'
+      : 'Pick or drop a list file or zelto.ini onto the page.';
+  }
+
+  function useListFile(name, bytes) {
+    if (!putFile(name, bytes)) {
+      page.messageBox(STORAGE_CAPTION, 'The list file ' + name + ' could not be used.');
+      return;
+    }
+    withString(name, (ptr) => M._zelto_list_file_chosen(ptr));
+  }
+
+  function useSettings(bytes) {
+    if (putFile(SETTINGS_NAME, bytes)) M._zelto_read_settings();
+  }
+
+  async function takeFile(file, asSettings) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const settings = asSettings || file.name.toLowerCase() === SETTINGS_NAME;
+    enqueue(() => {
+      if (settings) useSettings(bytes);
+      else useListFile(file.name, bytes);
+      keep(settings ? STORE_SETTINGS : STORE_LIST, { name: settings ? SETTINGS_NAME : file.name, data: toBase64(bytes) });
+      showKept();
+    });
+  }
+
+  $('list-input').addEventListener('change', (e) => {
+    if (e.target.files[0]) takeFile(e.target.files[0], false);
+    e.target.value = '';
+  });
+  $('ini-input').addEventListener('change', (e) => {
+    if (e.target.files[0]) takeFile(e.target.files[0], true);
+    e.target.value = '';
+  });
+  $('forget').addEventListener('click', () => {
+    for (const key of [STORE_LIST, STORE_SETTINGS]) {
+      const file = stored(key);
+      if (file && M) putFile(file.name, null);
+      localStorage.removeItem(key);
+    }
+    showKept();
+  });
+  document.addEventListener('dragover', (e) => {
+    if (e.dataTransfer && [...e.dataTransfer.types].includes('Files')) {
+      e.preventDefault();
+      document.body.classList.add('dropping');
+    }
+  });
+  document.addEventListener('dragleave', (e) => {
+    if (!e.relatedTarget) document.body.classList.remove('dropping');
+  });
+  document.addEventListener('drop', (e) => {
+    e.preventDefault();
+    document.body.classList.remove('dropping');
+    for (const file of e.dataTransfer.files) takeFile(file, false);
+  });
+
+  // ---- start --------------------------------------------------------------
+
+  function measureFont() {
+    const ctx = document.createElement('canvas').getContext('2d');
+    ctx.font = FONT;
+    const m = ctx.measureText('0');
+    // The desktop's hinted font advances whole pixels and rounds its ascent up.
+    cell = Math.round(m.width) || 7;
+    ascent = Math.ceil(m.fontBoundingBoxAscent || 11);
+  }
+
+  function repaintOnRatioChange() {
+    const query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', () => {
+      M._zelto_paint();
+      repaintOnRatioChange();
+    }, { once: true });
+  }
+
+  async function start() {
+    const font = document.fonts.load(FONT).catch(() => null);
+    const module = await createZelto({ zeltoPage: page });
+    M = module;
+    await font;
+    measureFont();
+    const tables = JSON.parse(M.UTF8ToString(M._zelto_tables()));
+    buildKeypad(tables);
+    buildMenu(tables);
+
+    const list = stored(STORE_LIST);
+    const settings = stored(STORE_SETTINGS);
+    if (settings) putFile(SETTINGS_NAME, settings.bytes);
+    if (list) putFile(list.name, list.bytes);
+    const commandLine = new URLSearchParams(location.search).get('args') || '';
+    withString(commandLine, (ptr) => M._zelto_start(ptr));
+    if (list) withString(list.name, (ptr) => M._zelto_list_file_chosen(ptr));
+    M._zelto_paint();
+    performance.mark('zelto-first-frame');
+    repaintOnRatioChange();
+    showKept();
+    keypad[0].focus();
+    resolveReady(M);
+  }
+
+  start().catch((e) => {
+    console.error(e);
+    $('kept').textContent = 'The calculator could not start: ' + e;
+  });
+})();
