@@ -36,7 +36,9 @@ deb=$(ls build/package/zelto_*.deb)
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/zelto ./usr/share/applications/org.example.Zelto.desktop \
          ./usr/share/icons/hicolor/scalable/apps/org.example.Zelto.svg \
-         ./usr/share/icons/hicolor/48x48/apps/org.example.Zelto.png ./usr/share/doc/zelto/copyright; do
+         ./usr/share/icons/hicolor/48x48/apps/org.example.Zelto.png ./usr/share/doc/zelto/copyright \
+         ./usr/share/doc/zelto/changelog.gz ./usr/share/man/man1/zelto.1.gz \
+         ./usr/share/metainfo/org.example.Zelto.metainfo.xml; do
   grep -q " $f\$" <<<"$contents" || { echo "package lacks $f"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -46,6 +48,11 @@ done
 rm -rf build/package/root && dpkg-deb -x "$deb" build/package/root
 [ "$(echo '1;2;3+4;5;6=' | build/package/root/usr/bin/zelto --batch)" = "fields: 5 | 7 | 9" ] ||
   { echo "the packed binary does not compute"; exit 1; }
+appstreamcli validate --no-net build/package/root/usr/share/metainfo/org.example.Zelto.metainfo.xml
+man -l build/package/root/usr/share/man/man1/zelto.1.gz 2>&1 >/dev/null | grep . && { echo "the manual page has faults"; exit 1; }
+# Errors and warnings fail; the overrides file says why each one left is
+# acceptable. lintian refuses to run as root without this switch.
+lintian --fail-on error,warning --allow-root --suppress-tags-from-file scripts/lintian-overrides "$deb"
 echo "$deb: $depends"
 
 echo "== all tests passed"

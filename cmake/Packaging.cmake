@@ -11,15 +11,15 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Zelto developers")
-set(CPACK_PACKAGE_CONTACT "The Zelto developers <zelto@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for vectors, compound interest and currencies")
+set(CPACK_PACKAGE_VENDOR "${ZELTO_DEVELOPERS}")
+set(CPACK_PACKAGE_CONTACT "${ZELTO_DEVELOPERS} <${ZELTO_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${ZELTO_SUMMARY}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zelto.example.org/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZELTO_HOMEPAGE}")
 # The summary is the synopsis line; this is the text below it.
 set(CPACK_PACKAGE_DESCRIPTION "Zelto computes with vectors of two and three components: sums, scaling,
 scalar and vector products, lengths, normalisation and angles, with numbers

@@ -10,10 +10,13 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-apps imagemagick
   desktop-file-utils fonts-dejavu-core python3 file dpkg-dev
+  qt6-tools-dev qt6-l10n-tools appstream lintian help2man man-db gzip x11-utils
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-            googletest libgtest-dev libgmock-dev fonts-dejavu-core python3)
+            googletest libgtest-dev libgmock-dev fonts-dejavu-core python3
+            qt6-tools-dev qt6-l10n-tools help2man gzip)
 fi
 
 missing=()

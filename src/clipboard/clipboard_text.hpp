@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/identity.hpp"
+
 namespace zelto {
 
 class Calculator;
@@ -11,7 +13,7 @@ class Services;
 
 enum PasteTarget { Fields = 0, OperandSlot = 1 };
 
-inline constexpr const char* WebsiteAddress = "https://zelto.example.org/";
+inline constexpr const char* WebsiteAddress = identity::Homepage;
 
 void CopyTextToClipboard(Services& services, const std::string& text);
 // Appends the vector text of the entry (source 0) or of Operand slot 0 (source 1).

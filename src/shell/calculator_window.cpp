@@ -110,8 +110,6 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
     setWindowIcon(AppIcon());
     setFixedSize(kClientWidth, kClientHeight);
     move(kWindowX, kWindowY);
-    // The window's class (WM_CLASS), which the desktop entry's StartupWMClass names.
-    setObjectName("zelto");
     // paintEvent copies the whole backing image; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     backing_ = ClientImage(size(), devicePixelRatio());

@@ -5,6 +5,7 @@
 #include "batch/batch.hpp"
 #include "engine/program_values.hpp"
 #include "finance/settings.hpp"
+#include "platform/identity.hpp"
 #include "shell/calculator_window.hpp"
 #include "shell/qt_services.hpp"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     // texts, files and pictures are always written and read with a ".".
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Zelto");
-    QApplication::setDesktopFileName("org.example.Zelto");
+    QApplication::setDesktopFileName(zelto::identity::AppId);
 
     // The switch letters are looked for in what is left after Qt took its own options.
     std::string commandLine;

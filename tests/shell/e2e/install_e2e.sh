@@ -14,6 +14,9 @@ need() { if [ -e "$prefix/$1" ]; then echo "ok: $1"; else echo "FAIL: $1 missing
 need bin/zelto
 need share/applications/org.example.Zelto.desktop
 need share/icons/hicolor/scalable/apps/org.example.Zelto.svg
+need share/metainfo/org.example.Zelto.metainfo.xml
+need share/man/man1/zelto.1.gz
+need share/doc/zelto/changelog.gz
 for size in 16 22 24 32 48 64 128 256; do
   png=share/icons/hicolor/${size}x${size}/apps/org.example.Zelto.png
   need "$png"
@@ -29,5 +32,19 @@ else
 fi
 grep -qx 'Icon=org.example.Zelto' "$prefix/share/applications/org.example.Zelto.desktop" || {
   echo "FAIL: the desktop entry names another icon"; failures=$((failures + 1)); }
+if command -v man >/dev/null; then
+  page=$(man -l "$prefix/share/man/man1/zelto.1.gz" 2>"$prefix/man.err")
+  if [ -s "$prefix/man.err" ] || ! grep -q 'XDG_CONFIG_HOME' <<<"$page" || ! grep -q -- '--batch' <<<"$page"; then
+    echo "FAIL: the manual page"; cat "$prefix/man.err"; failures=$((failures + 1))
+  else
+    echo "ok: manual page"
+  fi
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Zelto.metainfo.xml" >/dev/null ||
+    { echo "FAIL: metainfo"; failures=$((failures + 1)); }
+fi
+zcat "$prefix/share/doc/zelto/changelog.gz" | head -1 | grep -q "^zelto ($("$prefix/bin/zelto" --version | cut -d' ' -f2))" ||
+  { echo "FAIL: the changelog does not start with this version"; failures=$((failures + 1)); }
 "$prefix/bin/zelto" --version | grep -q '^zelto ' || { echo "FAIL: the installed binary does not run"; failures=$((failures + 1)); }
 exit $((failures > 0))
