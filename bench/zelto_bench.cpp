@@ -83,23 +83,31 @@ void BM_ReadField(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadField);
 
-// A list file of n records: rates, year counts and additions as a user
-// writes them, with a comment and a start value.
-std::string ListFile(int64_t n) {
+// A file of n lines that `write` makes, kept in a private folder for the run.
+template <typename Write>
+std::string ListFile(const std::string& name, int64_t n, Write write) {
     static const std::string dir = [] {
         std::string pattern = std::filesystem::temp_directory_path().string() + "/zelto-bench-XXXXXX";
         if (!mkdtemp(pattern.data())) std::abort();
         return pattern;
     }();
-    const std::string path = dir + "/list" + std::to_string(n) + ".dat";
+    const std::string path = dir + "/" + name + std::to_string(n) + ".dat";
     if (std::filesystem::exists(path)) return path;
     std::FILE* file = std::fopen(path.c_str(), "w");
-    std::fputs("# savings plan\nK0 = 1000\n", file);
-    static const char* const records[] = {"5 1 100\n", "4.25 2\n", "3.5 1 -250.50\n", "0.75 3 1200\n",
-                                          "6 1 12.5\n", "2 2 0\n",  "-1.5 1 300\n",   "1.125 1 99.99\n"};
-    for (int64_t i = 0; i < n; ++i) std::fputs(records[i % 8], file);
+    for (int64_t i = 0; i < n; ++i) write(file, i);
     std::fclose(file);
     return path;
+}
+
+// A list file of n records: rates, year counts and additions as a user
+// writes them, with a comment and a start value.
+std::string ListFile(int64_t n) {
+    static const char* const records[] = {"5 1 100\n", "4.25 2\n", "3.5 1 -250.50\n", "0.75 3 1200\n",
+                                          "6 1 12.5\n", "2 2 0\n",  "-1.5 1 300\n",   "1.125 1 99.99\n"};
+    return ListFile("list", n, [](std::FILE* file, int64_t i) {
+        if (i == 0) std::fputs("# savings plan\nK0 = 1000\n", file);
+        std::fputs(records[i % 8], file);
+    });
 }
 
 void BM_ListFileEvaluate(benchmark::State& state) {
@@ -133,6 +141,32 @@ void BM_ListFileFgetsSscanf(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ListFileFgetsSscanf)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Starred records, one round per year, through the list-file key. Items are
+// year-steps. "exact sums": the hostile file of 100 000 lines of
+// "0 32767 1 *" (the factor 1 and whole additions: the sums are known
+// exactly); "additions": a factor of 1 and additions that round, one add per
+// year; "growth": a multiply and an add per year, each record from a fresh
+// start value so that the capital neither settles nor overflows.
+void BM_StarredYears(benchmark::State& state) {
+    static const char* const kinds[][3] = {{"exact sums", "", "0 32767 1 *\n"},
+                                           {"additions", "K0 = 1000\n", "0 32767 0.1 *\n"},
+                                           {"growth", "K0 = 1000\n", "1 32767 1 *\n"}};
+    const auto kind = state.range(0);
+    const int64_t lines = kind == 0 ? 100000 : 1000;
+    const std::string path = ListFile("starred" + std::to_string(kind), lines, [&](std::FILE* file, int64_t) {
+        std::fputs(kinds[kind][1], file);
+        std::fputs(kinds[kind][2], file);
+    });
+    Rig rig;
+    for (auto _ : state) {
+        rig.zelto.Calc().FieldText[0] = "0";
+        ReadListFile(rig.zelto.Calc(), ListFileMode::Evaluate, path);
+    }
+    state.SetItemsProcessed(state.iterations() * lines * 32767);
+    state.SetLabel(std::string("items = year-steps, ") + kinds[kind][0]);
+}
+BENCHMARK(BM_StarredYears)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // Each picture rendered to a QImage, as the pop-up's commands make them.
 void BM_Picture(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/calculator.hpp"
+#include "finance/compound.hpp"
 #include "finance/input_file.hpp"
 #include "finance/line_reader.hpp"
 #include "finance/list_record.hpp"
@@ -118,24 +119,28 @@ private:
             rows_ += count;
             return;
         }
+        if (!canvas_) {
+            // Nothing to draw: the rounds run in a tight loop of their own.
+            calc_.ListCapital =
+                CompoundYearByYear(calc_.ListCapital, calc_.ListRate / 100 + 1, calc_.ListAddition, count);
+            rows_ += count;
+            return;
+        }
         for (long long k = 0; k < count; ++k) {
-            if (canvas_) DrawRecordRow(rows_, 1);
-            double before = calc_.ListCapital;
+            DrawRecordRow(rows_, 1);
             CompoundRecord(calc_.ListRate, 1);
             ++rows_;
             calc_.ListCapital = calc_.ListAddition + calc_.ListCapital;
-            // Once a year changes nothing (a fixed point, or NaN), the
-            // remaining years cannot either; nothing is drawn in Evaluate.
-            if (!canvas_ && (std::isnan(calc_.ListCapital) ||
-                             std::memcmp(&before, &calc_.ListCapital, sizeof before) == 0)) {
-                rows_ += count - k - 1;
-                return;
-            }
         }
     }
 
     void CompoundRecord(double rate, long long years) {
-        calc_.ListCapital = std::pow(rate / 100 + 1, static_cast<double>(years)) * calc_.ListCapital;
+        const double factor = rate / 100 + 1;
+        // pow(q, 1) is q and pow(q, 0) is 1, exactly, for every q.
+        if (years == 1)
+            calc_.ListCapital = factor * calc_.ListCapital;
+        else if (years != 0)
+            calc_.ListCapital = std::pow(factor, static_cast<double>(years)) * calc_.ListCapital;
         if (canvas_) canvas_->DrawText(ColumnX[2], RowY(rows_), Format("%g", calc_.ListCapital));
     }
 

@@ -189,6 +189,14 @@ class HostileInput(unittest.TestCase):
             with self.subTest(data=data):
                 self.assertEqual(self.list_file(data), [fields])
 
+    def test_list_file_of_100000_starred_records_of_32767_years(self):
+        # 3.3 billion rounds, 1.2 MB: seconds per megabyte would be a hang here.
+        self.write("vlist.dat", b"0 32767 1 *\n" * 100000)
+        self.assertEqual(self.run_batch("l", timeout=10), ["fields: 3276700000 | 0 | 0"])
+        # A factor other than 1: each round is computed, the capital reaches infinity.
+        self.write("vlist.dat", b"K0 = 1\n" + b"1 32767 1 *\n" * 100000)
+        self.assertEqual(self.run_batch("l", timeout=10), ["fields: Error | 0 | 0"])
+
     def test_list_file_with_a_line_of_300_characters(self):
         # One wrong line: its tail is no record of its own.
         out = self.list_file(b"5 10" + b" " * 296 + b"1\n5 1\n")
