@@ -1,14 +1,14 @@
 #include "clipboard/clipboard_text.hpp"
 
 #include <algorithm>
-#include <cctype>
-#include <clocale>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <locale.h>
+#include <utility>
 
 #include "engine/calculator.hpp"
+#include "engine/decimal.hpp"
 #include "platform/services.hpp"
 
 namespace zelto {
@@ -47,35 +47,161 @@ std::string FormatTwoDecimals(double value) {
     return piece;
 }
 
-// The leading decimal number of a text, as atof reads it, but always with "."
-// as the decimal point whatever the process locale says, and without atof's
-// "inf", "nan" and hexadecimal forms, which no one types into a vector.
-double LeadingNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    const std::size_t start = i;
-    auto digits = [&] {
-        std::size_t n = 0;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++n;
-        return n;
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t mantissa = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        mantissa += digits();
+// A pasted component that is not a number refuses the whole paste: a field
+// would otherwise show text that reads as some other value (or as 0).
+constexpr const char* NotANumberText = "copied string is not a number, a vector or a task of numbers";
+constexpr const char* NotANumberCaption = "user error";
+
+// Values of 10^15 or more do not fit a field (WriteField's limit).
+constexpr double LargestFieldValue = 1e15;
+
+bool IsUnsignedDecimal(std::string_view text) {
+    if (text.empty() || text[0] == '+' || text[0] == '-') return false;
+    return ScanDecimal(text.data(), text.data() + text.size()) == text.data() + text.size();
+}
+
+double DecimalValue(std::string_view text) {
+    double value = 0;
+    ReadDecimal(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// The single precision in which a field reads a denominator; 0 refuses it.
+bool IsZeroAsSingle(double x) { return std::fabs(x) <= FLT_MAX && static_cast<float>(x) == 0.0f; }
+
+// A number as a field holds it without its sign: a decimal number, or a
+// fraction "n/d" or "w_n/d" of decimal numbers with a denominator other than
+// 0. Empty text is the empty component, which reads as 0.
+bool IsFieldNumber(std::string_view text) {
+    if (text.empty() || IsUnsignedDecimal(text)) return true;
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) return false;
+    std::string_view numerator = text.substr(0, slash);
+    const std::string_view denominator = text.substr(slash + 1);
+    const std::size_t underscore = numerator.find('_');
+    if (underscore != std::string_view::npos) {
+        if (!IsUnsignedDecimal(numerator.substr(0, underscore))) return false;
+        numerator.remove_prefix(underscore + 1);
     }
-    if (mantissa == 0) return 0.0;
-    std::size_t end = i;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (digits() > 0) end = i;
+    return IsUnsignedDecimal(numerator) && IsUnsignedDecimal(denominator) &&
+           !IsZeroAsSingle(DecimalValue(denominator));
+}
+
+// One component of a pasted vector, checked and ready to be stored.
+struct PastedComponent {
+    std::string text;     // the field text, when it fits
+    bool asText = true;   // false: too long or too large, written as a result
+    int negative = 0;
+    double value = 0;     // with its sign
+};
+
+struct PastedVector {
+    PastedComponent components[3];
+};
+
+// Reads one component for its target; false when it is no number. Field
+// components keep their text (the sign goes into the flag); operand
+// components become values, and a ")" that the cut of a task leaves behind
+// them (as in "(1;2;3)*-2") is not part of the number.
+bool ReadComponent(Calculator& calc, std::string_view text, PasteTarget target, PastedComponent& out) {
+    if (target == OperandSlot) {
+        while (!text.empty() && text.back() == ')') text.remove_suffix(1);
+        bool negative = false;
+        if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+            negative = text[0] == '-';
+            text.remove_prefix(1);
+        }
+        if (!IsFieldNumber(text)) return false;
+        const std::string body(text);
+        const double value = body.find('/') != std::string::npos ? calc.ParseMixedFraction(body) : DecimalValue(body);
+        out.value = negative ? -value : value;
+        return true;
     }
-    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    const std::string number = text.substr(start, end - start);
-    // Out of range gives +-HUGE_VAL or 0, as atof does.
-    return strtod_l(number.c_str(), nullptr, cLocale);
+    if (!text.empty() && text[0] == '-') {
+        out.negative = 1;
+        text.remove_prefix(1);
+    } else if (!text.empty() && text[0] == '+') {
+        text.remove_prefix(1);
+    }
+    if (!IsFieldNumber(text)) return false;
+    out.text = std::string(text);
+    const double value = out.text.find('/') != std::string::npos ? calc.ParseMixedFraction(out.text) : DecimalValue(out.text);
+    out.value = out.negative ? -value : value;
+    // A field holds 15 characters; a longer number (or one a field could not
+    // show) is written as any result is, rounded, or as the error state.
+    out.asText = out.text.size() <= MaxFieldLength && std::fabs(value) < LargestFieldValue;
+    return true;
+}
+
+// Splits one vector text into its components and checks each; nothing of the
+// calculator changes. A list gives one component per ";"; its last one takes
+// the rest, and components beyond ComponentCount (a three-vector pasted with
+// two in use, or the empty one after the last ";" of a copied two-vector)
+// are dropped once they too are checked.
+bool ReadVectorText(Calculator& calc, std::string text, PasteTarget target, PastedVector& out) {
+    const bool list = !text.empty() && text[0] == '(';
+    if (list) {
+        // The last character goes whatever it is; normally it is the ")".
+        text.erase(0, 1);
+        if (!text.empty()) text.pop_back();
+    }
+
+    std::size_t cursor = 0;
+    bool exhausted = false;  // a list with too few semicolons ran out of components
+    for (int i = 0; i < calc.ComponentCount; ++i) {
+        PastedComponent& component = out.components[i];
+        component = PastedComponent{};
+        if ((list || i == 1) && !exhausted) {
+            std::size_t start = cursor;
+            std::size_t end = text.size();
+            if (list) {
+                // The sign is no separator: "-" before a component stays with it.
+                const std::size_t semicolon = text.find(';', start < text.size() && text[start] == '-' ? start + 1 : start);
+                if (semicolon == std::string::npos) {
+                    exhausted = true;  // this one takes the rest; the others become zero
+                } else {
+                    end = semicolon;
+                    cursor = semicolon + 1;
+                }
+            }
+            if (!ReadComponent(calc, std::string_view(text).substr(start, end - start), target, component))
+                return false;
+            if (list && i == calc.ComponentCount - 1 && !exhausted) {
+                // What follows the last component in use: more components.
+                std::string_view rest = std::string_view(text).substr(cursor);
+                while (true) {
+                    const std::size_t semicolon = rest.find(';');
+                    PastedComponent dropped;
+                    if (!ReadComponent(calc, rest.substr(0, semicolon), target, dropped)) return false;
+                    if (semicolon == std::string_view::npos) break;
+                    rest.remove_prefix(semicolon + 1);
+                }
+            }
+        } else {
+            component.text = "0";
+        }
+    }
+    return true;
+}
+
+void StoreVector(Calculator& calc, const PastedVector& vector, PasteTarget target) {
+    for (int i = 0; i < calc.ComponentCount; ++i) {
+        const PastedComponent& component = vector.components[i];
+        if (target == OperandSlot) {
+            calc.Operand[0][i] = component.value;
+        } else if (component.asText) {
+            calc.FieldText[i] = component.text;
+            calc.FieldNegative[i] = component.negative;
+        } else {
+            calc.WriteField(i, component.value);
+        }
+        calc.ShowField(target, i);
+    }
+}
+
+// The line end that terminals and spreadsheets put after copied text.
+void DropTrailingLineEnds(std::string& text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
 }
 
 }  // namespace
@@ -143,47 +269,11 @@ std::optional<std::size_t> FindAtDepthZero(std::string_view text, char c) {
     return std::nullopt;
 }
 
-void ParseVectorText(Calculator& calc, std::string text, PasteTarget target) {
-    const bool list = !text.empty() && text[0] == '(';
-    if (list) {
-        // The last character goes whatever it is; normally it is the ")".
-        text.erase(0, 1);
-        if (!text.empty()) text.pop_back();
-    }
-
-    std::size_t cursor = 0;
-    bool exhausted = false;  // a list with too few semicolons ran out of components
-    for (int i = 0; i < calc.ComponentCount; ++i) {
-        if (target == Fields) calc.FieldNegative[i] = 0;
-        if ((list || i == 1) && !exhausted) {
-            std::size_t start = cursor;
-            if (target == Fields && start < text.size() && text[start] == '-') {
-                ++start;
-                calc.FieldNegative[i] = 1;
-            }
-            std::size_t end = text.size();
-            if (list && i < calc.ComponentCount - 1) {
-                const std::size_t semicolon = text.find(';', start);
-                if (semicolon == std::string::npos) {
-                    exhausted = true;  // this one takes the rest; the others become zero
-                } else {
-                    end = semicolon;
-                    cursor = semicolon + 1;
-                }
-            }
-            const std::string component = text.substr(start, end - start);
-            if (target == Fields)
-                calc.FieldText[i] = component.substr(0, MaxFieldLength);
-            else
-                calc.Operand[0][i] = LeadingNumber(component);
-        } else {
-            if (target == Fields)
-                calc.FieldText[i] = "0";
-            else
-                calc.Operand[0][i] = 0.0;
-        }
-        calc.ShowField(target, i);
-    }
+bool ParseVectorText(Calculator& calc, std::string text, PasteTarget target) {
+    PastedVector vector;
+    if (!ReadVectorText(calc, std::move(text), target, vector)) return false;
+    StoreVector(calc, vector, target);
+    return true;
 }
 
 int PasteFromClipboard(Calculator& calc) {
@@ -201,20 +291,42 @@ int PasteFromClipboard(Calculator& calc) {
         return 0;
     }
 
-    const std::string buffer = nospaces_at_all(calc.Svc, std::string_view(clip->data(), length));
+    std::string buffer = nospaces_at_all(calc.Svc, std::string_view(clip->data(), length));
+    DropTrailingLineEnds(buffer);
 
+    // Every component is checked before anything is stored, so that a
+    // refused paste changes nothing.
+    const PasteOperator* taskOperator = nullptr;
+    std::size_t at = 0;
     for (const PasteOperator& op : PasteOperators) {
-        const std::optional<std::size_t> at = FindAtDepthZero(buffer, op.character);
-        if (!at) continue;
-        ParseVectorText(calc, buffer.substr(*at + 1), Fields);
-        ParseVectorText(calc, buffer.substr(0, *at), OperandSlot);
-        calc.PendingOp[0] = op.code;
-        calc.DrawOpLabel();
-        // The next operator key or "=" evaluates the pasted task.
-        calc.EntryState = EntryTyping;
-        return 1;
+        if (const std::optional<std::size_t> found = FindAtDepthZero(buffer, op.character)) {
+            taskOperator = &op;
+            at = *found;
+            break;
+        }
     }
-    ParseVectorText(calc, buffer, Fields);
+    PastedVector entry, operand;
+    const bool readable =
+        taskOperator ? ReadVectorText(calc, buffer.substr(at + 1), Fields, entry) &&
+                           // "1e5x" is no vector product with nothing: a task needs its right side.
+                           at + 1 < buffer.size() && ReadVectorText(calc, buffer.substr(0, at), OperandSlot, operand)
+                     : ReadVectorText(calc, buffer, Fields, entry);
+    if (!readable) {
+        calc.Svc.MessageBox(BoxOwner::FocusWindow, NotANumberText, NotANumberCaption);
+        return 0;
+    }
+
+    const int mark = calc.ErrorMark();
+    StoreVector(calc, entry, Fields);
+    if (taskOperator) {
+        StoreVector(calc, operand, OperandSlot);
+        calc.PendingOp[0] = taskOperator->code;
+        calc.DrawOpLabel();
+        // The next operator key or "=" evaluates the pasted task, unless a
+        // pasted number did not fit a field.
+        if (calc.ErrorMark() == mark) calc.EntryState = EntryTyping;
+    }
+    calc.KeepErrorShown(mark);
     return 1;
 }
 

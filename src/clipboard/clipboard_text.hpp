@@ -26,6 +26,8 @@ int PasteFromClipboard(Calculator& calc);
 std::string nospaces_at_all(Services& services, std::string_view text);
 // Position of the first occurrence outside every pair of parentheses.
 std::optional<std::size_t> FindAtDepthZero(std::string_view text, char c);
-void ParseVectorText(Calculator& calc, std::string text, PasteTarget target);
+// Stores one vector text into the target; false, with nothing changed, when
+// a component is not a number.
+bool ParseVectorText(Calculator& calc, std::string text, PasteTarget target);
 
 }  // namespace zelto

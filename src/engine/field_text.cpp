@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/calculator.hpp"
+#include "engine/decimal.hpp"
 #include "platform/services.hpp"
 
 namespace zelto {
@@ -23,9 +24,14 @@ constexpr const char* ErrorText = "Error";
 constexpr const char* FractionZeroText = "division by zero";
 constexpr const char* FractionZeroCaption = "input error";
 
-// The number at the start of text, 0 when there is none. strtod rather than
-// atof: atof has no defined result for a value out of range.
-double LeadingNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+// The decimal number at the start of text, 0 when there is none ("Error",
+// and also hexadecimal, "inf" and "nan", which strtod would take). Whatever
+// follows the number is ignored, as atof ignores it.
+double LeadingNumber(const std::string& text) {
+    double value = 0;
+    ReadDecimal(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 // The whole part and the denominator of a fraction are single precision.
 // Values beyond the float range become infinities instead of an undefined

@@ -49,6 +49,10 @@ void EndValueOfPayments(Calculator& calc) {
     const double* in = calc.Operand[0];
     double years = in[2];
     // Checked as a double first: converting an out-of-range value is undefined.
+    if (std::isnan(years)) {
+        calc.Svc.MessageBox(BoxOwner::MainWindow, EndValueYearsNaNMessage, EndValueYearsCaption);
+        return;
+    }
     if (!(years < MaxPaymentYears + 1)) {
         calc.Svc.MessageBox(BoxOwner::MainWindow, EndValueYearsMessage, EndValueYearsCaption);
         return;

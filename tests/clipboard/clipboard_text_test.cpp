@@ -105,15 +105,22 @@ const PasteCase PasteCases[] = {
     {"7", 3, {"0", "7", "0"}, {0, 0, 0}, false, {}, 0},
     {"", 3, {"0", "", "0"}, {0, 0, 0}, false, {}, 0},
     {"(1\t;2 ;\t3)", 3, {"1", "2", "3"}, {0, 0, 0}, false, {}, 0},
-    {"(1;2;3)\r\n", 3, {"1", "2", "3)\r"}, {0, 0, 0}, false, {}, 0},
-    {"(1,5;2;3)", 3, {"1,5", "2", "3"}, {0, 0, 0}, false, {}, 0},  // the comma is inside the brackets
-    {"(1.00;2.00;)", 2, {"1.00", "2.00;", "keep"}, {0, 0, 0}, false, {}, 0},
+    // The line end after copied text is not part of the last number.
+    {"(1;2;3)\r\n", 3, {"1", "2", "3"}, {0, 0, 0}, false, {}, 0},
+    {"(1;2;3)\n", 3, {"1", "2", "3"}, {0, 0, 0}, false, {}, 0},
+    {"7\r\n", 3, {"0", "7", "0"}, {0, 0, 0}, false, {}, 0},
+    // Components beyond those in use are dropped: the copy of a two-vector
+    // ends in an empty one, a three-vector pasted with two in use in a third.
+    {"(1.00;2.00;)", 2, {"1.00", "2.00", "keep"}, {0, 0, 0}, false, {}, 0},
+    {"(1;2;3)", 2, {"1", "2", "keep"}, {0, 0, 0}, false, {}, 0},
+    {"(1;2;3;4)", 3, {"1", "2", "3"}, {0, 0, 0}, false, {}, 0},
+    {"(1e5;+2;3_1/2)", 3, {"1e5", "2", "3_1/2"}, {0, 0, 0}, false, {}, 0},
     // Too few semicolons: the missing components are zero.
     {"(1;2)", 3, {"1", "2", "0"}, {0, 0, 0}, false, {}, 0},
     {"(-4)", 3, {"4", "0", "0"}, {1, 0, 0}, false, {}, 0},
     {"(", 3, {"", "0", "0"}, {0, 0, 0}, false, {}, 0},
-    // A component longer than a field is cut to its 15 characters.
-    {"(1;2;12345678901234567890)", 3, {"1", "2", "123456789012345"}, {0, 0, 0}, false, {}, 0},
+    // A component longer than a field is written as a result: seven decimals.
+    {"(0.12345678901234567;2;-3.000000000000000001)", 3, {"0.1234568", "2", "3"}, {0, 0, 1}, false, {}, 0},
     {"-5", 3, {"0", "5", "0"}, {0, 0, 0}, true, {0, 0, 0}, '-'},
     {"2.5", 3, {"0", "5", "0"}, {0, 0, 0}, true, {0, 2, 0}, 'P'},
     {"(1.00 ; 2.00 ; 3.00) x (4.00 ; 5.00 ; 6.00)", 3, {"4.00", "5.00", "6.00"}, {0, 0, 0}, true, {1, 2, 3}, 'K'},
@@ -121,8 +128,7 @@ const PasteCase PasteCases[] = {
     {"(1.00;2.00;3.00)*-2.00", 3, {"0", "2.00", "0"}, {0, 0, 0}, true, {1, 2, 3}, '-'},
     {"(1;-2;3)/(4;5;6)", 3, {"4", "5", "6"}, {0, 0, 0}, true, {1, -2, 3}, '/'},
     {"(1;0;0),(0;1;0)", 3, {"0", "1", "0"}, {0, 0, 0}, true, {1, 0, 0}, ','},
-    // Operand components are decimal numbers only; "inf" and hex read as 0.
-    {"(inf;0x10;1e3)*2", 3, {"0", "2", "0"}, {0, 0, 0}, true, {0, 0, 1000}, '*'},
+    {"(1/4;1_1/2;1e3)*2", 3, {"0", "2", "0"}, {0, 0, 0}, true, {0.25, 1.5, 1000}, '*'},
     {"(1;2)+(3;4)", 2, {"3", "4", "keep"}, {0, 0, 0}, true, {1, 2, -7}, '+'},
 };
 
@@ -168,6 +174,109 @@ TEST_F(ClipboardTest, PasteReadsVectorsAndTasks) {
     }
 }
 
+// Text that is no number refuses the whole paste with a box, and nothing
+// changes: not the fields, the operand, the operator or the state.
+TEST_F(ClipboardTest, PasteOfTextThatIsNoNumberChangesNothing) {
+    struct Row {
+        const char* name;
+        const char* text;
+        int count;
+    } rows[] = {
+        {"letters", "abc", 3},
+        {"letters in a list", "(1;abc;3)", 3},
+        {"text after a number", "(1e5x;2;3)", 3},
+        {"text after a number, vector product", "1e5x", 3},
+        {"task without a right side", "(1;2;3)+", 3},
+        {"decimal comma", "(1,5;2;3)", 3},
+        {"hexadecimal", "(0x10;2;3)", 3},
+        {"inf in the operand", "(inf;1;2)*2", 3},
+        {"nan", "(nan;1;2)", 3},
+        {"infinity", "(1;2;infinity)", 3},
+        {"Arabic-Indic digits", "\xd9\xa1\xd9\xa2\xd9\xa3", 3},
+        {"full-width digits", "(\xef\xbc\x94\xef\xbc\x95;1;2)", 3},
+        {"half of a multi-byte character", "(1;2;3\xc3)", 3},
+        {"control character", "(1;2\x01;3)", 3},
+        {"line end inside", "(1;2\r\n;3)", 3},
+        {"a dropped component that is no number", "(1;2;abc)", 2},
+        {"more components that are no number", "(1;2;3;x1)", 3},
+        {"fraction with a zero denominator", "(1/0;2;3)", 3},
+        {"fraction without a denominator", "(1/;2;3)", 3},
+        {"whole part without a fraction", "(3_4;2;3)", 3},
+        {"two signs", "(--1;2;3)", 3},
+        {"nested brackets", "((1;2;3))", 3},
+        {"semicolons without brackets", "1;2;3", 3},
+        {"the error text", "Error", 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        values = zelto::ProgramValues{};
+        calc.ComponentCount = 3;
+        calc.SetUp();
+        calc.ComponentCount = row.count;
+        SetFields({"4", "5", "6"}, {0, 1, 0});
+        SetOperand(-7, -7, -7);
+        calc.PendingOp[0] = '+';
+        calc.EntryState = zelto::EntryIdle;
+        svc.controls.clear();
+        svc.boxes.clear();
+        host.labelPaints = 0;
+        svc.clipboardText = std::string(row.text);
+
+        EXPECT_EQ(zelto::PasteFromClipboard(calc), 0);
+        ASSERT_EQ(svc.boxes.size(), 1u);
+        EXPECT_EQ(svc.boxes[0].text, "copied string is not a number, a vector or a task of numbers");
+        EXPECT_EQ(svc.boxes[0].caption, "user error");
+        EXPECT_EQ(svc.boxes[0].owner, BoxOwner::FocusWindow);
+        EXPECT_EQ(calc.FieldText[0] + ";" + calc.FieldText[1] + ";" + calc.FieldText[2], "4;5;6");
+        EXPECT_EQ(calc.FieldNegative[1], 1);
+        EXPECT_EQ(calc.Operand[0][0], -7);
+        EXPECT_EQ(calc.PendingOp[0], '+');
+        EXPECT_EQ(calc.EntryState, zelto::EntryIdle);
+        EXPECT_TRUE(svc.controls.empty());
+        EXPECT_EQ(host.labelPaints, 0);
+    }
+}
+
+// A number too long for a field is written as WriteField writes any result:
+// rounded to seven decimals and cut, or the error state from 10^15 on, with
+// "Error" in the active field.
+TEST_F(ClipboardTest, PastedNumbersThatDoNotFitAFieldAreWrittenAsResults) {
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* fields;  // the three field texts, joined by ";"
+        int state;
+    } rows[] = {
+        {"twenty digits", "(12345678901234567890;2;3)", "Error;2;3", zelto::EntryError},
+        {"fifteen digits fit", "(123456789012345;2;3)", "123456789012345;2;3", zelto::EntryIdle},
+        {"sixteen digits", "(1;2;1234567890123456)", "Error;2;0", zelto::EntryError},
+        {"long fraction digits are rounded", "(1;2;3.14159265358979)", "1;2;3.1415927", zelto::EntryIdle},
+        {"short but too large", "(1e15;2;3)", "Error;2;3", zelto::EntryError},
+        {"short and far too large", "(1;1e400;3)", "Error;0;3", zelto::EntryError},
+        {"short and tiny", "(1e-400;2;3)", "1e-400;2;3", zelto::EntryIdle},
+        {"too large in a task keeps the error state", "(1;2;3)+(1;2;99999999999999999)", "Error;2;0",
+         zelto::EntryError},
+        {"long fraction", "(1;2;1_1/3.000000000000000)", "1;2;1.3333333", zelto::EntryIdle},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        values = zelto::ProgramValues{};
+        calc.ComponentCount = 3;
+        calc.SetUp();
+        SetFields({"0", "0", "0"});
+        calc.EntryState = zelto::EntryIdle;
+        svc.boxes.clear();
+        svc.clipboardText = std::string(row.text);
+
+        EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+        EXPECT_TRUE(svc.boxes.empty());
+        EXPECT_EQ(calc.FieldText[0] + ";" + calc.FieldText[1] + ";" + calc.FieldText[2], row.fields);
+        EXPECT_EQ(svc.Field(0).substr(svc.Field(0)[0] == '-') + ";" + svc.Field(1) + ";" + svc.Field(2), row.fields);
+        EXPECT_EQ(calc.EntryState, row.state);
+        for (const std::string& field : calc.FieldText) EXPECT_LE(field.size(), zelto::MaxFieldLength);
+    }
+}
+
 TEST_F(ClipboardTest, CopiedTaskPastesBack) {
     SetOperand(1.5, -2, 3);
     SetFields({"4", "1_1/2", "6"}, {1, 0, 0});
@@ -207,7 +316,10 @@ TEST_F(ClipboardTest, PasteRefusesLongTextAndSurvivesAnyBytes) {
     svc.clipboardText = std::string(254, '1');
     EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
     EXPECT_TRUE(svc.boxes.empty());
-    EXPECT_EQ(calc.FieldText[1], std::string(15, '1'));
+    // 254 digits are a number far too large for a field.
+    EXPECT_EQ(calc.EntryState, zelto::EntryError);
+    EXPECT_EQ(calc.FieldText[calc.Values.ActiveField], "Error");
+    calc.ClearFields(0);
 
     // The text ends at a zero byte, as clipboard text does; what follows is not read.
     svc.clipboardText = std::string("(1;2;3)\0", 8) + std::string(1000, '+');

@@ -76,6 +76,19 @@ TEST_F(FieldTextTest, ReadFieldOfDecimalsFractionsAndText) {
         {"1/0.1", 0, 1 / static_cast<double>(0.1f)},
         // Out of the float range: an infinite denominator, no undefined conversion.
         {"1/1e99", 0, 0},
+        // The leading decimal number only, whatever the process locale.
+        {"1e5", 0, 100000},
+        {"2.5e", 0, 2.5},
+        {"7abc", 0, 7},
+        {".5", 1, -0.5},
+        {"0x10", 0, 0},  // hexadecimal is no number: the 0 before the x
+        {"inf", 0, 0},
+        {"infinity", 1, 0},
+        {"nan", 0, 0},
+        {" 5", 0, 0},  // no white space before a number
+        {"1e400", 0, HUGE_VAL},
+        {"1e-400", 0, 0},
+        {"0x1p4/2", 0, 0},
     };
     for (const Case& c : cases) {
         calc.FieldText[0] = c.text;
@@ -106,6 +119,7 @@ TEST_F(FieldTextTest, ZeroDenominatorShowsTheBoxAndReadsAsMinusOne) {
         {"3/0", 1, 1},      // the field's sign flag still applies
         {"-3/0", 0, -1},    // the text's own sign does not
         {"3_4_5/", 0, -1},  // the fraction key pressed twice on a whole part
+        {"2/0x10", 0, -1},  // hexadecimal is no number: the denominator is the 0 before the x
     };
     for (const Case& c : cases) {
         svc.boxes.clear();

@@ -59,19 +59,35 @@ TEST_F(InterestTest, EndValueSumsPaymentsAtTheStartOfEachYear) {
     }
 }
 
-TEST_F(InterestTest, EndValueRefusesMoreYearsThanItsCountHolds) {
-    const char* yearTexts[] = {"32768", "1000000000000000", "nan", "inf"};
-    for (const char* years : yearTexts) {
-        SCOPED_TRACE(years);
+TEST_F(InterestTest, EndValueRefusesYearsItsCountCannotHold) {
+    const double inf = HUGE_VAL;
+    const double nan = std::nan("");
+    struct Row {
+        const char* name;
+        const char* yearsText;  // typed into field 2, or nullptr
+        double operandYears;    // with two components: the years left in the operand
+        const char* message;
+    } rows[] = {
+        {"one year too many", "32768", 0, EndValueYearsMessage},
+        {"fifteen digits", "1000000000000000", 0, EndValueYearsMessage},
+        {"far too many", "1e300", 0, EndValueYearsMessage},
+        {"infinite years in the operand", nullptr, inf, EndValueYearsMessage},
+        {"years that are no number", nullptr, nan, EndValueYearsNaNMessage},
+        {"negative years that are no number", nullptr, -nan, EndValueYearsNaNMessage},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         services.boxes.clear();
+        calc.ComponentCount = row.yearsText ? 3 : 2;
         SetFields(100, 5, 0);
-        calc.FieldText[2] = years;
+        if (row.yearsText) calc.FieldText[2] = row.yearsText;
+        calc.Operand[0][2] = row.operandYears;
         EndValueOfPayments(calc);
         ASSERT_EQ(services.boxes.size(), 1u);
-        EXPECT_EQ(services.boxes[0].text, EndValueYearsMessage);
+        EXPECT_EQ(services.boxes[0].text, row.message);
         EXPECT_EQ(services.boxes[0].caption, EndValueYearsCaption);
         EXPECT_EQ(calc.FieldText[0], "100");
-        EXPECT_EQ(calc.FieldText[2], years);
+        EXPECT_EQ(calc.FieldText[2], row.yearsText ? row.yearsText : "0");
         EXPECT_EQ(calc.EntryState, EntryIdle);
     }
 }
