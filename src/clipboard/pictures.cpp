@@ -113,7 +113,9 @@ int DrawFraction(Canvas& canvas, int x, int y, const std::string& numerator, con
     return w;
 }
 
-bool RenderPicture(Calculator& calc, int kind, double product, double entryLength, double operandLength) {
+bool RenderPicture(Calculator& calc, int kind, double product, double entryLength, double operandLength,
+                   bool* tableRead) {
+    if (tableRead) *tableRead = false;
     if (kind < PictureVector) return false;  // no such picture
     if (kind < PicturePaymentTable) {
         int width = static_cast<int>(PictureUnitWidth * kind);
@@ -152,7 +154,7 @@ bool RenderPicture(Calculator& calc, int kind, double product, double entryLengt
             DrawAngleDerivation(*picture, calc, product, entryLength, operandLength);
             break;
         default:  // the payment table, also for any larger kind
-            ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get());
+            ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), tableRead);
             break;
     }
     calc.Svc.SetClipboardPicture(std::move(picture));

@@ -71,8 +71,10 @@ bool Zelto::SystemCommand(int id) {
 }
 
 void Zelto::PaymentTableToClipboard() {
-    // A refused table put nothing on the clipboard, so the hint would be false.
-    if (RenderPicture(calc_, PicturePaymentTable, 0, 0, 0)) {
+    // A refused table put nothing on the clipboard, and a list file that could
+    // not be read gave no table (only its head): either way the hint would be false.
+    bool tableRead = false;
+    if (RenderPicture(calc_, PicturePaymentTable, 0, 0, 0, &tableRead) && tableRead) {
         values_.PaintbrushHint = 1;
         services_.MessageBox(BoxOwner::MainWindow, kTableHintText, kTableHintCaption);
     }

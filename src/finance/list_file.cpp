@@ -199,7 +199,8 @@ void ReportUnreadable(Calculator& calc, const std::string& name, const InputFile
 
 }  // namespace
 
-int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas) {
+int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas, bool* read) {
+    if (read) *read = false;
     InputFile file(name, MaxListFileBytes);
     if (!file.IsOpen()) {
         ReportUnreadable(calc, name, file);
@@ -213,6 +214,7 @@ int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, C
         ReportUnreadable(calc, name, file);
         return 0;
     }
+    if (read) *read = true;
     if (mode == ListFileMode::Evaluate) {
         calc.WriteField(0, calc.ListCapital);
         calc.ShowField(0, 0);

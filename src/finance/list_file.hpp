@@ -10,7 +10,10 @@ class Canvas;
 enum class ListFileMode { Evaluate = 0, Draw = 1, Count = 2 };
 
 // Reads the list file; returns the number of table rows. In Draw mode the
-// table is drawn on the canvas (which must then be given).
-int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas = nullptr);
+// table is drawn on the canvas (which must then be given). When read is
+// given, it tells whether the file was read to its end (false after the
+// message that it could not be).
+int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas = nullptr,
+                 bool* read = nullptr);
 
 }  // namespace zelto

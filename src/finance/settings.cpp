@@ -1,5 +1,6 @@
 #include "finance/settings.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/decimal.hpp"
 #include "engine/program_values.hpp"
 #include "finance/input_file.hpp"
 #include "finance/line_reader.hpp"
@@ -27,14 +29,25 @@ constexpr std::uint64_t MaxSettingsFileBytes = 64u << 20;
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// White space as "%lf" skips it in the C locale.
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
 // Reads the next line of the settings file and converts its number. Nothing
 // when the file has no more lines. Of a line longer than the text buffer
 // only its first 254 characters are read; its rest is not the next line.
 std::optional<bool> ReadRate(LineReader& reader, double& rate) {
     LineReader::Line line;
     if (!reader.Next(line)) return std::nullopt;
+    // As "%lf" reads a line: white space skipped, one decimal number, the
+    // rest ignored; but no hexadecimal, "inf" or "nan", and no process locale.
+    const char* start = line.text;
+    while (start != line.end && IsSpace(*start)) ++start;
     double value = 0;
-    if (std::sscanf(line.text, "%lf", &value) != 1) return false;
+    if (!ReadDecimal(start, line.end, value)) return false;
+    // The Euro key divides by its rate and the dollar key multiplies by it: 0,
+    // a negative or an infinite rate gives no sensible conversion, so the
+    // line is refused like one without a number and the rate is kept.
+    if (!(value > 0) || !std::isfinite(value)) return false;
     rate = value;
     return true;
 }
@@ -64,8 +77,6 @@ bool ReadSettings(ProgramValues& values, Services& services, const std::string& 
         if (file.GetStatus() != InputFile::Status::Missing) ReportUnreadable(services, fileName, file);
         return false;
     }
-    // A rate of 0, inf or nan is kept as read: the conversion keys then put the
-    // calculator into its error state instead of showing a made-up value.
     LineReader reader(file);
     double euro = values.EuroRate, dollar = values.DollarRate;
     const auto euroRead = ReadRate(reader, euro);

@@ -86,6 +86,25 @@ TEST_F(ZeltoTest, ThePaymentTableHintFollowsThePicture) {
     EXPECT_EQ(services.clipboardPicture, nullptr);
     EXPECT_EQ(values.PaintbrushHint, 0);
     for (const auto& box : services.boxes) EXPECT_NE(box.caption, "zelto: hint");
+
+    // A missing list file is reported (by the count and by the drawing) and
+    // gives no table, so there is no hint that one was copied.
+    values.PaintbrushHint = 0;
+    services.boxes.clear();
+    values.ListFileName = (dir / "missing.dat").string();
+    zelto.SystemCommand(601);
+    ASSERT_EQ(services.boxes.size(), 2u);
+    for (const auto& box : services.boxes) EXPECT_EQ(box.caption, "zelto: file open error");
+    EXPECT_EQ(values.PaintbrushHint, 0);
+
+    // An empty list file is a table without rows: copied, with the hint.
+    services.boxes.clear();
+    values.ListFileName = (dir / "empty.dat").string();
+    std::ofstream(values.ListFileName).close();
+    zelto.SystemCommand(601);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].caption, "zelto: hint");
+    EXPECT_EQ(values.PaintbrushHint, 1);
     std::filesystem::remove_all(dir);
 }
 

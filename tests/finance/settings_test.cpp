@@ -28,12 +28,10 @@ TEST_F(SettingsTest, ReadsTheTwoRates) {
         {"1,5\n", 1, 0.9, {}},
         {"", 1.95583, 0.9, {}},
         {"1.5\r\n0.8\r\n", 1.5, 0.8, {}},
-        {"  -1e1\n\t+2.5e-1 x\n", -10, 0.25, {}},
+        {"  1e1\n\t+2.5e-1 x\n", 10, 0.25, {}},
         {"1.5\nxyz", 1.5, 0.9, {DollarMissing}},
         {"1.5\n0.8\n9\n", 1.5, 0.8, {}},
         {"   \n \n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
-        // Kept as read: the conversion keys then show the error state.
-        {"0\n0\n", 0, 0, {}},
         // Of a long line the first 254 characters count; its rest is not line 2.
         {"7" + std::string(299, ' ') + "\n3\n", 7, 3, {}},
         {"7" + std::string(252, ' ') + "\n3\n", 7, 3, {}},
@@ -59,6 +57,44 @@ TEST_F(SettingsTest, ReadsTheTwoRates) {
             EXPECT_EQ(b.owner, BoxOwner::FocusWindow);
         }
         EXPECT_EQ(texts, c.boxes);
+    }
+}
+
+// Hexadecimal, "inf" and "nan" are no numbers, and 0, negative and infinite
+// values are no rates: the line gets its box and its rate keeps its value.
+TEST_F(SettingsTest, RefusesWhatIsNoNumberOrNoRate) {
+    struct Row {
+        const char* name;
+        std::string text;
+        double euro, dollar;
+        std::vector<std::string> boxes;
+    } rows[] = {
+        {"hexadecimal", "0x10\n0X1p4\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
+        {"inf and infinity", "inf\n-Infinity\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
+        {"nan", "nan\nNAN(1)\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
+        {"zero rates", "0\n0.0e5\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
+        {"minus zero", "-0\n1.1\n", 1.95583, 1.1, {EuroMissing}},
+        {"negative rates", "-2\n  -1e1\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
+        {"too large for a double", "1e400\n2\n", 1.95583, 2, {EuroMissing}},
+        {"too small for a double", "1.5\n1e-400\n", 1.5, 0.9, {DollarMissing}},
+        {"smallest positive double is a rate", "4.9e-324\n1\n", 4.9e-324, 1, {}},
+        {"a sign alone", "+\n-\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
+        {"a point alone", ".\n.5\n", 1.95583, 0.5, {EuroMissing}},
+        {"exponent without digits", "2e\n3e+x\n", 2, 3, {}},
+        {"digits of another script", "\xd9\xa1\n\xef\xbc\x94\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
+        {"vertical tab and form feed are white space", "\v\f2\n1\n", 2, 1, {}},
+        {"long digit string", std::string(200, '1') + "\n1\n", 1.1111111111111111e199, 1, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ProgramValues fresh;
+        services.boxes.clear();
+        ReadSettings(fresh, services, WriteFile("zelto.ini", row.text));
+        EXPECT_EQ(fresh.EuroRate, row.euro);
+        EXPECT_EQ(fresh.DollarRate, row.dollar);
+        std::vector<std::string> texts;
+        for (const auto& b : services.boxes) texts.push_back(b.text);
+        EXPECT_EQ(texts, row.boxes);
     }
 }
 

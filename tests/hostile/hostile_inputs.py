@@ -24,6 +24,7 @@ FIELD_ERROR = "zelto: file input error: list file field error"
 EURO_MISSING = "zelto: .ini file input error: Euro currency conversion entry missing"
 DOLLAR_MISSING = "zelto: .ini file input error: Dollar currency conversion entry missing"
 TOO_LONG = "user error: copied string is too long"
+NOT_A_NUMBER = "user error: copied string is not a number, a vector or a task of numbers"
 MAX_FIELD_ERROR_BOXES = 10
 
 
@@ -218,12 +219,6 @@ class HostileInput(unittest.TestCase):
             (b"x" * (10 << 20) + b"\n1.1\n", "100n", [EURO_MISSING, "fields: 110 | 0 | 0"]),
             (b"2" * (10 << 20), "100n", ["fields: 90 | 0 | 0"]),
             (b"2" * (10 << 20), "100[Euro]", ["fields: 0 | 0 | 0"]),  # 100 / 2.2e253
-            (b"0\n0\n", "100[Euro]", ["fields: Error | 0 | 0"]),
-            (b"0\n0\n", "100n", ["fields: 0 | 0 | 0"]),
-            (b"inf\ninf\n", "100[Euro]", ["fields: 0 | 0 | 0"]),
-            (b"inf\ninf\n", "100n", ["fields: Error | 0 | 0"]),
-            (b"nan\nnan\n", "100[Euro]", ["fields: Error | 0 | 0"]),
-            (b"nan\nnan\n", "100n", ["fields: Error | 0 | 0"]),
             (b"2.0", "100[Euro]", ["fields: 50 | 0 | 0"]),           # no line end
             (b"2.0\r\n0.5", "100n", ["fields: 50 | 0 | 0"]),
         ]
@@ -251,13 +246,65 @@ class HostileInput(unittest.TestCase):
 
     def test_clipboard_with_nul_bytes_and_invalid_utf8(self):
         # The text ends at its first NUL; bytes that are no UTF-8 stay bytes.
+        # Bytes that are no number refuse the paste: no field holds them.
         out = self.paste(b"(\xff\xfe;2;\xc3\x28)\x00" + b"y" * 1000)
-        self.assertEqual(out[-1].encode("latin-1"), b"fields: \xff\xfe | 2 | \xc3(")
+        self.assertEqual(out[0], NOT_A_NUMBER)
+        self.assertEqual(out[-1], "fields: 0 | 0 | 0")
         out = self.paste(b"\x00(1;2;3)")
         self.assertEqual(out[-1], "fields: 0 |  | 0")  # an empty text is a single value
         out = self.paste(b"(\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8d\x8e\x8f\x90;1;1)=o", "t=o")
-        self.assertEqual(out[-2], "clipboard: (0.00 ; 1.00 ; 1.00) = (0.00 ; 1.00 ; 1.00)")
-        self.assertEqual(out[-1].encode("latin-1"), b"fields: " + bytes(range(0x80, 0x8f)) + b" | 1 | 1)=")
+        self.assertEqual(out[0], NOT_A_NUMBER)
+        self.assertEqual(out[-2], "clipboard: (0.00 ; 0.00 ; 0.00) = (0.00 ; 0.00 ; 0.00)")
+        self.assertEqual(out[-1], "fields: 0 | 0 | 0")
+
+    # ---- numbers: only plain decimal numbers are read, in the clipboard text
+    # and in the settings file; anything else is refused with a box, and a
+    # number too long for a field is written as a result.
+
+    def test_clipboard_texts_that_are_no_numbers(self):
+        cases = [
+            ("letters", b"abc"),
+            ("text after a number", b"(1e5x;2;3)"),
+            ("hexadecimal", b"(0x10;1;1)"),
+            ("inf and nan", b"(inf;nan;1)+(1;1;1)"),
+            ("Arabic-Indic digits", "\u0661\u0662\u0663".encode("utf-8")),
+            ("full-width digits", "(\uff14\uff15\uff16;1;1)".encode("utf-8")),
+            ("control characters", b"(1\x07;2\x1b[31m;3)"),
+            ("half of a UTF-8 character", b"(1;2;\xe2\x82)"),
+            ("decimal comma", b"(1,5;2;3)"),
+        ]
+        for what, data in cases:
+            with self.subTest(what):
+                out = self.paste(data, "5t")
+                self.assertEqual(out, [NOT_A_NUMBER, "clipboard: " + data.decode("latin-1").replace("\r", "\\r")
+                                       .replace("\n", "\\n"), "fields: 5 | 0 | 0"])
+
+    def test_clipboard_numbers_too_long_for_a_field(self):
+        cases = [
+            ("two hundred digits", b"(1;" + b"9" * 200 + b";3)", "fields: 1 | Error | 3"),
+            ("many decimals", b"(0." + b"3" * 200 + b";2;3)\r\n", "fields: 0.3333333 | 2 | 3"),
+            ("tiny", b"(1e-99999;2;3)\n", "fields: 1e-99999 | 2 | 3"),
+        ]
+        for what, data, fields in cases:
+            with self.subTest(what):
+                self.assertEqual(self.paste(data, ";t")[-1], fields)
+
+    def test_settings_files_that_hold_no_rates(self):
+        cases = [
+            (b"0\n0\n", [EURO_MISSING, DOLLAR_MISSING]),
+            (b"inf\n-inf\n", [EURO_MISSING, DOLLAR_MISSING]),
+            (b"nan\nnan\n", [EURO_MISSING, DOLLAR_MISSING]),
+            (b"0x10\n0x1p-2\n", [EURO_MISSING, DOLLAR_MISSING]),
+            (b"-2\n1e400\n", [EURO_MISSING, DOLLAR_MISSING]),
+            (b"1e-400\n" + b"9" * 300 + b"\n", [EURO_MISSING]),
+        ]
+        for data, boxes in cases:
+            with self.subTest(data=data[:20]):
+                # The default rates stay where a line is refused.
+                out = self.settings(data, "100[Euro]c100n")
+                self.assertEqual(out[:-1], boxes)
+                if len(boxes) == 2:
+                    self.assertEqual(out[-1], "fields: 90 | 0 | 0")
 
     # ---- the command line.
 
