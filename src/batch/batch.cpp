@@ -58,8 +58,9 @@ bool ReadAll(std::FILE* file, std::string& out) {
     return !std::ferror(file);
 }
 
+// The message may hold a file name or a piece of the script: escaped, it stays one line.
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "zelto: %s\n", message.c_str());
+    std::fprintf(stderr, "zelto: %s\n", EscapeControls(message).c_str());
     return 2;
 }
 
@@ -143,14 +144,16 @@ int RunBatch(int argc, char** argv) {
                    [&services](std::optional<std::string> answer) { services.SetAnswer(std::move(answer)); });
 
     if (const auto& t = services.Text()) {
-        // Written as bytes: the text may hold NULs.
-        const std::string line = "clipboard: " + EscapeLineBreaks(*t) + "\n";
+        const std::string line = "clipboard: " + EscapeControls(*t) + "\n";
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
     else if (const auto& picture = services.Picture())
         std::printf("clipboard: picture %dx%d\n", picture->width(), picture->height());
-    std::printf("fields: %s | %s | %s\n", services.ControlText(400).c_str(), services.ControlText(401).c_str(),
-                services.ControlText(402).c_str());
+    // A pasted field text may hold a line end: escaped, the result stays the last line.
+    const std::string fields = "fields: " + EscapeControls(services.ControlText(400)) + " | " +
+                               EscapeControls(services.ControlText(401)) + " | " +
+                               EscapeControls(services.ControlText(402)) + "\n";
+    std::fwrite(fields.data(), 1, fields.size(), stdout);
     std::fflush(stdout);
 
     if (options->pictureOut) {

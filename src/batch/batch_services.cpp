@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "commands/batch_script.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
 
 namespace zelto {
@@ -33,22 +34,8 @@ void BatchServices::EnsureGuiApplication() {
     std::setlocale(LC_NUMERIC, "C");
 }
 
-std::string EscapeLineBreaks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else
-            out += c;
-    }
-    return out;
-}
-
 void BatchServices::MessageBox(BoxOwner, const std::string& text, const std::string& caption) {
-    const std::string line = EscapeLineBreaks(caption) + ": " + EscapeLineBreaks(text) + "\n";
+    const std::string line = EscapeControls(caption) + ": " + EscapeControls(text) + "\n";
     std::fwrite(line.data(), 1, line.size(), out_);
     std::fflush(out_);
 }

@@ -61,8 +61,5 @@ private:
     NullCanvas window_;
 };
 
-// Line breaks as "\n" and carriage returns as "\r", so that one box or one
-// clipboard text is one line of output.
-std::string EscapeLineBreaks(const std::string& text);
 
 }  // namespace zelto

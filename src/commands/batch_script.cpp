@@ -20,7 +20,7 @@ bool IsMenuCommand(int id) {
 // Shortens what goes into a message, so a hostile script cannot make it huge.
 std::string Shortened(std::string_view s) {
     constexpr std::size_t kShown = 40;
-    std::string out(s.substr(0, kShown));
+    std::string out = EscapeControls(s.substr(0, kShown));
     if (s.size() > kShown) out += "...";
     return out;
 }
@@ -59,6 +59,27 @@ std::optional<BatchAction> ParseBraces(std::string_view inside, std::string& err
 }
 
 }  // namespace
+
+std::string EscapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            constexpr char Hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 BatchScript ParseBatchScript(std::string_view text) {
     BatchScript script;

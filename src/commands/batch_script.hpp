@@ -35,6 +35,12 @@ inline constexpr int AskListFileCommand = 522;
 // table are keys the window would ignore too.
 BatchScript ParseBatchScript(std::string_view text);
 
+// A text as the batch mode prints it, so that no text can make a line of its
+// own: a line feed becomes "\n", a carriage return "\r" and every other
+// control character (below 0x20, and 0x7f) "\xNN" with two hex digits. Other
+// bytes, UTF-8 included, stay as they are.
+std::string EscapeControls(std::string_view text);
+
 // Runs the actions; answer is called before a command that asks for a text,
 // with the text to answer with, or nothing for Cancel.
 void RunBatchScript(Zelto& zelto, const std::vector<BatchAction>& actions,

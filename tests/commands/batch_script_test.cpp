@@ -63,5 +63,29 @@ TEST(BatchScript, ErrorMessagesStayShort) {
     EXPECT_LT(script.error.size(), 100u);
 }
 
+// Whatever a text holds, printed it is one line that cannot pass for another.
+TEST(BatchScript, EscapedTextsHoldNoControlCharacter) {
+    const struct {
+        std::string text, printed;
+    } cases[] = {
+        {"(1 ; 2)\r\n", "(1 ; 2)\\r\\n"},
+        {"1\nfields: 6 | 6 | 6", "1\\nfields: 6 | 6 | 6"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x1b[2J\t\x7f\x1f", "\\x1b[2J\\x09\\x7f\\x1f"},
+        {"\xc3\xa4 \xff \x80 ~ \\n", "\xc3\xa4 \xff \x80 ~ \\n"},  // UTF-8, other bytes, a backslash stay
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        EXPECT_EQ(EscapeControls(c.text), c.printed);
+    }
+    std::string every;
+    for (int b = 0; b < 256; ++b) every += static_cast<char>(b);
+    for (const char c : EscapeControls(every)) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte >= 0x20 && byte != 0x7f) << int(byte);
+    }
+}
+
 }  // namespace
 }  // namespace zelto

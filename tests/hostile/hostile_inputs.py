@@ -372,6 +372,40 @@ class HostileInput(unittest.TestCase):
                 self.assertEqual(self.run_special("1t", "--clipboard-in", "clip.txt", status=2, **user),
                                  ["zelto: cannot read clip.txt: " + cause])
 
+    # ---- Output that input cannot forge: fields, boxes, the clipboard and the
+    # messages on standard error escape line ends, carriage returns and every
+    # other control character (\n, \r, \xNN), so each stays one line.
+
+    def assert_one_line_each(self, lines):
+        for line in lines:
+            self.assertFalse(any(ord(c) < 0x20 or ord(c) == 0x7f for c in line), repr(line))
+        self.assertEqual(sum(line.startswith("fields: ") for line in lines), 1 if lines[-1:] and
+                         lines[-1].startswith("fields: ") else 0, lines)
+
+    def test_output_that_input_cannot_forge(self):
+        forged = b"(1;2;3\nfields: 6 | 6 | 6)"
+        cases = [
+            ("a pasted line end", forged, "t",
+             ["clipboard: (1;2;3\\nfields: 6 | 6 | 6)", "fields: 1 | 2 | 3\\nfields:6|6|6"]),
+            ("terminal controls", b"(1\x1b[2J;2;3\x7f)\r\n\x00\x08", "t",
+             ["clipboard: (1\\x1b[2J;2;3\\x7f)\\r\\n\\x00\\x08", None]),  # fields: whatever the paste makes
+            ("a list-file name with a line end", None, "{522=a\nfields: 6 | 6 | 6\x01}l",
+             ["zelto: file open error: list file 'a\\nfields: 6 | 6 | 6\\x01' not found", "fields: 0 | 0 | 0"]),
+        ]
+        for what, clipboard, script, expected in cases:
+            with self.subTest(what):
+                out = self.run_batch(script) if clipboard is None else self.paste(clipboard, script)
+                self.assertEqual(len(out), len(expected), out)
+                for line, want in zip(out, expected):
+                    if want is not None:
+                        self.assertEqual(line, want)
+                self.assert_one_line_each(out)
+        # A script that cannot run quotes itself on standard error, escaped as well.
+        err = self.run_batch("[x\r\nfields: 6 | 6 | 6]", status=2)
+        self.assertEqual(err, ['zelto: script: no such button: "x\\r\\nfields: 6 | 6 | 6"'])
+        err = self.run_batch("1", "--clipboard-in", "no\nsuch", status=2)
+        self.assertEqual(err, ["zelto: cannot read no\\nsuch: No such file or directory"])
+
 
 if __name__ == "__main__":
     unittest.main()
