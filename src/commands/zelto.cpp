@@ -1,5 +1,7 @@
 #include "commands/zelto.hpp"
 
+#include <filesystem>
+
 #include "clipboard/clipboard_text.hpp"
 #include "clipboard/pictures.hpp"
 #include "commands/keypad.hpp"
@@ -112,11 +114,78 @@ void Zelto::PaintOpLabel() {
     services_.EndWindowDrawing();
 }
 
-void Zelto::CompoundInterest() { zelto::CompoundInterest(calc_); }
-void Zelto::EndValueOfPayments() { zelto::EndValueOfPayments(calc_); }
-void Zelto::ConvertEuro() { zelto::ConvertEuro(calc_); }
-void Zelto::ConvertDollar() { zelto::ConvertDollar(calc_); }
-void Zelto::EvaluateListFile() { ReadListFile(calc_, ListFileMode::Evaluate, values_.ListFileName); }
+template <typename Key>
+void Zelto::RunKey(char code, Key key) {
+    Computation done = calc_.BeginComputation(Computation::Kind::Key, code);
+    const int mark = calc_.ErrorMark();
+    if (!key()) return;
+    if (calc_.ErrorMark() != mark) return;  // the value did not fit the field
+    // Kn and e.v. take their inputs into the operand first: what they computed with.
+    for (int i = 0; i < 3; ++i) done.operand[i] = calc_.Operand[0][i];
+    calc_.TakeResult(done);
+    Computed(done);
+}
+
+void Zelto::CompoundInterest() {
+    RunKey('Z', [this] {
+        zelto::CompoundInterest(calc_);
+        return true;
+    });
+}
+
+void Zelto::EndValueOfPayments() {
+    RunKey('J', [this] { return zelto::EndValueOfPayments(calc_); });
+}
+
+void Zelto::ConvertEuro() {
+    RunKey('M', [this] {
+        zelto::ConvertEuro(calc_);
+        return true;
+    });
+}
+
+void Zelto::ConvertDollar() {
+    RunKey('N', [this] {
+        zelto::ConvertDollar(calc_);
+        return true;
+    });
+}
+
+void Zelto::EvaluateListFile() {
+    const std::string name = values_.ListFileName;
+    RunKey('L', [this, &name] {
+        // A missing file is reported and writes nothing (the reading's own rule).
+        std::error_code error;
+        const bool found = std::filesystem::is_regular_file(name, error);
+        ReadListFile(calc_, ListFileMode::Evaluate, name);
+        return found;
+    });
+}
+
+void Zelto::Computed(const Computation& done) {
+    // The entry of KnL names the file it read.
+    Computation named = done;
+    if (done.kind == Computation::Kind::Key && done.code == 'L') named.listFile = values_.ListFileName;
+    history_.Append(MakeHistoryEntry(named));
+    if (historyChanged_) historyChanged_();
+}
+
+void Zelto::RestoreHistory(std::vector<HistoryEntry> entries) {
+    history_.Assign(std::move(entries));
+    if (historyChanged_) historyChanged_();
+}
+
+void Zelto::ClearHistory() {
+    history_.Clear();
+    if (historyChanged_) historyChanged_();
+}
+
+void Zelto::PutBack(const HistoryEntry& entry) {
+    const int mark = calc_.ErrorMark();
+    for (int i = 0; i < calc_.ComponentCount; ++i) calc_.WriteField(i, entry.values[i]);
+    calc_.KeepErrorShown(mark);
+    calc_.ShowAllFields();
+}
 void Zelto::CopyAsText(int what) { zelto::CopyAsText(calc_, what); }
 void Zelto::PasteFromClipboard() { zelto::PasteFromClipboard(calc_); }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "engine/calculator.hpp"
+#include "history/history_tape.hpp"
 
 namespace zelto {
 
@@ -29,6 +31,16 @@ public:
     // A front end's own paragraph at the end of the about box.
     void SetAboutNote(std::string note) { aboutNote_ = std::move(note); }
 
+    // The history of this run: every computation that gave a result.
+    const HistoryTape& History() const { return history_; }
+    // Fills the tape from what was kept (the batch mode never does).
+    void RestoreHistory(std::vector<HistoryEntry> entries);
+    void ClearHistory();
+    // Called after every change of the tape.
+    void OnHistoryChanged(std::function<void()> changed) { historyChanged_ = std::move(changed); }
+    // An entry's result becomes the fields, as the paste of a vector does.
+    void PutBack(const HistoryEntry& entry);
+
     // CalculatorHost
     void PaintOperand() override;
     void PaintMarker() override;
@@ -41,12 +53,19 @@ public:
     void CopyAsText(int what) override;
     void PasteFromClipboard() override;
     void RenderAnglePicture(double product, double entryLength, double operandLength) override;
+    void Computed(const Computation& done) override;
 
 private:
+    // Runs a financial key and enters it when it gave a value.
+    template <typename Key>
+    void RunKey(char code, Key key);
+
     ProgramValues& values_;
     Services& services_;
     Calculator calc_;
     std::string aboutNote_;
+    HistoryTape history_;
+    std::function<void()> historyChanged_;
 };
 
 // The program's version, as the about box and "zelto --version" give it.

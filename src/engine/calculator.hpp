@@ -60,6 +60,14 @@ public:
 
     // ---- field text --------------------------------------------------------
     double ReadField(int i);
+    // The value ReadField gives, without its message for a zero denominator:
+    // for looking at the fields without changing what the user sees.
+    double FieldValue(int i) const;
+    // A record of the computation about to run, with the operand and the
+    // fields' values as they are now.
+    Computation BeginComputation(Computation::Kind kind, char code) const;
+    // Puts the fields' values into the record.
+    void TakeResult(Computation& done) const;
     void WriteField(int i, double x);
     void ClearFields(int mode);
     void SetFieldError();
@@ -104,7 +112,8 @@ public:
     double CrossComponent(int a, int b);
     void EvaluateScalarProduct();
     void EvaluateVectorProduct();
-    void EvaluateAngle();
+    // False when the vectors are too short for an angle (nothing computed).
+    bool EvaluateAngle();
 
 private:
     void OperatorSteps(char op);

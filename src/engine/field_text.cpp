@@ -42,6 +42,35 @@ float ToSingle(double x) {
     return static_cast<float>(x);
 }
 
+// The value of a fraction text; a zero denominator gives -1 and says so.
+double FractionValue(const std::string& text, bool& zeroDenominator) {
+    float sign = 1;
+    float whole = 0;
+    std::string rest = text;
+
+    if (!rest.empty() && rest[0] == '-') {
+        rest.erase(0, 1);
+        sign = -1;
+    }
+
+    std::size_t underscore = rest.find('_');
+    if (underscore != std::string::npos) {
+        whole = ToSingle(LeadingNumber(rest));
+        rest.erase(0, underscore + 1);
+    }
+
+    std::size_t slash = rest.find('/');
+    if (slash == std::string::npos) return (LeadingNumber(rest) + whole) * sign;
+
+    double numerator = LeadingNumber(rest.substr(0, slash));
+    float denominator = ToSingle(LeadingNumber(rest.substr(slash + 1)));
+    if (denominator == 0) {
+        zeroDenominator = true;
+        return -1;
+    }
+    return (numerator / denominator + whole) * sign;
+}
+
 }  // namespace
 
 Calculator::Calculator(ProgramValues& values, Services& services, CalculatorHost& host)
@@ -153,31 +182,35 @@ char Calculator::OperatorSymbol(char code) {
 }
 
 double Calculator::ParseMixedFraction(const std::string& text) {
-    float sign = 1;
-    float whole = 0;
-    std::string rest = text;
+    bool zeroDenominator = false;
+    const double value = FractionValue(text, zeroDenominator);
+    if (zeroDenominator) Svc.MessageBox(BoxOwner::FocusWindow, FractionZeroText, FractionZeroCaption);
+    return value;
+}
 
-    if (!rest.empty() && rest[0] == '-') {
-        rest.erase(0, 1);
-        sign = -1;
+double Calculator::FieldValue(int i) const {
+    const std::string& text = FieldText[i];
+    bool zeroDenominator = false;
+    double value = text.find('/') != std::string::npos ? FractionValue(text, zeroDenominator) : LeadingNumber(text);
+    return FieldNegative[i] ? -value : value;
+}
+
+Computation Calculator::BeginComputation(Computation::Kind kind, char code) const {
+    Computation done;
+    done.kind = kind;
+    done.code = code;
+    done.componentCount = ComponentCount;
+    for (int i = 0; i < 3; ++i) {
+        done.operand[i] = Operand[0][i];
+        done.entry[i] = FieldValue(i);
     }
+    // "*" and "/" take their number from the middle field.
+    done.scalar = done.entry[1];
+    return done;
+}
 
-    std::size_t underscore = rest.find('_');
-    if (underscore != std::string::npos) {
-        whole = ToSingle(LeadingNumber(rest));
-        rest.erase(0, underscore + 1);
-    }
-
-    std::size_t slash = rest.find('/');
-    if (slash == std::string::npos) return (LeadingNumber(rest) + whole) * sign;
-
-    double numerator = LeadingNumber(rest.substr(0, slash));
-    float denominator = ToSingle(LeadingNumber(rest.substr(slash + 1)));
-    if (denominator == 0) {
-        Svc.MessageBox(BoxOwner::FocusWindow, FractionZeroText, FractionZeroCaption);
-        return -1;
-    }
-    return (numerator / denominator + whole) * sign;
+void Calculator::TakeResult(Computation& done) const {
+    for (int i = 0; i < 3; ++i) done.result[i] = FieldValue(i);
 }
 
 std::string Calculator::ShownText(int i) const { return (FieldNegative[i] ? "-" : "") + FieldText[i]; }

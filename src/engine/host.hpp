@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/computation.hpp"
+
 namespace zelto {
 
 // What the key interpreter reaches outside the engine: the painting of the
@@ -25,6 +27,9 @@ public:
     virtual void PasteFromClipboard() = 0;
     // The angle derivation picture, put on the clipboard.
     virtual void RenderAnglePicture(double product, double entryLength, double operandLength) = 0;
+    // A computation gave a result (the history tape keeps it); hosts without
+    // a tape ignore it.
+    virtual void Computed(const Computation&) {}
 };
 
 }  // namespace zelto

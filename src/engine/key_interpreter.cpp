@@ -37,6 +37,8 @@ bool IsOperatorKey(char code) {
     }
 }
 
+bool IsComponentwise(char op) { return op == '+' || op == '-' || op == '*' || op == '/'; }
+
 }  // namespace
 
 void Calculator::HandleKey(char code) {
@@ -146,22 +148,32 @@ void Calculator::EvaluatePending(char key) {
     if (EntryState != EntryTyping && key != codes::MoveToOperand) return;
     EntryState = EntryIdle;
     const int mark = ErrorMark();
+    Computation done = BeginComputation(Computation::Kind::Operator, PendingOp[0]);
+    // Whether the pending operator computed something: "=", Enter, "+ r *"
+    // and the blank after a fresh start compute nothing.
+    bool computed = false;
 
     switch (PendingOp[0]) {
         case 'P':
             EvaluateScalarProduct();
+            computed = true;
             break;
         case ',':
-            EvaluateAngle();
+            computed = EvaluateAngle();
             break;
         case 'K':
-            if (ComponentCount == 3) EvaluateVectorProduct();
+            if (ComponentCount == 3) {
+                EvaluateVectorProduct();
+                computed = true;
+            }
             break;
         default:
             break;
     }
 
     if (key == codes::MoveToOperand) {
+        // The products' result, before it moves into the operand.
+        TakeResult(done);
         for (int i = 0; i < ComponentCount; ++i) {
             Operand[0][i] = ReadField(i);
             WriteField(i, 0);
@@ -172,9 +184,13 @@ void Calculator::EvaluatePending(char key) {
     } else {
         double s = ReadField(1);
         for (int i = 0; i < ComponentCount; ++i) ApplyComponentOp(i, PendingOp[0], s);
+        if (IsComponentwise(PendingOp[0])) computed = true;
+        TakeResult(done);
     }
 
     KeepErrorShown(mark);
+    // A computation that failed ("Error") gave no result.
+    if (computed && ErrorMark() == mark) Host.Computed(done);
 
     Values.ActiveField = 0;
     MarkActiveField();

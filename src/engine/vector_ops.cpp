@@ -55,7 +55,15 @@ double Calculator::VectorLength(VectorSource source) {
 }
 
 void Calculator::ShowLength() {
-    Svc.MessageBox(BoxOwner::MainWindow, FormatLength(VectorLength(SourceEntry)), LengthCaption);
+    Computation done = BeginComputation(Computation::Kind::Length, 'S');
+    const double length = VectorLength(SourceEntry);
+    Svc.MessageBox(BoxOwner::MainWindow, FormatLength(length), LengthCaption);
+    // A scalar result stands in the middle field.
+    done.scalar = length;
+    done.result[0] = 0;
+    done.result[1] = length;
+    done.result[2] = 0;
+    Host.Computed(done);
 }
 
 void Calculator::Normalise() {
@@ -64,12 +72,17 @@ void Calculator::Normalise() {
         Svc.MessageBox(BoxOwner::MainWindow, NormaliseZeroText, NormaliseCaption);
         return;
     }
+    Computation done = BeginComputation(Computation::Kind::Normalise, 0);
+    done.scalar = len;
     const int mark = ErrorMark();
     for (int i = 0; i < ComponentCount; ++i) {
         WriteField(i, ReadField(i) / len);
         ShowField(0, i);
     }
     KeepErrorShown(mark);
+    if (ErrorMark() != mark) return;
+    TakeResult(done);
+    Host.Computed(done);
 }
 
 double Calculator::ScalarProduct() {
@@ -91,13 +104,13 @@ void Calculator::EvaluateVectorProduct() {
     for (int i = 0; i < 3; ++i) WriteField(i, c[i]);
 }
 
-void Calculator::EvaluateAngle() {
+bool Calculator::EvaluateAngle() {
     double lb = VectorLength(SourceEntry);
     double la = VectorLength(SourceOperand);
     double p = lb * la;
     if (std::fabs(p) < AngleThreshold) {
         Svc.MessageBox(BoxOwner::MainWindow, NoAngleText, NoAngleCaption);
-        return;
+        return false;
     }
 
     double s = ScalarProduct();
@@ -127,6 +140,7 @@ void Calculator::EvaluateAngle() {
         Svc.MessageBox(BoxOwner::MainWindow, text, AngleHintCaption);
         ShowField(1, 0);
     }
+    return true;
 }
 
 }  // namespace zelto

@@ -44,7 +44,7 @@ void CompoundInterest(Calculator& calc) {
     WriteInterestResult(calc, std::pow(q, in[2]) * in[0]);
 }
 
-void EndValueOfPayments(Calculator& calc) {
+bool EndValueOfPayments(Calculator& calc) {
     calc.LoadOperand();
     const double* in = calc.Operand[0];
     double years = in[2];
@@ -55,7 +55,7 @@ void EndValueOfPayments(Calculator& calc) {
     }
     if (!(years < MaxPaymentYears + 1)) {
         calc.Svc.MessageBox(BoxOwner::MainWindow, EndValueYearsMessage, EndValueYearsCaption);
-        return;
+        return false;
     }
     // Truncated toward zero; fractions of a year and negative counts pay nothing.
     int count = years > 0 ? static_cast<int>(years) : 0;
@@ -64,6 +64,7 @@ void EndValueOfPayments(Calculator& calc) {
     // From the highest power q^n down to q^1, in this order.
     for (int i = 0; i < count; ++i) sum = std::pow(q, static_cast<double>(count - i)) * in[0] + sum;
     WriteInterestResult(calc, sum);
+    return true;
 }
 
 void ConvertEuro(Calculator& calc) {

@@ -7,7 +7,8 @@ class Calculator;
 // Field 0 a capital or yearly payment, field 1 a rate in percent per year,
 // field 2 a number of years.
 void CompoundInterest(Calculator& calc);
-void EndValueOfPayments(Calculator& calc);
+// False when it refused the number of years (and wrote nothing).
+bool EndValueOfPayments(Calculator& calc);
 // Field 0 divided by EuroRate / multiplied by DollarRate.
 void ConvertEuro(Calculator& calc);
 void ConvertDollar(Calculator& calc);

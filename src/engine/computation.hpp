@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace zelto {
+
+// What one computation that gave a result took and gave: the engine and the
+// composed calculator report it, the history tape makes an entry of it.
+struct Computation {
+    enum class Kind {
+        Operator,   // a pending operator evaluated: code is the operator
+        Length,     // the length box: scalar is the length
+        Normalise,  // scalar is the length divided by
+        Key,        // a financial key: code is its command code
+    };
+    Kind kind = Kind::Operator;
+    char code = 0;
+    int componentCount = 3;
+    double operand[3] = {0, 0, 0};  // Operand slot 0 (Operator); the inputs of Kn and e.v.
+    double entry[3] = {0, 0, 0};    // the fields' values before
+    double scalar = 0;              // "*" and "/": the middle field's value
+    double result[3] = {0, 0, 0};   // the fields' values afterwards (Length: 0, length, 0)
+    std::string listFile;           // the list file of KnL
+};
+
+}  // namespace zelto

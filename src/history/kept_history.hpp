@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "history/history_entry.hpp"
+
+namespace zelto {
+
+// The history kept across starts: $XDG_STATE_HOME/zelto/history (by default
+// ~/.local/state/zelto/history), a text file of our own:
+//
+//   zelto history 1
+//   5 7 9<TAB>(1 ; 2 ; 3) + (4 ; 5 ; 6) = (5 ; 7 ; 9)
+//
+// one entry a line, oldest first: the three values (shortest round-trip
+// form), a tab, the text with "\" "\n" "\r" "\t" escaped.
+
+inline constexpr const char* KeptHistoryHeader = "zelto history 1";
+// A file longer than this is no history of ours (1000 entries take some 200 kB).
+inline constexpr std::size_t MaxKeptHistoryBytes = 4u << 20;
+
+// The file's name from the environment, or nothing when neither
+// XDG_STATE_HOME (absolute) nor HOME (absolute) gives a place.
+std::optional<std::string> KeptHistoryPath(const char* xdgStateHome = std::getenv("XDG_STATE_HOME"),
+                                            const char* home = std::getenv("HOME"));
+
+std::string SerializeHistory(const std::vector<HistoryEntry>& entries);
+
+// Reads a file's text leniently: lines that are not an entry (a cut last
+// line, a value that is no number) are left out. Nothing when the text is
+// not a history of ours: another header, a NUL byte, too long.
+std::optional<std::vector<HistoryEntry>> ParseHistory(std::string_view text);
+
+struct KeptHistoryLoad {
+    enum Status {
+        Read,      // entries holds what the file held (none when there was no file)
+        SetAside,  // the file was damaged or foreign; renamed to setAsideAs
+        Failed,    // it could not be read nor set aside: error says why
+    };
+    Status status = Read;
+    std::vector<HistoryEntry> entries;
+    std::string setAsideAs;
+    std::string error;
+};
+
+// Reads the kept file. A file that is damaged or not ours is renamed beside
+// itself ("history.damaged-20261222-150102") so that it is neither lost nor
+// overwritten.
+KeptHistoryLoad LoadKeptHistory(const std::string& path);
+
+// Writes the entries through a temporary file in the same folder and a
+// rename, every step checked: the folder is made 0700, the file is 0600. On
+// failure the old file stays as it was; error says what failed.
+bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries, std::string& error);
+
+// Removes the kept file (keeping turned off); a missing file is no failure.
+bool RemoveKeptHistory(const std::string& path, std::string& error);
+
+}  // namespace zelto
