@@ -21,7 +21,8 @@ constexpr std::size_t kMaxInputBytes = 64u << 20;
 
 constexpr const char* kUsage =
     "usage: zelto [LETTERS...]          open the calculator window\n"
-    "       zelto --batch [LETTERS...] [--clipboard-in FILE] [--picture-out FILE.png] < SCRIPT\n"
+    "       zelto --batch [LETTERS...] [--clipboard-in FILE] [--picture-out FILE.png] [--history]\n"
+    "                    < SCRIPT\n"
     "       zelto --help | --version\n"
     "\n"
     "LETTERS: the command line is searched for two letters, in either case and\n"
@@ -44,6 +45,10 @@ constexpr const char* kUsage =
     "picture \"clipboard: picture WIDTHxHEIGHT\", and then \"fields: A | B | C\".\n"
     "  --clipboard-in FILE       the clipboard holds the bytes of FILE as text at start\n"
     "  --picture-out FILE.png    saves the clipboard's picture at the end as PNG\n"
+    "  --history                 before the clipboard line, one line \"history: TEXT\" for\n"
+    "                            every computation of the script that gave a result,\n"
+    "                            as the window's history lists it (the kept history of\n"
+    "                            the window is neither read nor written)\n"
     "zelto.ini and the list file are read from the current directory.\n"
     "Exit status: 0 after a script that ran; 2 for a script that cannot be read or\n"
     "names a button, key or command that does not exist (nothing runs then).\n";
@@ -68,6 +73,7 @@ struct BatchOptions {
     std::string commandLine;
     std::optional<std::string> clipboardIn;
     std::optional<std::string> pictureOut;
+    bool history = false;  // print this run's history tape
 };
 
 std::optional<BatchOptions> ParseOptions(int argc, char** argv, std::string& error) {
@@ -75,6 +81,10 @@ std::optional<BatchOptions> ParseOptions(int argc, char** argv, std::string& err
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--batch") continue;
+        if (arg == "--history") {
+            options.history = true;
+            continue;
+        }
         if (arg == "--clipboard-in" || arg == "--picture-out") {
             if (i + 1 >= argc) {
                 error = arg + " needs a file name";
@@ -143,6 +153,12 @@ int RunBatch(int argc, char** argv) {
     RunBatchScript(zelto, script.actions,
                    [&services](std::optional<std::string> answer) { services.SetAnswer(std::move(answer)); });
 
+    // Only this run's entries: the batch mode never reads nor writes the kept history.
+    if (options->history)
+        for (const HistoryEntry& entry : zelto.History().Entries()) {
+            const std::string line = "history: " + EscapeLineBreaks(entry.text) + "\n";
+            std::fwrite(line.data(), 1, line.size(), stdout);
+        }
     if (const auto& t = services.Text()) {
         const std::string line = "clipboard: " + EscapeControls(*t) + "\n";
         std::fwrite(line.data(), 1, line.size(), stdout);

@@ -126,6 +126,27 @@ class BatchContract(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(self.batch(script), expected)
 
+    def test_history_lines(self):
+        state = os.path.join(self.cwd, "state")
+        env = dict(os.environ, XDG_STATE_HOME=state, HOME=self.cwd)
+        result = subprocess.run([ZELTO, "--batch", "--history", "n"], input=b"1;2;3+4;5;6=o c1000;5;10z",
+                                capture_output=True, cwd=self.cwd, timeout=60, env=env)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(lines(result), [
+            "copied: (5.00 ; 7.00 ; 9.00) = (5.00 ; 7.00 ; 9.00)",
+            "history: (1 ; 2 ; 3) + (4 ; 5 ; 6) = (5 ; 7 ; 9)",
+            "history: 1000 ; 5 ; 10 Kn = 1628.8946268",
+            "clipboard: (5.00 ; 7.00 ; 9.00) = (5.00 ; 7.00 ; 9.00)",
+            "fields: 1628.8946268 | 0 | 0"])
+        # The kept history of the window is neither read nor written.
+        self.assertFalse(os.path.exists(state))
+        # Without the option the output is as it always was.
+        self.assertEqual(self.batch("1;2;3+4;5;6="), ["fields: 5 | 7 | 9"])
+        # A list-file name with a line break stays on one line.
+        self.write("a\nb", "K0 = 100\n")
+        self.assertEqual(self.batch("{522=a\nb}l", "--history"),
+                         ["history: a\\nb KnL = 100", "fields: 100 | 0 | 0"])
+
     def test_bad_scripts_run_nothing(self):
         self.write("plan.dat", "5 1\n")
         for script in ["1[nope]", "{999}", "1{Enter", "[M1", "{501=x}", "{enter}"]:

@@ -1,0 +1,190 @@
+// The kept history file: its place, its round trip, lenient reading, and
+// damaged or foreign files set aside.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "history/kept_history.hpp"
+
+namespace zelto {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeptHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("zelto-kept-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "state" / "zelto" / "history").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Write(const std::string& bytes) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static int Mode(const std::string& p) {
+        struct stat info {};
+        return ::stat(p.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+    }
+    std::vector<std::string> FolderEntries() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir;
+    std::string path;
+};
+
+TEST(KeptHistoryPlace, FollowsTheXdgRules) {
+    struct Case {
+        const char* name;
+        const char* stateHome;
+        const char* home;
+        std::optional<std::string> path;
+    } const cases[] = {
+        {"XDG_STATE_HOME", "/x/state", "/home/u", "/x/state/zelto/history"},
+        {"relative XDG_STATE_HOME is ignored", "state", "/home/u", "/home/u/.local/state/zelto/history"},
+        {"empty XDG_STATE_HOME is ignored", "", "/home/u", "/home/u/.local/state/zelto/history"},
+        {"only HOME", nullptr, "/home/u", "/home/u/.local/state/zelto/history"},
+        {"no place at all", nullptr, nullptr, std::nullopt},
+        {"relative HOME", nullptr, "u", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeptHistoryPath(c.stateHome, c.home), c.path) << c.name;
+}
+
+TEST_F(KeptHistoryTest, RoundTripPrivately) {
+    const std::vector<HistoryEntry> entries = {
+        {"(1 ; 2 ; 3) + (4 ; 5 ; 6) = (5 ; 7 ; 9)", {5, 7, 9}},
+        {"1000 ; 5 ; 10 Kn = 1628.8946268", {1628.8946268, 0, 0}},
+        {"odd text: tab\there, line\nbreak, \\ back\\slash, \r, caf\xc3\xa9", {1.0 / 3, -0.1, 1e300}},
+        {"", {-0.0, 5e-324, -1.7976931348623157e308}},
+    };
+    std::string error;
+    ASSERT_TRUE(SaveKeptHistory(path, entries, error)) << error;
+    EXPECT_EQ(Mode(path), 0600);
+    EXPECT_EQ(Mode(fs::path(path).parent_path().string()), 0700);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"history"});  // no temporary file left
+    EXPECT_EQ(Read(path).substr(0, 16), "zelto history 1\n");
+
+    const KeptHistoryLoad load = LoadKeptHistory(path);
+    EXPECT_EQ(load.status, KeptHistoryLoad::Read) << load.error;
+    EXPECT_EQ(load.entries, entries);  // every bit of every value, every byte of every text
+
+    // A second write replaces the file and stays private.
+    ASSERT_TRUE(SaveKeptHistory(path, {entries[0]}, error)) << error;
+    EXPECT_EQ(LoadKeptHistory(path).entries, std::vector<HistoryEntry>{entries[0]});
+    EXPECT_EQ(Mode(path), 0600);
+}
+
+TEST_F(KeptHistoryTest, NoFileIsAnEmptyHistory) {
+    const KeptHistoryLoad load = LoadKeptHistory(path);
+    EXPECT_EQ(load.status, KeptHistoryLoad::Read);
+    EXPECT_TRUE(load.entries.empty());
+    EXPECT_FALSE(fs::exists(path));  // reading makes nothing
+}
+
+TEST_F(KeptHistoryTest, LinesThatAreNoEntryAreLeftOut) {
+    Write("zelto history 1\r\n"
+          "1 2 3\tgood, with CR LF\r\n"
+          "no tab at all\n"
+          "1 x 3\ta value that is no number\n"
+          "1 2\ttwo values\n"
+          "1 2 3 4\tfour values\n"
+          "\n"
+          "4 5 6\tgood\n"
+          "7 8 9\tcut last line without its end");
+    const KeptHistoryLoad load = LoadKeptHistory(path);
+    ASSERT_EQ(load.status, KeptHistoryLoad::Read);
+    const std::vector<HistoryEntry> expected = {
+        {"good, with CR LF", {1, 2, 3}}, {"good", {4, 5, 6}}, {"cut last line without its end", {7, 8, 9}}};
+    EXPECT_EQ(load.entries, expected);
+}
+
+TEST_F(KeptHistoryTest, DamagedOrForeignFilesAreSetAside) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } const cases[] = {
+        {"another program's file", "[General]\nzoom=2\n"},
+        {"a later format", "zelto history 2\n1 2 3\tx\n"},
+        {"empty", ""},
+        {"NUL bytes", std::string("zelto history 1\n1 2 3\tx\0y\n", 26)},
+        {"too long", "zelto history 1\n" + std::string(MaxKeptHistoryBytes, 'x')},
+        {"binary", "\x89PNG\r\n\x1a\n\x01\x02"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(fs::path(path).parent_path());
+        Write(c.bytes);
+        const KeptHistoryLoad load = LoadKeptHistory(path);
+        ASSERT_EQ(load.status, KeptHistoryLoad::SetAside) << c.name;
+        EXPECT_TRUE(load.entries.empty()) << c.name;
+        EXPECT_FALSE(fs::exists(path)) << c.name;
+        EXPECT_EQ(load.setAsideAs.rfind(path + ".damaged-", 0), 0u) << c.name << ": " << load.setAsideAs;
+        EXPECT_EQ(Read(load.setAsideAs), c.bytes) << c.name;  // kept as it was
+        // A new history can be kept at once.
+        std::string error;
+        EXPECT_TRUE(SaveKeptHistory(path, {{"x", {1, 2, 3}}}, error)) << c.name << ": " << error;
+    }
+}
+
+TEST_F(KeptHistoryTest, AFolderInItsPlaceIsSetAsideAndTwoDamagedFilesKeepTheirNames) {
+    fs::create_directories(path);
+    const KeptHistoryLoad first = LoadKeptHistory(path);
+    ASSERT_EQ(first.status, KeptHistoryLoad::SetAside);
+    EXPECT_TRUE(fs::is_directory(first.setAsideAs));
+    Write("garbage");
+    const KeptHistoryLoad second = LoadKeptHistory(path);
+    ASSERT_EQ(second.status, KeptHistoryLoad::SetAside);
+    EXPECT_NE(second.setAsideAs, first.setAsideAs);
+    EXPECT_EQ(Read(second.setAsideAs), "garbage");
+}
+
+TEST_F(KeptHistoryTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
+    std::string error;
+    ASSERT_TRUE(SaveKeptHistory(path, {{"old", {1, 2, 3}}}, error)) << error;
+    const std::string before = Read(path);
+
+    // The folder cannot be made: a file stands where a parent should be.
+    const std::string blocked = (dir / "plain" / "zelto" / "history").string();
+    std::ofstream(dir / "plain") << "a file";
+    EXPECT_FALSE(SaveKeptHistory(blocked, {{"new", {0, 0, 0}}}, error));
+    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+
+    // The rename cannot replace a folder that stands in the file's place.
+    const std::string occupied = (dir / "occupied" / "history").string();
+    fs::create_directories(fs::path(occupied) / "inside");
+    error.clear();
+    EXPECT_FALSE(SaveKeptHistory(occupied, {{"new", {0, 0, 0}}}, error));
+    EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir / "occupied"), fs::directory_iterator()).size(), 1u)
+        << "the temporary file is removed";
+
+    EXPECT_EQ(Read(path), before);
+    EXPECT_TRUE(RemoveKeptHistory(path, error));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(RemoveKeptHistory(path, error)) << "a missing file is no failure";
+}
+
+}  // namespace
+}  // namespace zelto
