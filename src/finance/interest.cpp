@@ -51,7 +51,7 @@ bool EndValueOfPayments(Calculator& calc) {
     // Checked as a double first: converting an out-of-range value is undefined.
     if (std::isnan(years)) {
         calc.Svc.MessageBox(BoxOwner::MainWindow, EndValueYearsNaNMessage, EndValueYearsCaption);
-        return;
+        return false;
     }
     if (!(years < MaxPaymentYears + 1)) {
         calc.Svc.MessageBox(BoxOwner::MainWindow, EndValueYearsMessage, EndValueYearsCaption);
