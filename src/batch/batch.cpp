@@ -156,7 +156,7 @@ int RunBatch(int argc, char** argv) {
     // Only this run's entries: the batch mode never reads nor writes the kept history.
     if (options->history)
         for (const HistoryEntry& entry : zelto.History().Entries()) {
-            const std::string line = "history: " + EscapeLineBreaks(entry.text) + "\n";
+            const std::string line = "history: " + EscapeControls(entry.text) + "\n";
             std::fwrite(line.data(), 1, line.size(), stdout);
         }
     if (const auto& t = services.Text()) {
