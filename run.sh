@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh --run-only
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target zelto
-exec build/src/shell/zelto "$@"
+exec build/src/batch/zelto "$@"

@@ -19,6 +19,7 @@
 #include "finance/list_file.hpp"
 #include "shell/calculator_window.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
+#include "qtcanvas/qt_pictures.hpp"
 #include "shell/qt_services.hpp"
 #include "shell/ring_cache.hpp"
 
@@ -30,7 +31,8 @@ using namespace zelto;
 struct Rig {
     std::FILE* sink = std::fopen("/dev/null", "w");
     ProgramValues values;
-    BatchServices services{sink};
+    QtPictureMaker pictures;
+    BatchServices services{sink, &pictures};
     Zelto zelto{values, services};
     Rig() {
         values.AngleHintEnabled = 0;

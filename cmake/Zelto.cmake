@@ -39,3 +39,23 @@ function(zelto_add_test name)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_file}")
   endif()
 endfunction()
+
+# zelto_module(target FILE_NAME SOURCES ... LIBS ...): a shared library of the
+# program that it opens at run time (src/platform/modules.hpp): built beside
+# the program, installed in its library folder. Only the C entry point is
+# exported; the static libraries inside keep their symbols to themselves.
+function(zelto_module target file)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES
+    PREFIX "" OUTPUT_NAME ${file}
+    LIBRARY_OUTPUT_DIRECTORY ${ZELTO_PROGRAM_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  zelto_warnings(${target})
+  install(TARGETS ${target} LIBRARY DESTINATION ${ZELTO_MODULE_INSTALL_DIR})
+  if(TARGET zelto)
+    add_dependencies(zelto ${target})
+  endif()
+endfunction()

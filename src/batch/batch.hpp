@@ -2,10 +2,12 @@
 
 namespace zelto {
 
-// True when the arguments ask for the batch mode, the usage text or the version
-// rather than the window.
-bool IsBatchInvocation(int argc, char** argv);
-// Runs the batch mode (or prints the usage or the version); returns the exit status.
-int RunBatch(int argc, char** argv);
+struct CommandLine;
+class PictureMaker;
+
+// Runs the batch mode on the script on standard input, printing to standard
+// output; pictures come from the maker (none: a picture cannot be made).
+// Returns the exit status.
+int RunBatch(const CommandLine& options, PictureMaker* pictures);
 
 }  // namespace zelto

@@ -1,38 +1,14 @@
 #include "batch/batch_services.hpp"
 
-#include <QGuiApplication>
-#include <clocale>
 #include <cstdio>
 
 #include "commands/batch_script.hpp"
-#include "qtcanvas/qimage_canvas.hpp"
 
 namespace zelto {
 
-namespace {
-
-// Qt's own chatter (a missing runtime directory, font notes) is no part of the
-// batch output; only its serious complaints reach standard error.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-}  // namespace
-
-BatchServices::BatchServices(std::FILE* out) : out_(out) {}
+BatchServices::BatchServices(std::FILE* out, PictureMaker* pictures) : pictures_(pictures), out_(out) {}
 
 BatchServices::~BatchServices() = default;
-
-// Pictures need fonts, and Qt's fonts need a GUI application: made on first
-// use, on the offscreen platform, so that the batch mode needs no display.
-void BatchServices::EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    qInstallMessageHandler(QuietQtMessages);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QGuiApplication>(appArgc_, appArgv_);
-    // The application took the locale from the environment; numbers keep their ".".
-    std::setlocale(LC_NUMERIC, "C");
-}
 
 void BatchServices::MessageBox(BoxOwner, const std::string& text, const std::string& caption) {
     const std::string line = EscapeControls(caption) + ": " + EscapeControls(text) + "\n";
@@ -46,16 +22,17 @@ void BatchServices::SetClipboardText(const std::string& text) {
 }
 
 std::unique_ptr<Canvas> BatchServices::CreatePicture(int width, int height) {
-    EnsureGuiApplication();
-    auto canvas = std::make_unique<QImageCanvas>(width, height);
-    if (canvas->Width() != width || canvas->Height() != height) return nullptr;
+    if (!pictures_) return nullptr;
+    auto canvas = pictures_->MakePicture(width, height);
+    if (!canvas || canvas->Width() != width || canvas->Height() != height) return nullptr;
     return canvas;
 }
 
 void BatchServices::SetClipboardPicture(std::unique_ptr<Canvas> picture) {
     if (!picture) return;
     clipboardText_.reset();
-    clipboardPicture_ = static_cast<QImageCanvas&>(*picture).TakeImage();
+    // Every picture here was made by CreatePicture, so by the maker.
+    clipboardPicture_.reset(static_cast<PictureCanvas*>(picture.release()));
 }
 
 std::optional<std::string> BatchServices::AskText(const std::string&, const std::string&, const std::string&,

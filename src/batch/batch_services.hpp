@@ -7,19 +7,18 @@
 #include <string>
 #include <utility>
 
-#include <QGuiApplication>
-#include <QImage>
-
 #include "platform/null_canvas.hpp"
+#include "platform/picture_canvas.hpp"
 #include "platform/services.hpp"
 
 namespace zelto {
 
 // Services of the batch mode: message boxes are written to standard output
-// and answered with OK, the clipboard lives in memory, pictures are QImages.
+// and answered with OK, the clipboard lives in memory, pictures come from the
+// maker (which must outlive the services); without one, no picture can be made.
 class BatchServices : public Services {
 public:
-    explicit BatchServices(std::FILE* out);
+    BatchServices(std::FILE* out, PictureMaker* pictures);
     ~BatchServices() override;
 
     void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) override;
@@ -43,20 +42,14 @@ public:
     // The text the control shows, "0" when it was never set.
     std::string ControlText(int id) const;
     const std::optional<std::string>& Text() const { return clipboardText_; }
-    const std::optional<QImage>& Picture() const { return clipboardPicture_; }
+    PictureCanvas* Picture() const { return clipboardPicture_.get(); }
 
 private:
-    void EnsureGuiApplication();
-
-    // Declared first so that it goes last, after the pictures.
-    std::unique_ptr<QGuiApplication> app_;
-    int appArgc_ = 1;
-    char appName_[6] = "zelto";
-    char* appArgv_[2] = {appName_, nullptr};
+    PictureMaker* pictures_;
     std::FILE* out_;
     std::map<int, std::string> controls_;
     std::optional<std::string> clipboardText_;
-    std::optional<QImage> clipboardPicture_;
+    std::unique_ptr<PictureCanvas> clipboardPicture_;
     std::optional<std::string> answer_;
     NullCanvas window_;
 };

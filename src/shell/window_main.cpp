@@ -1,18 +1,16 @@
+// The entry point of zelto-window.so, which the program opens when the window
+// is wanted: the Qt application with the program's own arguments.
 #include <QApplication>
 #include <clocale>
 #include <string>
 
-#include "batch/batch.hpp"
 #include "engine/program_values.hpp"
 #include "finance/settings.hpp"
 #include "platform/identity.hpp"
 #include "shell/calculator_window.hpp"
 #include "shell/qt_services.hpp"
 
-int main(int argc, char** argv) {
-    // The batch mode and --help need no display, so they run before Qt starts.
-    if (zelto::IsBatchInvocation(argc, argv)) return zelto::RunBatch(argc, argv);
-
+extern "C" __attribute__((visibility("default"))) int zelto_window_main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt takes the locale from the environment; numbers in fields, copied
     // texts, files and pictures are always written and read with a ".".

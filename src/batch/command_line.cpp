@@ -1,0 +1,85 @@
+#include "batch/command_line.hpp"
+
+#include <string_view>
+
+namespace zelto {
+
+const char* const UsageText =
+    "usage: zelto [LETTERS...]          open the calculator window\n"
+    "       zelto --batch [LETTERS...] [--clipboard-in FILE] [--picture-out FILE.png] [--history]\n"
+    "                    < SCRIPT\n"
+    "       zelto -h | --help | -V | --version\n"
+    "\n"
+    "LETTERS: the command line is searched for two letters, in either case and\n"
+    "anywhere: s paints the background with few rings (quick), n turns off the\n"
+    "hint shown after an angle computation. \"-s -n\", \"sn\" and \"snow\" all set both.\n"
+    "\n"
+    "The batch mode runs the calculator without a window. Every character of the\n"
+    "script on standard input is a key typed on the keyboard (1;2;3+4;5;6= adds two\n"
+    "vectors); blanks, tabs and line ends only separate keys. Besides:\n"
+    "  {Enter} {Backspace} {F1}  those keys\n"
+    "  [CAPTION]                 a click on the keypad button with that caption,\n"
+    "                            without \"&\": [M1] [+ r *] [e.v.] [Euro] [$] [N] [copy] [|x|] [<-]\n"
+    "  {ID}                      a command of the \"calculator\" pop-up ({502} normalises,\n"
+    "                            {501} shows the length, {23} and {24} recall M1 and M2);\n"
+    "                            {522=NAME} sets the list-file name, {522} alone\n"
+    "                            cancels that dialog\n"
+    "Each message box is written as one line \"CAPTION: TEXT\" (line breaks as \\n) and\n"
+    "answered with OK. At the end, when the clipboard holds text, a line\n"
+    "\"clipboard: TEXT\" (\\n and \\r for line breaks and carriage returns), or for a\n"
+    "picture \"clipboard: picture WIDTHxHEIGHT\", and then \"fields: A | B | C\".\n"
+    "  --clipboard-in FILE       the clipboard holds the bytes of FILE as text at start\n"
+    "  --picture-out FILE.png    saves the clipboard's picture at the end as PNG\n"
+    "  --history                 before the clipboard line, one line \"history: TEXT\" for\n"
+    "                            every computation of the script that gave a result,\n"
+    "                            as the window's history lists it (the kept history of\n"
+    "                            the window is neither read nor written)\n"
+    "zelto.ini and the list file are read from the current directory.\n"
+    "Exit status: 0 after a script that ran; 2 for a script that cannot be read or\n"
+    "names a button, key or command that does not exist (nothing runs then), and\n"
+    "for an argument beginning with \"--\" that is no option.\n";
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    const char* batchOnly = nullptr;  // the first option that only the batch mode takes
+    bool batch = false;
+    auto usageError = [&line](std::string error) {
+        line.mode = CommandLine::UsageError;
+        line.error = std::move(error);
+        return line;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            line.mode = CommandLine::Help;
+            return line;
+        }
+        if (arg == "-V" || arg == "--version") {
+            line.mode = CommandLine::Version;
+            return line;
+        }
+        if (arg == "--batch") {
+            batch = true;
+            continue;
+        }
+        if (arg == "--history") {
+            line.history = true;
+            if (!batchOnly) batchOnly = argv[i];
+            continue;
+        }
+        if (arg == "--clipboard-in" || arg == "--picture-out") {
+            if (i + 1 >= argc) return usageError(std::string(arg) + " needs a file name");
+            (arg == "--clipboard-in" ? line.clipboardIn : line.pictureOut) = argv[++i];
+            if (!batchOnly) batchOnly = argv[i - 1];
+            continue;
+        }
+        if (arg.starts_with("--")) return usageError("unknown option " + std::string(arg));
+        if (!line.letters.empty()) line.letters += ' ';
+        line.letters += arg;
+    }
+    if (batchOnly && !batch) return usageError(std::string(batchOnly) + " belongs to the batch mode (--batch)");
+    line.mode = batch ? CommandLine::Batch : CommandLine::Window;
+    return line;
+}
+
+}  // namespace zelto

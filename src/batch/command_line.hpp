@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zelto {
+
+// What the program's arguments ask for, decided before anything is loaded.
+struct CommandLine {
+    enum Mode { Window, Batch, Help, Version, UsageError };
+    Mode mode = Window;
+    // The arguments that are no option, joined by blanks: where the switch
+    // letters are looked for.
+    std::string letters;
+    std::optional<std::string> clipboardIn;
+    std::optional<std::string> pictureOut;
+    bool history = false;  // print this run's history tape
+    std::string error;  // UsageError: what is wrong, for standard error
+};
+
+// Reads the arguments from left to right. -h/--help and -V/--version decide at
+// once; an argument that begins with "--" must be one of the options; every
+// other argument is a word of switch letters (so "-s", "/S" and "snow" work as
+// they always did).
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The usage summary that --help prints.
+extern const char* const UsageText;
+
+}  // namespace zelto

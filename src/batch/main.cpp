@@ -1,0 +1,36 @@
+#include <cstdio>
+#include <string>
+
+#include "batch/batch.hpp"
+#include "batch/command_line.hpp"
+#include "batch/modules.hpp"
+#include "commands/zelto.hpp"
+#include "platform/modules.hpp"
+
+// The program links no Qt: the batch mode, --help and --version start like a
+// small command-line tool and need no display. The window is a library of its
+// own, opened only when it is wanted.
+int main(int argc, char** argv) {
+    const zelto::CommandLine line = zelto::ParseCommandLine(argc, argv);
+    switch (line.mode) {
+        case zelto::CommandLine::Help: std::fputs(zelto::UsageText, stdout); return 0;
+        case zelto::CommandLine::Version: std::printf("zelto %s\n", zelto::ProgramVersion()); return 0;
+        case zelto::CommandLine::UsageError:
+            std::fprintf(stderr, "zelto: %s\n\n%s", line.error.c_str(), zelto::UsageText);
+            return 2;
+        case zelto::CommandLine::Batch: {
+            zelto::ModulePictureMaker pictures;
+            const int status = zelto::RunBatch(line, &pictures);
+            return status == 0 && pictures.Failed() ? 1 : status;
+        }
+        case zelto::CommandLine::Window: break;
+    }
+    std::string error;
+    auto entry = reinterpret_cast<zelto::WindowEntry>(
+        zelto::OpenModuleEntry(zelto::WindowModuleFile, zelto::WindowEntryName, error));
+    if (!entry) {
+        std::fprintf(stderr, "zelto: cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    return entry(argc, argv);
+}

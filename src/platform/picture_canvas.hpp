@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/canvas.hpp"
+
+namespace zelto {
+
+// A picture for the clipboard that can also be written out as a PNG file.
+class PictureCanvas : public Canvas {
+public:
+    // Writes the picture through a temporary file and a rename; false, with the
+    // reason in error, when it could not be written.
+    virtual bool SavePng(const std::string& fileName, std::string& error) = 0;
+};
+
+// Makes the pictures of a front end without a window. The maker outlives
+// every picture it made.
+class PictureMaker {
+public:
+    virtual ~PictureMaker() = default;
+    // A white picture of that size; null when it cannot be made.
+    virtual std::unique_ptr<PictureCanvas> MakePicture(int width, int height) = 0;
+};
+
+}  // namespace zelto
