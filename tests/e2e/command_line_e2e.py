@@ -1,0 +1,119 @@
+"""The real binary's command line, without a display: options, letters, and
+the libraries that it opens only when they are needed."""
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+ZELTO = os.environ.get("ZELTO", "zelto")
+USAGE = b"usage: zelto "
+ANGLE = "1;0;0,1;1;0="  # an angle computation: the hint box follows unless n is set
+ANGLE_FIELDS = "fields: 0 | 0.7853982 | 45"
+
+
+def no_display_env():
+    """No display at all: a program that tried to open its window would fail (before, it aborted with 134)."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env["QT_QPA_PLATFORM"] = "xcb"
+    return env
+
+
+def run(program, args, script="", cwd=None):
+    return subprocess.run([program, *args], input=script.encode(), capture_output=True, cwd=cwd,
+                          env=no_display_env(), timeout=60)
+
+
+class CommandLine(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.cwd = self.dir.name
+        with open(os.path.join(self.cwd, "--help"), "w") as f:
+            f.write("(1;2;3)")
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def test_options_table(self):
+        # name, arguments, script, exit status, what standard output starts with, what standard error holds
+        rows = [
+            ("-h prints the help", ["-h"], "", 0, USAGE, b""),
+            ("--help prints the help", ["--help"], "", 0, USAGE, b""),
+            ("-V prints the version", ["-V"], "", 0, b"zelto ", b""),
+            ("--version prints the version", ["--version"], "", 0, b"zelto ", b""),
+            ("help before the batch mode", ["--batch", "-h"], "1;2;3=", 0, USAGE, b""),
+            ("help after switch letters", ["sn", "--help"], "", 0, USAGE, b""),
+            ("an unknown long option", ["--verbose"], "", 2, b"", b"unknown option --verbose"),
+            ("an unknown long option runs no script", ["--batch", "--verbose"], "1;2;3=", 2, b"",
+             b"unknown option --verbose"),
+            ("a double dash alone", ["--"], "", 2, b"", b"unknown option --"),
+            ("an option that needs its file", ["--batch", "--picture-out"], "", 2, b"",
+             b"--picture-out needs a file name"),
+            ("a batch option without --batch", ["--clipboard-in", "x.txt"], "", 2, b"",
+             b"--clipboard-in belongs to the batch mode"),
+            ("a file name may begin with --", ["--batch", "--clipboard-in", "--help"], "", 0,
+             b"clipboard: (1;2;3)", b""),
+        ]
+        for name, args, script, status, out, err in rows:
+            with self.subTest(name):
+                result = run(ZELTO, args, script, cwd=self.cwd)
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertTrue(result.stdout.startswith(out), result.stdout[:200])
+                if status == 2:
+                    self.assertEqual(result.stdout, b"")
+                    self.assertIn(USAGE, result.stderr)
+                self.assertIn(err, result.stderr)
+                if not err:
+                    self.assertEqual(result.stderr, b"")
+
+    def test_version_is_one_line(self):
+        result = run(ZELTO, ["-V"])
+        self.assertRegex(result.stdout.decode(), r"^zelto \d+\.\d+\.\d+\n$")
+
+    def test_switch_letters_keep_working(self):
+        # name, arguments, whether the angle hint box shows
+        rows = [
+            ("no letters", [], True),
+            ("-n", ["-n"], False),
+            ("/N", ["/N"], False),
+            ("a word holding an n", ["snow"], False),
+            ("-s leaves the hint", ["-s"], True),
+            ("-hn is letters, not help", ["-hn"], False),
+            ("-Vs is letters, not the version", ["-Vs"], True),
+        ]
+        for name, args, hint in rows:
+            with self.subTest(name):
+                result = run(ZELTO, ["--batch", *args], ANGLE, cwd=self.cwd)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                out = result.stdout.decode().splitlines()
+                self.assertEqual(out[-1], ANGLE_FIELDS)
+                self.assertEqual(any(l.startswith("zelto: usage hint") for l in out), hint, out)
+
+
+class LibrariesOpenedWhenNeeded(unittest.TestCase):
+    def test_the_program_needs_no_qt_library(self):
+        dynamic = subprocess.run(["readelf", "-d", ZELTO], capture_output=True, text=True, check=True).stdout
+        needed = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", dynamic)
+        self.assertTrue(needed, dynamic)
+        self.assertFalse([n for n in needed if "Qt" in n], needed)
+
+    def test_a_missing_library_is_said_clearly(self):
+        # The program alone, without the libraries beside it.
+        with tempfile.TemporaryDirectory() as alone:
+            program = os.path.join(alone, "zelto")
+            shutil.copy(ZELTO, program)
+            result = run(program, ["--batch"], "1;2;3+4;5;6=", cwd=alone)
+            self.assertEqual((result.returncode, result.stdout), (0, b"fields: 5 | 7 | 9\n"), result.stderr)
+            result = run(program, ["--batch"], "1;2;3{507}", cwd=alone)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(b"zelto: cannot draw pictures: cannot find ", result.stderr)
+            self.assertIn(b"zelto-pictures.so", result.stderr)
+            self.assertTrue(result.stdout.endswith(b"fields: 1 | 2 | 3\n"), result.stdout)
+            result = run(program, ["-s"], cwd=alone)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(b"zelto: cannot open the window: cannot find ", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
