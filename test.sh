@@ -34,7 +34,9 @@ rm -rf build/package
 (cd build && cpack -G DEB -B package >/dev/null)
 deb=$(ls build/package/zelto_*.deb)
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/zelto ./usr/share/applications/org.example.Zelto.desktop \
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for f in ./usr/bin/zelto ./usr/lib/$multiarch/zelto/zelto-window.so ./usr/lib/$multiarch/zelto/zelto-pictures.so \
+         ./usr/share/applications/org.example.Zelto.desktop \
          ./usr/share/icons/hicolor/scalable/apps/org.example.Zelto.svg \
          ./usr/share/icons/hicolor/48x48/apps/org.example.Zelto.png ./usr/share/doc/zelto/copyright \
          ./usr/share/doc/zelto/changelog.gz ./usr/share/man/man1/zelto.1.gz \
@@ -48,6 +50,10 @@ done
 rm -rf build/package/root && dpkg-deb -x "$deb" build/package/root
 [ "$(echo '1;2;3+4;5;6=' | build/package/root/usr/bin/zelto --batch)" = "fields: 5 | 7 | 9" ] ||
   { echo "the packed binary does not compute"; exit 1; }
+# A picture opens the packed QImage library from the program's library folder.
+[ "$(echo '1;2;3{507}' | build/package/root/usr/bin/zelto --batch --picture-out build/package/picture.png)" = \
+  "$(printf 'clipboard: picture 75x70\nfields: 1 | 2 | 3')" ] && [ -s build/package/picture.png ] ||
+  { echo "the packed binary draws no picture"; exit 1; }
 appstreamcli validate --no-net build/package/root/usr/share/metainfo/org.example.Zelto.metainfo.xml
 man -l build/package/root/usr/share/man/man1/zelto.1.gz 2>&1 >/dev/null | grep . && { echo "the manual page has faults"; exit 1; }
 # Errors and warnings fail; the overrides file says why each one left is

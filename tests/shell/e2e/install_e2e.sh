@@ -12,6 +12,10 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --
 failures=0
 need() { if [ -e "$prefix/$1" ]; then echo "ok: $1"; else echo "FAIL: $1 missing"; failures=$((failures + 1)); fi; }
 need bin/zelto
+modules=$(ls -d "$prefix"/lib/*/zelto "$prefix"/lib*/zelto 2>/dev/null | head -1)
+for module in zelto-window.so zelto-pictures.so; do
+  need "${modules#"$prefix"/}/$module"
+done
 need share/applications/org.example.Zelto.desktop
 need share/icons/hicolor/scalable/apps/org.example.Zelto.svg
 need share/metainfo/org.example.Zelto.metainfo.xml
@@ -47,4 +51,8 @@ fi
 zcat "$prefix/share/doc/zelto/changelog.gz" | head -1 | grep -q "^zelto ($("$prefix/bin/zelto" --version | cut -d' ' -f2))" ||
   { echo "FAIL: the changelog does not start with this version"; failures=$((failures + 1)); }
 "$prefix/bin/zelto" --version | grep -q '^zelto ' || { echo "FAIL: the installed binary does not run"; failures=$((failures + 1)); }
+# The installed program finds its picture library in its own library folder.
+picture=$(echo '1;2;3{507}' | (cd "$prefix" && "$prefix/bin/zelto" --batch --picture-out picture.png))
+[ "$picture" = "$(printf 'clipboard: picture 75x70\nfields: 1 | 2 | 3')" ] && [ -s "$prefix/picture.png" ] ||
+  { echo "FAIL: the installed binary draws no picture: $picture"; failures=$((failures + 1)); }
 exit $((failures > 0))
