@@ -48,6 +48,11 @@ public:
     virtual void DrawText(int x, int y, const std::string& text) = 0;
     // Width of the text in pixels in the canvas's font.
     virtual int TextWidth(const std::string& text) = 0;
+    // Height of a line of text in pixels in the canvas's font: the cell that
+    // DrawText fills from its y down. The default is the bundled font's line
+    // at the size of pictures.
+    virtual int TextHeight() { return DefaultTextHeight; }
+    static constexpr int DefaultTextHeight = 14;
     virtual void MoveTo(int x, int y) = 0;
     // Line with the current pen from the current position; the end point
     // becomes the current position.

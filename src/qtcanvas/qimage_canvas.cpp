@@ -107,6 +107,10 @@ int QImageCanvas::TextWidth(const std::string& text) {
     return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+int QImageCanvas::TextHeight() {
+    return QFontMetrics(painter_.isActive() ? painter_.font() : DrawingFont()).height();
+}
+
 void QImageCanvas::MoveTo(int x, int y) { current_ = QPoint(x, y); }
 
 void QImageCanvas::LineTo(int x, int y) {

@@ -26,6 +26,7 @@ public:
     void FillRect(int left, int top, int right, int bottom, Rgb colour) override;
     void DrawText(int x, int y, const std::string& text) override;
     int TextWidth(const std::string& text) override;
+    int TextHeight() override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Ellipse(int left, int top, int right, int bottom) override;

@@ -24,6 +24,16 @@ constexpr int HintGap = 20;
 // Ten times what the usual step draws; a tinier step would only freeze the window.
 constexpr std::size_t MaxCirclesPerDisc = 100000;
 
+// The context's default colours, as a fresh device context draws text: black
+// on an opaque white box as wide as the text and one line high. So the marker,
+// the operator label and the hint stand out from the green and blue below.
+void DrawTextInDefaultColours(Canvas& canvas, int x, int y, const std::string& text) {
+    if (text.empty()) return;
+    canvas.FillRect(x, y, x + canvas.TextWidth(text), y + canvas.TextHeight(), colours::White);
+    canvas.SetTextColour(colours::Black);
+    canvas.DrawText(x, y, text);
+}
+
 // One filled circle per disc parameter.
 void PaintDisc(Canvas& canvas, const Rect& r, double end, double ringStep) {
     for (float t : DiscParameters(end, ringStep))
@@ -49,8 +59,7 @@ void PaintMarker(Canvas& canvas, Calculator& calc) {
     calc.WorkRect = Rect{105, 2, 115, 70};
     canvas.FillRect(calc.WorkRect.left, calc.WorkRect.top, calc.WorkRect.right, calc.WorkRect.bottom,
                     colours::Green);
-    canvas.SetTextColour(colours::Black);
-    canvas.DrawText(107, calc.Values.ActiveField * 20 + 11, MarkerText);
+    DrawTextInDefaultColours(canvas, 107, calc.Values.ActiveField * 20 + 11, MarkerText);
 }
 
 void PaintOpLabel(Canvas& canvas, Calculator& calc) {
@@ -59,8 +68,7 @@ void PaintOpLabel(Canvas& canvas, Calculator& calc) {
     calc.WorkRect = Rect{left, 30, 105, 50};
     canvas.FillRect(calc.WorkRect.left, calc.WorkRect.top, calc.WorkRect.right, calc.WorkRect.bottom,
                     colours::Green);
-    canvas.SetTextColour(colours::Black);
-    canvas.DrawText(left + 4, 31, calc.OpLabel);
+    DrawTextInDefaultColours(canvas, left + 4, 31, calc.OpLabel);
 }
 
 void PaintOperand(Canvas& canvas, Calculator& calc) {
@@ -88,14 +96,13 @@ void PaintRings(Canvas& canvas, int width, int height, double ringStep) {
 }
 
 void PaintHintLine(Canvas& canvas, ProgramValues& values) {
-    canvas.SetTextColour(colours::Black);
     if (values.PaintbrushHint == 1) {
         values.HintY = HintLineY;
-        canvas.DrawText(HintLineX, HintLineY, HintMenuShort);
+        DrawTextInDefaultColours(canvas, HintLineX, HintLineY, HintMenuShort);
         values.HintX = HintCharacterWidth * static_cast<int>(std::strlen(HintMenuShort)) + HintGap;
-        canvas.DrawText(values.HintX, HintLineY, HintPaintProgram);
+        DrawTextInDefaultColours(canvas, values.HintX, HintLineY, HintPaintProgram);
     } else {
-        canvas.DrawText(HintLineX, HintLineY, HintMenuLong);
+        DrawTextInDefaultColours(canvas, HintLineX, HintLineY, HintMenuLong);
     }
 }
 

@@ -17,7 +17,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <QFontMetrics>
 #include "commands/keypad.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
 #include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
 #include "shell/calculator_window.hpp"
@@ -249,6 +251,46 @@ TEST_F(WindowTest, OperatorLabelAndOperandColumn) {
     Type("1;2;3*");
     EXPECT_TRUE(HasInk(QRect(97, 31, 8, 14)));
     EXPECT_TRUE(HasInk(QRect(10, 2, 80, 68)));
+}
+
+// The marker, the operator label and the hint texts are drawn as a fresh
+// device context draws text: black on an opaque white box as wide as the
+// text, on the green strip, the green label box and the discs.
+TEST_F(WindowTest, TextsOfTheSurfaceAreBlackOnWhiteBoxesAsWideAsTheText) {
+    values.PaintbrushHint = 1;
+    Type("1;2;3*");
+    const QFontMetrics metrics(QImageCanvas::DrawingFont());
+    struct Row {
+        const char* name;
+        QPoint at;
+        const char* text;
+    } rows[] = {
+        {"marker", {107, 11}, ">"},
+        {"operator label", {97, 31}, "*"},
+        {"hint", {12, 222}, "system menu for more cmds"},
+        {"paint-program hint", {220, 222}, "[start PBRUSH]"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRect box(row.at, QSize(metrics.horizontalAdvance(QString::fromLatin1(row.text)), metrics.height()));
+        int dark = 0, coloured = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = Pixel(x, y);
+                dark += qGray(c.rgb()) < 128;
+                // The glyphs' smoothed edges are grey; no disc colour shows through.
+                coloured += c.red() != c.green() || c.green() != c.blue();
+            }
+        EXPECT_GT(dark, 0);
+        EXPECT_EQ(coloured, 0);
+        EXPECT_EQ(Pixel(box.left(), box.top()), QColor(255, 255, 255));
+        EXPECT_EQ(Pixel(box.right(), box.bottom()), QColor(255, 255, 255));
+        // The box is no wider and no taller than the text.
+        EXPECT_NE(Pixel(box.left() - 1, box.top()), QColor(255, 255, 255));
+        EXPECT_NE(Pixel(box.left(), box.bottom() + 1), QColor(255, 255, 255));
+    }
+    // Right of the marker's box the green strip shows.
+    EXPECT_EQ(Pixel(107 + metrics.horizontalAdvance(">"), 12), QColor(0, 255, 0));
 }
 
 TEST_F(WindowTest, FieldsAreYellowOnBlack) {

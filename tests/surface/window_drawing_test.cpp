@@ -18,6 +18,21 @@ bool Filled(const RecordingCanvas& canvas, int l, int t, int r, int b, zelto::Rg
     return false;
 }
 
+// Whether the text was drawn at (x, y) in the context's default colours:
+// black, on a white box as wide as the text and one line high filled just before.
+bool OnWhiteBox(const RecordingCanvas& canvas, int x, int y, const std::string& text) {
+    const int right = x + 7 * static_cast<int>(text.size());
+    const int bottom = y + zelto::Canvas::DefaultTextHeight;
+    bool box = false;
+    zelto::Rgb colour = zelto::colours::Black;
+    for (const auto& c : canvas.calls) {
+        if (c.op == "fill") box = c.a == x && c.b == y && c.c == right && c.d == bottom && c.colour == zelto::colours::White;
+        if (c.op == "textcolour") colour = c.colour;
+        if (c.op == "text" && c.a == x && c.b == y && c.text == text) return box && colour == zelto::colours::Black;
+    }
+    return false;
+}
+
 using WindowDrawingTest = ClipboardTest;
 
 TEST_F(WindowDrawingTest, MarkerStandsBesideTheActiveField) {
@@ -28,6 +43,7 @@ TEST_F(WindowDrawingTest, MarkerStandsBesideTheActiveField) {
         EXPECT_TRUE(Filled(canvas, 105, 2, 115, 70, zelto::colours::Green));
         EXPECT_EQ(canvas.Texts(), std::vector<std::string>{">"});
         EXPECT_TRUE(canvas.HasText(107, 11 + 20 * field, ">")) << field;
+        EXPECT_TRUE(OnWhiteBox(canvas, 107, 11 + 20 * field, ">")) << field;
     }
 }
 
@@ -53,6 +69,7 @@ TEST_F(WindowDrawingTest, OperatorLabelMovesLeftForMoveToOperand) {
         zelto::PaintOpLabel(canvas, calc);
         EXPECT_TRUE(Filled(canvas, c.left, 30, 105, 50, zelto::colours::Green));
         EXPECT_TRUE(canvas.HasText(c.left + 4, 31, c.label));
+        EXPECT_TRUE(OnWhiteBox(canvas, c.left + 4, 31, c.label));
     }
 }
 
@@ -119,6 +136,7 @@ TEST(WindowHint, HintLineShowsThePaintProgramOnceAPictureWasMade) {
     zelto::PaintHintLine(plain, values);
     EXPECT_EQ(plain.Texts(), std::vector<std::string>{"use system menu for more commands"});
     EXPECT_TRUE(plain.HasText(12, 222, "use system menu for more commands"));
+    EXPECT_TRUE(OnWhiteBox(plain, 12, 222, "use system menu for more commands"));
     EXPECT_EQ(values.HintX, 0);
     EXPECT_EQ(values.HintY, 0);
 
@@ -127,6 +145,8 @@ TEST(WindowHint, HintLineShowsThePaintProgramOnceAPictureWasMade) {
     zelto::PaintHintLine(hinted, values);
     EXPECT_TRUE(hinted.HasText(12, 222, "system menu for more cmds"));
     EXPECT_TRUE(hinted.HasText(220, 222, "[start PBRUSH]"));
+    EXPECT_TRUE(OnWhiteBox(hinted, 12, 222, "system menu for more cmds"));
+    EXPECT_TRUE(OnWhiteBox(hinted, 220, 222, "[start PBRUSH]"));
     EXPECT_EQ(values.HintX, 220);
     EXPECT_EQ(values.HintY, 222);
 }
