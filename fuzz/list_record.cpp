@@ -1,5 +1,6 @@
 // The record reader against sscanf: every line converts exactly as
-// "%lf %d %lf" converts it, wherever the year digits fit an int.
+// "%lf %d %lf" converts it, wherever the year digits fit an int, except that
+// a number sscanf takes from letters (hexadecimal, inf, nan) is refused.
 //
 // Input: one line of the list file (at most 254 bytes, as the reader takes
 // them, up to the first NUL).
@@ -32,6 +33,24 @@ bool YearFitsInt(const char* line) {
     return errno != ERANGE && years >= INT_MIN && years <= INT_MAX;
 }
 
+// Whether sscanf's "%lf" converts a number written with letters at the start
+// of text: decimal numbers hold no x, i or n.
+bool ConvertsALetterForm(const char* text) {
+    double value = 0;
+    int used = 0;
+    if (std::sscanf(text, "%lf%n", &value, &used) != 1) return false;
+    for (int i = 0; i < used; ++i)
+        if (std::strchr("xXiInN", text[i])) return true;
+    return false;
+}
+
+bool ReadsALetterForm(const char* line) {
+    if (ConvertsALetterForm(line)) return true;
+    double rate = 0;
+    int years = 0, used = 0;
+    return std::sscanf(line, "%lf %d%n", &rate, &years, &used) == 2 && ConvertsALetterForm(line + used);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,6 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double rateB = -7.25, additionB = -7.25;
     long long yearsB = -77;
     const int fieldsB = zelto::ConvertRecord(line, rateB, yearsB, additionB);
+    if (fieldsB == zelto::RefusedNumber) {
+        Require(ReadsALetterForm(line), "a number refused that sscanf does not take from letters");
+        return 0;
+    }
+    Require(!ReadsALetterForm(line), "a number of letters not refused");
 
     Require(fieldsA == fieldsB, "another count of converted fields than sscanf");
     Require(SameBits(rateA, rateB) || (rateA != rateA && rateB != rateB), "another rate than sscanf");

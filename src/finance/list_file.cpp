@@ -72,17 +72,17 @@ private:
         }
         if (line.text[0] == '#') return;
         if (line.equals) {
-            ReadAssignment(line.text, line.equals);
+            ReadAssignment(line.text, line.equals, line.end);
             return;
         }
         ReadRecord(line);
     }
 
-    void ReadAssignment(const char* line, const char* equals) {
+    void ReadAssignment(const char* line, const char* equals, const char* end) {
         if (std::strncmp(line, "K0", 2) != 0 && std::strncmp(line, "value", 5) != 0 &&
             std::strncmp(line, "start value", 11) != 0)
             return;
-        startValue_ = std::atof(equals + 1);
+        startValue_ = LeadingNumber(equals + 1, end);
         calc_.ListCapital = startValue_;
         hasStartValue_ = true;
     }
@@ -90,8 +90,9 @@ private:
     void ReadRecord(const LineReader::Line& line) {
         ++rows_;
         calc_.ListAddition = 0;
-        if (line.star) *line.star = '\0';
-        int fields = line.tooLong ? 0 : ConvertRecord(line.text, calc_.ListRate, years_, calc_.ListAddition);
+        // A star ends the record's text.
+        const char* end = line.star ? line.star : line.end;
+        int fields = line.tooLong ? 0 : ConvertRecord(line.text, end, calc_.ListRate, years_, calc_.ListAddition);
         // A count that the 16-bit year count cannot hold makes the line wrong.
         if ((fields == 2 || fields == 3) && (years_ < MinYears || years_ > MaxYears)) fields = 0;
         bool starred = line.star && fields == 3;

@@ -1,7 +1,8 @@
 #include "finance/list_record.hpp"
 
 #include <climits>
-#include <cstdio>
+
+#include "engine/decimal.hpp"
 
 namespace zelto {
 
@@ -10,64 +11,107 @@ namespace {
 // White space as scanf skips it in the C locale.
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// "%d" into a saturating 64-bit count: optional sign, at least one digit.
-const char* ReadYears(const char* p, long long& years) {
-    while (IsSpace(*p)) ++p;
-    bool negative = *p == '-';
-    if (*p == '-' || *p == '+') ++p;
-    if (*p < '0' || *p > '9') return nullptr;
-    long long value = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        int digit = *p - '0';
-        value = value > (LLONG_MAX - digit) / 10 ? LLONG_MAX : value * 10 + digit;
-    }
-    years = negative ? -value : value;
+const char* SkipSpace(const char* p, const char* last) {
+    while (p != last && IsSpace(*p)) ++p;
     return p;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Lower(char c) { return static_cast<char>(c | 0x20); }
 
-bool EndsNumber(char c) {
-    return !IsDigit(c) && c != '.' && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z');
+// Whether [p, last) begins with the word, in either case.
+bool StartsWord(const char* p, const char* last, const char* word) {
+    for (; *word; ++word, ++p)
+        if (p == last || Lower(*p) != *word) return false;
+    return true;
 }
 
-// The common case of a plain decimal, "[sign]digits[.digits]", with few
-// enough digits that m / 10^f is exact in its parts and so rounds exactly as
-// strtod does. Everything else (exponents, hex, inf, long digit strings) is
-// left to sscanf: false means "not decided here", not "no number".
-bool ReadPlainDecimal(const char* text, double& value, int& used) {
-    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = text;
-    while (IsSpace(*p)) ++p;
-    bool negative = *p == '-';
-    if (*p == '-' || *p == '+') ++p;
-    unsigned long long mantissa = 0;
-    int digits = 0, fraction = 0;
-    for (; IsDigit(*p); ++p, ++digits) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-    if (*p == '.') {
-        for (++p; IsDigit(*p); ++p, ++digits, ++fraction) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (Lower(c) >= 'a' && Lower(c) <= 'f'); }
+
+const char* SkipSign(const char* p, const char* last) { return p != last && (*p == '+' || *p == '-') ? p + 1 : p; }
+
+bool StartsHexadecimal(const char* p, const char* last) {
+    p = SkipSign(p, last);
+    return last - p >= 2 && p[0] == '0' && Lower(p[1]) == 'x';
+}
+
+// What scanf's "%lf" would read as hexadecimal, an infinity or NaN. It takes
+// nothing from a "0x" without a digit or point after it, nor from an "inf"
+// followed by an "i" that does not spell "infinity".
+bool IsRefusedForm(const char* p, const char* last) {
+    if (StartsHexadecimal(p, last)) {
+        p = SkipSign(p, last) + 2;
+        return p != last && (IsHexDigit(*p) || *p == '.');
     }
-    if (digits == 0 || digits > 19 || !EndsNumber(*p) || mantissa > (1ULL << 53) || fraction > 22) return false;
-    double v = static_cast<double>(mantissa) / PowersOfTen[fraction];
-    value = negative ? -v : v;
-    used = static_cast<int>(p - text);
+    p = SkipSign(p, last);
+    return StartsWord(p, last, "nan") ||
+           (StartsWord(p, last, "inf") && (last - p == 3 || Lower(p[3]) != 'i' || StartsWord(p, last, "infinity")));
+}
+
+enum class Scan { Number, NoNumber, Refused };
+
+bool HasExponent(const char* first, const char* last) {
+    for (; first != last; ++first)
+        if (Lower(*first) == 'e') return true;
+    return false;
+}
+
+// "%lf": white space, then a decimal number. scanf also consumes an exponent
+// mark that no digits follow ("5e", "5e+") and drops it: so does this.
+Scan ScanNumber(const char*& p, const char* last, double& value) {
+    const char* start = SkipSpace(p, last);
+    if (IsRefusedForm(start, last)) return Scan::Refused;
+    // The letters that are not refused are no number either.
+    if (StartsHexadecimal(start, last) || StartsWord(SkipSign(start, last), last, "inf")) return Scan::NoNumber;
+    const char* end = ReadDecimal(start, last, value);
+    if (!end) return Scan::NoNumber;
+    if (end != last && Lower(*end) == 'e' && !HasExponent(start, end)) {
+        ++end;
+        if (end != last && (*end == '+' || *end == '-')) ++end;
+    }
+    p = end;
+    return Scan::Number;
+}
+
+// "%d" into a saturating 64-bit count: optional sign, at least one digit.
+bool ScanYears(const char*& p, const char* last, long long& years) {
+    const char* q = SkipSpace(p, last);
+    const bool negative = q != last && *q == '-';
+    if (q != last && (*q == '-' || *q == '+')) ++q;
+    if (q == last || *q < '0' || *q > '9') return false;
+    long long value = 0;
+    for (; q != last && *q >= '0' && *q <= '9'; ++q) {
+        const int digit = *q - '0';
+        value = value > (LLONG_MAX - digit) / 10 ? LLONG_MAX : value * 10 + digit;
+    }
+    years = negative ? -value : value;
+    p = q;
     return true;
 }
 
 }  // namespace
 
-int ConvertRecord(const char* text, double& rate, long long& years, double& addition) {
-    int used = 0;
-    if (!ReadPlainDecimal(text, rate, used)) {
-        int converted = std::sscanf(text, "%lf%n", &rate, &used);
-        if (converted != 1) return converted;
+int ConvertRecord(const char* first, const char* last, double& rate, long long& years, double& addition) {
+    const char* p = first;
+    switch (ScanNumber(p, last, rate)) {
+        case Scan::Refused: return RefusedNumber;
+        // Nothing but white space is scanf's input failure.
+        case Scan::NoNumber: return SkipSpace(first, last) == last ? -1 : 0;
+        case Scan::Number: break;
     }
-    const char* rest = ReadYears(text + used, years);
-    if (!rest) return 1;
-    int ignored = 0;
-    return ReadPlainDecimal(rest, addition, ignored) || std::sscanf(rest, "%lf", &addition) == 1 ? 3 : 2;
+    if (!ScanYears(p, last, years)) return 1;
+    switch (ScanNumber(p, last, addition)) {
+        case Scan::Refused: return RefusedNumber;
+        case Scan::NoNumber: return 2;
+        case Scan::Number: break;
+    }
+    return 3;
+}
+
+double LeadingNumber(const char* first, const char* last) {
+    double value = 0;
+    const char* start = SkipSpace(first, last);
+    if (IsRefusedForm(start, last) || !ReadDecimal(start, last, value)) return 0;
+    return value;
 }
 
 }  // namespace zelto

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -11,7 +12,27 @@
 namespace zelto {
 namespace {
 
-// The count and the values must be sscanf's, for texts whose year fits an int.
+// Whether sscanf's "%lf" converted a number written in letters (hexadecimal,
+// inf, nan) at the start of text: decimal numbers hold no x, i or n.
+bool ConvertsALetterForm(const char* text) {
+    double value = 0;
+    int used = 0;
+    if (std::sscanf(text, "%lf%n", &value, &used) != 1) return false;
+    for (int i = 0; i < used; ++i)
+        if (std::strchr("xXiInN", text[i])) return true;
+    return false;
+}
+
+// Whether one of the two "%lf" fields of "%lf %d %lf" was such a form.
+bool SscanfReadALetterForm(const char* text) {
+    if (ConvertsALetterForm(text)) return true;
+    double rate = 0;
+    int years = 0, used = 0;
+    return std::sscanf(text, "%lf %d%n", &rate, &years, &used) == 2 && ConvertsALetterForm(text + used);
+}
+
+// The count and the values must be sscanf's, for texts whose year fits an
+// int, except where the reader refuses a number that sscanf took from letters.
 void ExpectLikeSscanf(const char* text) {
     double rate = -7, addition = -8;
     long long years = -9;
@@ -20,6 +41,10 @@ void ExpectLikeSscanf(const char* text) {
     int converted = ConvertRecord(text, rate, years, addition);
     if (years < INT_MIN || years > INT_MAX) return;  // where sscanf's %d has no defined result
     int expected = std::sscanf(text, "%lf %d %lf", &scanRate, &yearInt, &scanAddition);
+    if (converted == RefusedNumber) {
+        ASSERT_TRUE(SscanfReadALetterForm(text)) << text;
+        return;
+    }
     ASSERT_EQ(converted, expected) << text;
     ASSERT_EQ(std::memcmp(&rate, &scanRate, sizeof rate), 0) << text << ": " << rate << " " << scanRate;
     ASSERT_EQ(years, yearInt) << text;
@@ -34,6 +59,10 @@ TEST(ConvertRecordTest, CountsFieldsAsSscanfDoes) {
         "1e400 2 -1e400", "5 2147483647 1", "5 -2147483648 1", "5,5 3", "5 3,5", "5-3-1", "-0 0 -0",
         "0.1 1 0.3", "9007199254740993 1 1", "9007199254740992.5 1 1", "1234567890123456789 1 1",
         "0.0000000000000000000001 1 1", "0.00000000000000000000001 1 1", "5 3 4.5.6", "5.x 3", "5 3 0x",
+        // scanf takes an exponent mark without digits and drops it.
+        "5e 3 1", "5e+ 3 1", "5e- 3", "5.e 3", "5.e1 3", "5ex 3", "1e5x 3", "5 1ex", "5 3 4e+",
+        // Near the forms of letters, but none of them.
+        "0x 3", "0xp1 3", "5 3 0xg", "5 3 in", "5 3 na", "5 0x3 1", "5 3 1e99999", "-e1 3",
     };
     for (const char* text : texts) ExpectLikeSscanf(text);
 }
@@ -59,6 +88,41 @@ TEST(ConvertRecordTest, RandomRecordsAgreeWithSscanf) {
         std::string text = number() + (random() % 5 ? " " : piece()) + (random() % 3 ? "" : piece()) + digits(9) +
                            (random() % 5 ? " " : piece()) + number() + piece();
         ExpectLikeSscanf(text.c_str());
+    }
+}
+
+TEST(ConvertRecordTest, HexadecimalInfAndNanAreNoNumbers) {
+    const char* refused[] = {"inf 3 1",   "5 3 nan",     "0x10 3 1", "5 3 0x1p3", "-Infinity 2",
+                             "5 3 -0x.8", "0x. 3",        "INF 3",    "+nan(12) 1 1", "5 3 infx"};
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        double rate = 0, addition = 0;
+        long long years = 0;
+        EXPECT_EQ(ConvertRecord(text, rate, years, addition), RefusedNumber);
+        ExpectLikeSscanf(text);
+    }
+}
+
+TEST(ConvertRecordTest, ReadsTheTextUpToItsEnd) {
+    // The record ends where its star stands: nothing after it is read.
+    const std::string text = "5 3 100* 7";
+    double rate = 0, addition = 0;
+    long long years = 0;
+    EXPECT_EQ(ConvertRecord(text.data(), text.data() + 4, rate, years, addition), 2);
+    EXPECT_EQ(ConvertRecord(text.data(), text.data() + 6, rate, years, addition), 3);
+    EXPECT_EQ(addition, 10);
+}
+
+TEST(ConvertRecordTest, LeadingNumberReadsAsAtof) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {{" 1000 Euro", 1000}, {"abc", 0}, {"", 0}, {"\t-2.5e1x", -25}, {"0x10", 0},
+                          {"inf", 0},           {"nan", 0}, {"1,5", 1}, {"1e999", HUGE_VAL}, {"+.5", 0.5}};
+    for (const auto& c : cases) {
+        const std::string text = c.text;
+        EXPECT_EQ(LeadingNumber(text.data(), text.data() + text.size()), c.value) << c.text;
     }
 }
 

@@ -175,8 +175,7 @@ class HostileInput(unittest.TestCase):
         cases = [
             (b"-100 5\n", "fields: 0 | 0 | 0"),         # the capital is gone
             (b"1e308 2\n", "fields: Error | 0 | 0"),     # overflows to infinity
-            (b"nan 3 1\n", "fields: Error | 0 | 0"),     # not a number
-            (b"-nan 3 1 *\n", "fields: Error | 0 | 0"),
+            (b"1e400 2 1\n", "fields: Error | 0 | 0"),    # out of range: infinity, as strtod gives it
             (b"1e308 32767 1 *\n", "fields: Error | 0 | 0"),
         ]
         for data, fields in cases:
@@ -203,6 +202,14 @@ class HostileInput(unittest.TestCase):
         # A factor other than 1: each round is computed, the capital reaches infinity.
         self.write("vlist.dat", b"K0 = 1\n" + b"1 32767 1 *\n" * 100000)
         self.assertEqual(self.run_batch("l", timeout=10), ["fields: Error | 0 | 0"])
+
+    def test_list_file_with_numbers_of_letters(self):
+        # Hexadecimal, inf and nan are no numbers: a field error, the capital kept.
+        for data in [b"nan 3 1\n", b"-nan 3 1 *\n", b"0x10 3 1\n", b"5 3 inf\n", b"5 2 0x1p4 *\n", b"INFINITY 1\n"]:
+            with self.subTest(data=data):
+                self.assertEqual(self.list_file(data), [FIELD_ERROR, "fields: 1000 | 0 | 0"])
+        # A start value of letters is 0, as one without a number.
+        self.assertEqual(self.list_file(b"K0 = 0x10\n5 1\n"), ["fields: 0 | 0 | 0"])
 
     def test_list_file_with_a_line_of_300_characters(self):
         # One wrong line: its tail is no record of its own.
