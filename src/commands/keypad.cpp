@@ -66,6 +66,13 @@ constexpr MenuEntry kMenu[] = {
     {MenuEntry::Separator, 0, nullptr},
     {MenuEntry::Item, RecallM1Command, "recall M1"},
     {MenuEntry::Item, RecallM2Command, "recall M2"},
+    {MenuEntry::Item, HistoryCommand, "history\u2026"},
+    {MenuEntry::BeginPopup, 0, "zoom"},
+    {MenuEntry::Item, Zoom100Command, "100 %"},
+    {MenuEntry::Item, Zoom150Command, "150 %"},
+    {MenuEntry::Item, Zoom200Command, "200 %"},
+    {MenuEntry::Item, Zoom300Command, "300 %"},
+    {MenuEntry::EndPopup, 0, nullptr},
     {MenuEntry::Separator, 0, nullptr},
     {MenuEntry::Item, 522, "filename &options..."},
     {MenuEntry::Separator, 0, nullptr},
@@ -122,5 +129,7 @@ char AcceleratorCommand(VirtualKey key) {
 }
 
 std::span<const MenuEntry> CalculatorMenu() { return kMenu; }
+
+bool IsWindowCommand(int id) { return id == HistoryCommand || (id >= Zoom100Command && id <= Zoom300Command); }
 
 }  // namespace zelto

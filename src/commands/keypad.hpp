@@ -51,5 +51,13 @@ inline constexpr const char* CalculatorMenuTitle = "calculator";
 // the M1 and M2 keys (21, 22) that store what it brings back.
 inline constexpr int RecallM1Command = 23;
 inline constexpr int RecallM2Command = 24;
+// The window's own commands: the history window and the zoom of the whole
+// window. Without a window (the batch mode) they do nothing.
+inline constexpr int HistoryCommand = 525;
+inline constexpr int Zoom100Command = 530;
+inline constexpr int Zoom150Command = 531;
+inline constexpr int Zoom200Command = 532;
+inline constexpr int Zoom300Command = 533;
+bool IsWindowCommand(int id);
 
 }  // namespace zelto

@@ -67,7 +67,7 @@ bool Zelto::SystemCommand(int id) {
         case 521: CopyWebsiteAddress(calc_); break;
         case 520: ShowInfoBox(2); break;
         case 503: ShowInfoBox(1); break;
-        default: return false;
+        default: return IsWindowCommand(id);  // the window's own; nothing to do here
     }
     return true;
 }

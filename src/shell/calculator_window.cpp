@@ -19,6 +19,8 @@
 #include "engine/program_values.hpp"
 #include "shell/app_icon.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
+#include "history/kept_history.hpp"
+#include "shell/history_window.hpp"
 #include "shell/remembered.hpp"
 #include "surface/surface_click.hpp"
 
@@ -59,6 +61,7 @@ struct CommandKey {
 const CommandKey kCommandKeys[] = {
     {RecallM1Command, Qt::CTRL | Qt::Key_1},
     {RecallM2Command, Qt::CTRL | Qt::Key_2},
+    {HistoryCommand, Qt::CTRL | Qt::Key_H},
 };
 
 // A keypad button whose keyboard focus shows as a black and a white ring
@@ -123,11 +126,19 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
     services_.AttachWindow(this);
     zelto_ = std::make_unique<Zelto>(values_, services_);
     zelto_->SetUp();
+    keeping_ = std::make_unique<HistoryKeeping>(*zelto_, services_);
+    zelto_->OnHistoryChanged([this] {
+        keeping_->Changed();
+        if (history_) history_->Refresh();
+    });
     // Keys reach the calculator before the focused button sees them.
     qApp->installEventFilter(this);
 }
 
 CalculatorWindow::~CalculatorWindow() {
+    // The history window works on the tape, which goes before the child widgets do.
+    delete history_.data();
+    keeping_->Flush();
     qApp->removeEventFilter(this);
     services_.AttachWindow(nullptr);
 }
@@ -144,6 +155,24 @@ void CalculatorWindow::RestoreRemembered() {
     // A position off every screen (a monitor unplugged since) is not taken.
     if (position.isValid() && QGuiApplication::screenAt(position.toPoint() + QPoint(20, 20)))
         move(position.toPoint());
+
+    keeping_->OnKeepingChanged([](bool keep) { remembered::SetValue(remembered::KeepHistoryKey, keep); });
+    keeping_->Start(KeptHistoryPath(), remembered::Value(remembered::KeepHistoryKey, true).toBool());
+}
+
+void CalculatorWindow::ShowHistory() {
+    if (!history_) {
+        history_ = new HistoryWindow(*zelto_, services_, *keeping_, this);
+        history_->OnPutBack([this] {
+            AfterCalculator();
+            // Typing goes on in the calculator.
+            activateWindow();
+        });
+    }
+    history_->Refresh();
+    history_->show();
+    history_->raise();
+    history_->activateWindow();
 }
 
 void CalculatorWindow::RememberListFileName() {
@@ -153,6 +182,8 @@ void CalculatorWindow::RememberListFileName() {
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     if (remembering_) remembered::SetValue(remembered::PositionKey, pos());
+    keeping_->Flush();
+    if (history_) history_->close();
     QWidget::closeEvent(event);
 }
 
@@ -290,6 +321,10 @@ void CalculatorWindow::ButtonClicked(int id) {
 }
 
 void CalculatorWindow::RunSystemCommand(int id) {
+    if (id == HistoryCommand) {
+        ShowHistory();
+        return;
+    }
     const std::string listFile = values_.ListFileName;
     zelto_->SystemCommand(id);
     if (values_.ListFileName != listFile) RememberListFileName();

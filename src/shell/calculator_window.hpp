@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
+#include "shell/history_window.hpp"
 #include "shell/qt_services.hpp"
 #include "shell/ring_cache.hpp"
 
@@ -46,6 +48,10 @@ public:
     void RestoreRemembered();
     // The fields as Ctrl+C copies them: "(a ; b ; c)" as shown.
     QString FieldsText();
+    // Opens the history window (pop-up "history…", Ctrl+H).
+    void ShowHistory();
+    HistoryWindow* History() const { return history_.data(); }
+    HistoryKeeping& Keeping() { return *keeping_; }
 
     // The controls, in the order of the keypad table.
     const std::vector<QPushButton*>& Buttons() const { return buttons_; }
@@ -85,6 +91,9 @@ private:
     ProgramValues& values_;
     QtServices& services_;
     std::unique_ptr<Zelto> zelto_;
+    // After zelto_, so that its last write still finds the tape.
+    std::unique_ptr<HistoryKeeping> keeping_;
+    QPointer<HistoryWindow> history_;
     std::vector<QPushButton*> buttons_;
     QLabel* fields_[3] = {};
     QMenu* menu_ = nullptr;

@@ -27,6 +27,8 @@ bool SetValue(const QString& key, const QVariant& value);
 // Keys used by the calculator window.
 inline constexpr const char* ListFileKey = "window/listFile";
 inline constexpr const char* PositionKey = "window/position";
+inline constexpr const char* ZoomKey = "window/zoom";          // percent: 100, 150, 200 or 300
+inline constexpr const char* KeepHistoryKey = "history/keep";  // false: the history is not kept
 
 }  // namespace remembered
 }  // namespace zelto

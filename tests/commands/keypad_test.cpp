@@ -57,7 +57,7 @@ TEST(Keypad, MenuIdsAreUniqueAndThePopupIsClosed) {
         EXPECT_GE(depth, 0);
     }
     EXPECT_EQ(depth, 0);
-    EXPECT_EQ(ids.size(), 18u);  // the original 16 and the two recall commands
+    EXPECT_EQ(ids.size(), 23u);  // the original 16, two recall commands, history and four zoom steps
 }
 
 }  // namespace
