@@ -3,6 +3,7 @@
 // Input: one byte of set-up (bit 0 two components, bit 1 a typed vector, bit
 // 2 the error state, bit 3 a pending "*"), then the clipboard text, bytes as
 // they are (NULs and invalid UTF-8 included).
+#include <cstring>
 #include <string>
 
 #include "fuzz_support.hpp"
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string fieldsBefore[3] = {calc.FieldText[0], calc.FieldText[1], calc.FieldText[2]};
     const int boxesBefore = rig.services.boxCount;
+    const int stateBefore = calc.EntryState;
     rig.zelto.SystemCommand(509);  // the pop-up's paste runs in every state
     fuzz::CheckState(calc, rig.values);
     // Clipboard text ends at its first NUL.
@@ -40,6 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(rig.services.lastBox == "user error: copied string is too long", "a long paste gave another box");
         for (int i = 0; i < 3; ++i) Require(calc.FieldText[i] == fieldsBefore[i], "a refused paste changed a field");
     }
+    if (rig.services.lastBox == "user error: copied string is not a number, a vector or a task of numbers" &&
+        rig.services.boxCount == boxesBefore + 1) {
+        for (int i = 0; i < 3; ++i) Require(calc.FieldText[i] == fieldsBefore[i], "a refused paste changed a field");
+        Require(calc.EntryState == stateBefore, "a refused paste changed the state");
+    }
+    // A field holds a number's characters, or "Error": never a control
+    // character, a byte of a multi-byte character or other text.
+    for (const std::string& field : calc.FieldText)
+        if (field != "Error")
+            for (char c : field) Require(std::strchr("0123456789._/eE+-", c) != nullptr && c != '\0', "text in a field");
 
     // What was pasted can be evaluated and copied again.
     rig.zelto.SystemCommand(505);

@@ -178,6 +178,47 @@ class BatchContract(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(self.batch(script, *args)[-1], last)
 
+    def test_a_paste_is_the_number_copied_or_refused(self):
+        refused = "user error: copied string is not a number, a vector or a task of numbers"
+        rows = [
+            ("too large for a field", b"(12345678901234567890;2;3)", "t", [], "fields: Error | 2 | 3"),
+            ("too long for a field", b"(0.12345678901234567;2;3)", "t", [], "fields: 0.1234568 | 2 | 3"),
+            ("line end of copied text", b"(1;2;3)\r\n", "t", [], "fields: 1 | 2 | 3"),
+            ("letters", b"abc", "5t", [refused], "fields: 5 | 0 | 0"),
+            ("text after a number", b"(1e5x;2;3)", "5t", [refused], "fields: 5 | 0 | 0"),
+            ("hexadecimal", b"(0x10;2;3)", "5t", [refused], "fields: 5 | 0 | 0"),
+            ("full-width digits", "\uff14\uff15\uff16".encode("utf-8"), "5t", [refused], "fields: 5 | 0 | 0"),
+        ]
+        for name, data, script, boxes, last in rows:
+            with self.subTest(name):
+                path = self.write("clip.txt", data)
+                out = self.batch(script, "--clipboard-in", path)
+                self.assertEqual([l for l in out if l.startswith("user error")], boxes)
+                self.assertEqual(out[-1], last)
+
+    def test_settings_file_refuses_what_is_no_rate(self):
+        euro = "zelto: .ini file input error: Euro currency conversion entry missing"
+        dollar = "zelto: .ini file input error: Dollar currency conversion entry missing"
+        rows = [
+            ("hexadecimal", "0x10\n0x1p1\n", [euro, dollar]),
+            ("inf and nan", "inf\nnan\n", [euro, dollar]),
+            ("zero and negative", "0\n-0.9\n", [euro, dollar]),
+            ("out of range", "1e400\n1e-400\n", [euro, dollar]),
+        ]
+        for name, content, boxes in rows:
+            with self.subTest(name):
+                self.write("zelto.ini", content)
+                # The default rates stay: 100 / 1.95583 and 100 * 0.9.
+                self.assertEqual(self.batch("100n"), boxes + ["fields: 90 | 0 | 0"])
+                self.assertEqual(self.batch("100[Euro]"), boxes + ["fields: 51.1291881 | 0 | 0"])
+
+    def test_payment_table_of_a_missing_list_file_has_no_hint(self):
+        out = self.batch("{601}")
+        self.assertEqual(out[:2], ["zelto: file open error: list file 'vlist.dat' not found"] * 2)
+        self.assertFalse(any(l.startswith("zelto: hint") for l in out), out)
+        self.write("vlist.dat", "5 2 100\n")
+        self.assertTrue(self.batch("{601}")[0].startswith("zelto: hint: The table of annual payments"))
+
     def test_help_describes_the_batch_mode(self):
         result = subprocess.run([ZELTO, "--help"], capture_output=True, timeout=60)
         self.assertEqual(result.returncode, 0)
