@@ -23,13 +23,14 @@ void PlaceListFile() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     PlaceListFile();
-    const BatchScript script = ParseBatchScript(std::string_view(reinterpret_cast<const char*>(data), size));
-    fuzz::Require(script.error.empty() || script.actions.empty(), "a refused script kept actions");
-    fuzz::Require(script.error.size() < 200, "an error message that grows with the script");
-    if (!script.error.empty()) return 0;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string error = CheckBatchScript(text);
+    fuzz::Require(error.size() < 200, "an error message that grows with the script");
+    for (const char c : error) fuzz::Require(static_cast<unsigned char>(c) >= 0x20, "a control character in a message");
+    if (!error.empty()) return 0;
 
     fuzz::Rig rig;
-    RunBatchScript(rig.zelto, script.actions, [&rig](std::optional<std::string> answer) {
+    RunBatchScript(rig.zelto, text, [&rig](std::optional<std::string> answer) {
         // The list file stays inside the private directory.
         if (answer)
             for (char& c : *answer)

@@ -1,6 +1,7 @@
 #include "batch/batch.hpp"
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,14 +20,30 @@ namespace {
 // Neither a script nor a clipboard file is allowed to take memory without bound.
 constexpr std::size_t kMaxInputBytes = 64u << 20;
 
+// Reads the script in pieces and joins them once its size is known: a string
+// grown by doubling would hold the old and the new copy at once, twice the
+// script, while it moves.
 bool ReadAll(std::FILE* file, std::string& out) {
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        if (out.size() + n > kMaxInputBytes) return false;
-        out.append(buffer, n);
+    constexpr std::size_t PieceSize = 1 << 20;
+    std::vector<std::string> pieces;
+    std::size_t total = 0;
+    for (;;) {
+        std::string piece(PieceSize, '\0');
+        const std::size_t n = std::fread(piece.data(), 1, piece.size(), file);
+        if (n == 0) break;
+        total += n;
+        if (total > kMaxInputBytes) return false;
+        piece.resize(n);
+        pieces.push_back(std::move(piece));
     }
-    return !std::ferror(file);
+    if (std::ferror(file)) return false;
+    out.clear();
+    out.reserve(total);
+    for (auto& piece : pieces) {
+        out += piece;
+        std::string().swap(piece);
+    }
+    return true;
 }
 
 // The message may hold a file name or a piece of the script: escaped, it stays one line.
@@ -40,8 +57,8 @@ int Fail(const std::string& message, int status = 2) {
 int RunBatch(const CommandLine& options, PictureMaker* pictures) {
     std::string text;
     if (!ReadAll(stdin, text)) return Fail("cannot read the script from standard input");
-    const BatchScript script = ParseBatchScript(text);
-    if (!script.error.empty()) return Fail("script: " + script.error);
+    // The whole script is checked before any of it runs; then it runs from its text.
+    if (const std::string error = CheckBatchScript(text); !error.empty()) return Fail("script: " + error);
 
     std::optional<std::string> clipboard;
     if (options.clipboardIn) {
@@ -60,27 +77,27 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures) {
 
     Zelto zelto(values, services);
     zelto.SetUp();
-    RunBatchScript(zelto, script.actions,
+    RunBatchScript(zelto, text,
                    [&services](std::optional<std::string> answer) { services.SetAnswer(std::move(answer)); });
 
     // Only this run's entries: the batch mode never reads nor writes the kept history.
     if (options.history)
-        for (const HistoryEntry& entry : zelto.History().Entries()) {
-            const std::string line = "history: " + EscapeControls(entry.text) + "\n";
-            std::fwrite(line.data(), 1, line.size(), stdout);
-        }
-    if (const auto& t = services.Text()) {
-        const std::string line = "clipboard: " + EscapeControls(*t) + "\n";
-        std::fwrite(line.data(), 1, line.size(), stdout);
-    }
+        for (const HistoryEntry& entry : zelto.History().Entries())
+            services.Print("history: " + EscapeControls(entry.text) + "\n");
+    if (const auto& t = services.Text())
+        services.Print("clipboard: " + EscapeControls(*t) + "\n");
     else if (const auto& picture = services.Picture())
-        std::printf("clipboard: picture %dx%d\n", picture->Width(), picture->Height());
+        services.Print("clipboard: picture " + std::to_string(picture->Width()) + "x" +
+                       std::to_string(picture->Height()) + "\n");
     // A pasted field text may hold a line end: escaped, the result stays the last line.
-    const std::string fields = "fields: " + EscapeControls(services.ControlText(400)) + " | " +
-                               EscapeControls(services.ControlText(401)) + " | " +
-                               EscapeControls(services.ControlText(402)) + "\n";
-    std::fwrite(fields.data(), 1, fields.size(), stdout);
-    std::fflush(stdout);
+    services.Print("fields: " + EscapeControls(services.ControlText(400)) + " | " +
+                   EscapeControls(services.ControlText(401)) + " | " + EscapeControls(services.ControlText(402)) +
+                   "\n");
+    // Output that did not arrive (a full disk, a closed pipe) is a failure, as
+    // for any tool; the picture is still written.
+    int status = 0;
+    if (const int error = services.FinishOutput()) status = Fail(std::string("write error on standard output: ") +
+                                                                 std::strerror(error), 1);
 
     if (options.pictureOut) {
         PictureCanvas* picture = services.Picture();
@@ -89,7 +106,7 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures) {
         if (!picture->SavePng(*options.pictureOut, error))
             return Fail("cannot write " + *options.pictureOut + ": " + error, 1);
     }
-    return 0;
+    return status;
 }
 
 }  // namespace zelto

@@ -1,5 +1,6 @@
 #include "batch/batch_services.hpp"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "commands/batch_script.hpp"
@@ -11,9 +12,21 @@ BatchServices::BatchServices(std::FILE* out, PictureMaker* pictures) : pictures_
 BatchServices::~BatchServices() = default;
 
 void BatchServices::MessageBox(BoxOwner, const std::string& text, const std::string& caption) {
-    const std::string line = EscapeControls(caption) + ": " + EscapeControls(text) + "\n";
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fflush(out_);
+    Print(EscapeControls(caption) + ": " + EscapeControls(text) + "\n");
+    // Each box is out before the next key runs, as it would be on the screen.
+    if (std::fflush(out_) != 0 && writeError_ == 0) writeError_ = errno ? errno : EIO;
+}
+
+void BatchServices::Print(const std::string& line) {
+    // Written as bytes: the text may hold NULs.
+    if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() && writeError_ == 0)
+        writeError_ = errno ? errno : EIO;
+}
+
+int BatchServices::FinishOutput() {
+    if (std::fflush(out_) != 0 && writeError_ == 0) writeError_ = errno ? errno : EIO;
+    if (std::ferror(out_) && writeError_ == 0) writeError_ = EIO;
+    return writeError_;
 }
 
 void BatchServices::SetClipboardText(const std::string& text) {

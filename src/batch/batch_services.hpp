@@ -37,6 +37,13 @@ public:
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& initial, int maxLength) override;
 
+    // Writes a line of output; a failed write is remembered, not fatal, so
+    // that the run ends as it would and then reports it.
+    void Print(const std::string& line);
+    // Flushes the output; the system's error number of the first write that
+    // failed, 0 when all of it was written.
+    int FinishOutput();
+
     // The answer of the next input dialog; nothing means Cancel.
     void SetAnswer(std::optional<std::string> answer) { answer_ = std::move(answer); }
     // The text the control shows, "0" when it was never set.
@@ -47,6 +54,7 @@ public:
 private:
     PictureMaker* pictures_;
     std::FILE* out_;
+    int writeError_ = 0;
     std::map<int, std::string> controls_;
     std::optional<std::string> clipboardText_;
     std::unique_ptr<PictureCanvas> clipboardPicture_;

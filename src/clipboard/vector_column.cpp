@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/calculator.hpp"
 #include "platform/canvas.hpp"
@@ -24,25 +25,40 @@ constexpr double ArchStep = 0.1;
 
 }  // namespace
 
+namespace {
+
+// The points of an arch, relative to the bracket's centre and top: the same
+// for every bracket, so the sines are taken once (the window draws a column
+// on every operator key). The first point is where the arch starts; the
+// steps follow, the first of them at that same point, as it always has been.
+struct ArchPoint {
+    int bulge;  // pixels outwards from the half-width
+    int down;   // pixels below the top
+};
+
+const std::vector<ArchPoint>& ArchPoints() {
+    static const std::vector<ArchPoint> points = [] {
+        const double first = std::numbers::pi / 2 - std::numbers::pi / 3;
+        const double last = std::numbers::pi / 2 + std::numbers::pi / 3;
+        auto pointAt = [](double t) {
+            return ArchPoint{static_cast<int>(ArchBulge * std::sin(t)), static_cast<int>(ArchHeightPerRadian * t)};
+        };
+        std::vector<ArchPoint> arch{pointAt(first)};
+        for (double t = first; t < last; t += ArchStep) arch.push_back(pointAt(t));
+        return arch;
+    }();
+    return points;
+}
+
+}  // namespace
+
 void DrawBracket(Canvas& canvas, int centreX, int topY, int halfWidth) {
     const Pen previous = canvas.SelectPen(BracketPen);
-    const double first = std::numbers::pi / 2 - std::numbers::pi / 3;
-    const double last = std::numbers::pi / 2 + std::numbers::pi / 3;
+    const auto& arch = ArchPoints();
     for (int side : {-1, +1}) {
-        auto pointAt = [&](double t, int& x, int& y) {
-            x = centreX + side * (halfWidth + static_cast<int>(ArchBulge * std::sin(t)));
-            y = topY + static_cast<int>(ArchHeightPerRadian * t);
-        };
-        double t = first;
-        int x = 0, y = 0;
-        pointAt(t, x, y);
-        canvas.MoveTo(x, y);
-        // The first step goes to the starting point itself, as it always has.
-        while (t < last) {
-            pointAt(t, x, y);
-            canvas.LineTo(x, y);
-            t += ArchStep;
-        }
+        auto x = [&](const ArchPoint& p) { return centreX + side * (halfWidth + p.bulge); };
+        canvas.MoveTo(x(arch[0]), topY + arch[0].down);
+        for (std::size_t i = 1; i < arch.size(); ++i) canvas.LineTo(x(arch[i]), topY + arch[i].down);
     }
     canvas.SelectPen(previous);
 }

@@ -1,6 +1,8 @@
 #include "commands/batch_script.hpp"
 
+#include <array>
 #include <charconv>
+#include <utility>
 
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
@@ -53,7 +55,7 @@ std::optional<BatchAction> ParseBraces(std::string_view inside, std::string& err
             return std::nullopt;
         }
         action.answered = true;
-        action.answer = std::string(inside.substr(equals + 1));
+        action.answer = inside.substr(equals + 1);
     }
     return action;
 }
@@ -81,60 +83,68 @@ std::string EscapeControls(std::string_view text) {
     return out;
 }
 
-BatchScript ParseBatchScript(std::string_view text) {
-    BatchScript script;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (IsSeparator(c)) {
-            ++i;
-            continue;
-        }
-        if (c == '{' || c == '[') {
-            const char close = c == '{' ? '}' : ']';
-            const auto end = text.find(close, i + 1);
-            if (end == std::string_view::npos) {
-                script.error = std::string("unterminated ") + c + " at offset " + std::to_string(i);
-                script.actions.clear();
-                return script;
-            }
-            const std::string_view inside = text.substr(i + 1, end - i - 1);
-            if (c == '[') {
-                const KeyDescription* key = FindButtonByCaption(inside);
-                if (!key) {
-                    script.error = "no such button: " + Quoted(inside);
-                    script.actions.clear();
-                    return script;
-                }
-                BatchAction action;
-                action.kind = BatchAction::Click;
-                action.code = static_cast<char>(key->id);
-                script.actions.push_back(action);
-            } else {
-                auto action = ParseBraces(inside, script.error);
-                if (!action) {
-                    script.actions.clear();
-                    return script;
-                }
-                script.actions.push_back(std::move(*action));
-            }
-            i = end + 1;
-            continue;
-        }
-        if (const auto command = AcceleratorCommand(c)) {
-            BatchAction action;
-            action.kind = BatchAction::TypedKey;
-            action.code = *command;
-            script.actions.push_back(action);
-        }
-        ++i;
-    }
-    return script;
+bool BatchScriptReader::Fail(std::string error) {
+    error_ = std::move(error);
+    pos_ = text_.size();
+    return false;
 }
 
-void RunBatchScript(Zelto& zelto, const std::vector<BatchAction>& actions,
+bool BatchScriptReader::Next(BatchAction& action) {
+    // The accelerator table as one look-up per byte: the loop below runs for
+    // every key of the script.
+    static const auto Accelerators = [] {
+        std::array<char, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            if (const auto command = AcceleratorCommand(static_cast<char>(c))) table[c] = *command;
+        return table;
+    }();
+    while (pos_ < text_.size()) {
+        const char c = text_[pos_];
+        if (c == '{' || c == '[') {
+            const char close = c == '{' ? '}' : ']';
+            const auto end = text_.find(close, pos_ + 1);
+            if (end == std::string_view::npos)
+                return Fail(std::string("unterminated ") + c + " at offset " + std::to_string(pos_));
+            const std::string_view inside = text_.substr(pos_ + 1, end - pos_ - 1);
+            if (c == '[') {
+                const KeyDescription* key = FindButtonByCaption(inside);
+                if (!key) return Fail("no such button: " + Quoted(inside));
+                action = BatchAction{};
+                action.kind = BatchAction::Click;
+                action.code = static_cast<char>(key->id);
+            } else {
+                std::string error;
+                auto braced = ParseBraces(inside, error);
+                if (!braced) return Fail(std::move(error));
+                action = *braced;
+            }
+            pos_ = end + 1;
+            return true;
+        }
+        ++pos_;
+        // A separator or a character outside the table is no key.
+        if (const char command = Accelerators[static_cast<unsigned char>(c)]; command && !IsSeparator(c)) {
+            action = BatchAction{};
+            action.code = command;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string CheckBatchScript(std::string_view text) {
+    BatchScriptReader reader(text);
+    BatchAction action;
+    while (reader.Next(action)) {
+    }
+    return reader.Error();
+}
+
+void RunBatchScript(Zelto& zelto, std::string_view text,
                     const std::function<void(std::optional<std::string>)>& answer) {
-    for (const auto& action : actions) {
+    BatchScriptReader reader(text);
+    BatchAction action;
+    while (reader.Next(action)) {
         switch (action.kind) {
             case BatchAction::TypedKey:
             case BatchAction::Click:

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zelto {
 
@@ -18,22 +17,39 @@ struct BatchAction {
     char code = 0;  // TypedKey: the command of the key; Click: the button's id
     int id = 0;     // Command
     bool answered = false;  // Command: the input dialog is answered with OK and this text
-    std::string answer;
-};
-
-struct BatchScript {
-    std::vector<BatchAction> actions;
-    std::string error;  // empty when the script can run
+    std::string_view answer;  // a piece of the script's text
 };
 
 // The ids of commands that ask for a text (the list-file name).
 inline constexpr int AskListFileCommand = 522;
 
-// Parses a key script. Blanks, tabs and line ends separate keys; "{Enter}",
-// "{Backspace}" and "{F1}" are those keys; "[CAPTION]" clicks a button; "{ID}"
-// and "{ID=TEXT}" run a pop-up command. Characters outside the accelerator
-// table are keys the window would ignore too.
-BatchScript ParseBatchScript(std::string_view text);
+// Reads a key script one action at a time, from its text, so that a script
+// of millions of keys takes no memory beyond its text. Blanks, tabs and line
+// ends separate keys; "{Enter}", "{Backspace}" and "{F1}" are those keys;
+// "[CAPTION]" clicks a button; "{ID}" and "{ID=TEXT}" run a pop-up command.
+// Characters outside the accelerator table are keys the window would ignore
+// too.
+class BatchScriptReader {
+public:
+    explicit BatchScriptReader(std::string_view text) : text_(text) {}
+
+    // The next action; false at the end of the script, or at an error.
+    bool Next(BatchAction& action);
+    // What is wrong with the script where the reading stopped; empty when
+    // it reached the end.
+    const std::string& Error() const { return error_; }
+
+private:
+    bool Fail(std::string error);
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::string error_;
+};
+
+// Reads the whole script without running it: empty when it can run,
+// otherwise what is wrong (a script with an error runs no key at all).
+std::string CheckBatchScript(std::string_view text);
 
 // A text as the batch mode prints it, so that no text can make a line of its
 // own: a line feed becomes "\n", a carriage return "\r" and every other
@@ -41,9 +57,10 @@ BatchScript ParseBatchScript(std::string_view text);
 // bytes, UTF-8 included, stay as they are.
 std::string EscapeControls(std::string_view text);
 
-// Runs the actions; answer is called before a command that asks for a text,
-// with the text to answer with, or nothing for Cancel.
-void RunBatchScript(Zelto& zelto, const std::vector<BatchAction>& actions,
+// Runs a script that CheckBatchScript accepted, from its text; answer is
+// called before a command that asks for a text, with the text to answer with,
+// or nothing for Cancel.
+void RunBatchScript(Zelto& zelto, std::string_view text,
                     const std::function<void(std::optional<std::string>)>& answer);
 
 }  // namespace zelto

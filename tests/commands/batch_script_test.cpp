@@ -5,19 +5,23 @@
 namespace zelto {
 namespace {
 
-std::string Describe(const BatchScript& script) {
+// The actions of a script, read one by one, as a short text.
+std::string Describe(std::string_view script) {
     std::string out;
-    for (const auto& a : script.actions) {
+    BatchScriptReader reader(script);
+    BatchAction a;
+    while (reader.Next(a)) {
         if (!out.empty()) out += ' ';
         switch (a.kind) {
             case BatchAction::TypedKey: out += "k" + std::to_string(a.code); break;
             case BatchAction::Click: out += "b" + std::to_string(a.code); break;
             case BatchAction::Command:
                 out += "c" + std::to_string(a.id);
-                if (a.answered) out += "=" + a.answer;
+                if (a.answered) out += "=" + std::string(a.answer);
                 break;
         }
     }
+    EXPECT_EQ(reader.Error(), "");
     return out;
 }
 
@@ -39,9 +43,8 @@ TEST(BatchScript, KeysClicksAndCommands) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        const BatchScript script = ParseBatchScript(c.script);
-        EXPECT_EQ(script.error, "") << c.script;
-        EXPECT_EQ(Describe(script), c.actions) << c.script;
+        EXPECT_EQ(CheckBatchScript(c.script), "") << c.script;
+        EXPECT_EQ(Describe(c.script), c.actions) << c.script;
     }
 }
 
@@ -51,16 +54,20 @@ TEST(BatchScript, UnknownNamesRefuseTheWholeScript) {
         "1{Enter",      "[M1",     "{5020000000000000000000}", "{-501}",
     };
     for (const char* s : scripts) {
-        const BatchScript script = ParseBatchScript(s);
-        EXPECT_NE(script.error, "") << s;
-        EXPECT_TRUE(script.actions.empty()) << s;
+        EXPECT_NE(CheckBatchScript(s), "") << s;
+        // The reader stops at the error and stays there.
+        BatchScriptReader reader(s);
+        BatchAction action;
+        while (reader.Next(action)) {
+        }
+        EXPECT_EQ(reader.Error(), CheckBatchScript(s)) << s;
+        EXPECT_FALSE(reader.Next(action)) << s;
     }
 }
 
 TEST(BatchScript, ErrorMessagesStayShort) {
     const std::string name(100000, 'q');
-    const BatchScript script = ParseBatchScript("[" + name + "]");
-    EXPECT_LT(script.error.size(), 100u);
+    EXPECT_LT(CheckBatchScript("[" + name + "]").size(), 100u);
 }
 
 // Whatever a text holds, printed it is one line that cannot pass for another.

@@ -21,9 +21,8 @@ struct ScriptRun {
     ScriptRun() { zelto.SetUp(); }
     // A script as the batch mode reads it: keys, [CAPTION], {ID}.
     void Script(const std::string& text) {
-        const BatchScript script = ParseBatchScript(text);
-        ASSERT_EQ(script.error, "") << text;
-        RunBatchScript(zelto, script.actions, [](std::optional<std::string>) {});
+        ASSERT_EQ(CheckBatchScript(text), "") << text;
+        RunBatchScript(zelto, text, [](std::optional<std::string>) {});
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;

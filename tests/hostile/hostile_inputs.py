@@ -417,6 +417,21 @@ class HostileInput(unittest.TestCase):
         err = self.run_batch("1", "--clipboard-in", "no\nsuch", status=2)
         self.assertEqual(err, ["zelto: cannot read no\\nsuch: No such file or directory"])
 
+    # ---- Output that does not arrive is a failure: standard output on a full
+    # device gives a message with the system's reason and a non-zero status.
+
+    def test_standard_output_on_a_full_device(self):
+        cases = [
+            ("fields only", "1;2;3"),
+            ("a box first", "1,1,"),
+            ("output beyond any buffer", "l" * 5000),  # a box for each key: the list file is missing
+        ]
+        for what, script in cases:
+            with self.subTest(what), open("/dev/full", "wb") as full:
+                err = self.run_batch(script, status=1, stdout=full, timeout=SPECIAL_TIME_LIMIT,
+                                     memory=SPECIAL_MEMORY_LIMIT)
+                self.assertEqual(err, ["zelto: write error on standard output: No space left on device"])
+
 
 if __name__ == "__main__":
     unittest.main()
