@@ -1,5 +1,6 @@
 #include "shell/calculator_window.hpp"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -10,7 +11,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QtMath>
 #include <algorithm>
+#include <span>
 #include <cctype>
 
 #include "surface/window_drawing.hpp"
@@ -31,6 +34,7 @@ namespace {
 constexpr const char* kCaption = " Zelto";
 constexpr int kClientWidth = DialogWidth * PixelsPerDialogUnit;    // 340 pixels
 constexpr int kClientHeight = DialogHeight * PixelsPerDialogUnit;  // 250 pixels
+const QSize kClientSize(kClientWidth, kClientHeight);
 constexpr int kWindowX = 48 * PixelsPerDialogUnit, kWindowY = 48 * PixelsPerDialogUnit;
 const QColor kFieldText(255, 255, 0);
 // The widest text a field shows: a sign and fifteen characters.
@@ -111,14 +115,15 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
       services_(services) {
     setWindowTitle(kCaption);
     setWindowIcon(AppIcon());
-    setFixedSize(kClientWidth, kClientHeight);
     move(kWindowX, kWindowY);
     // paintEvent copies the whole backing image; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    backing_ = ClientImage(size(), devicePixelRatio());
+    backing_ = ClientImage(kClientSize, SurfaceRatio());
 
     BuildKeypad();
     BuildMenu();
+    BuildZoomKeys();
+    LayOut();
     flashTimer_.setSingleShot(true);
     flashTimer_.setInterval(FlashMilliseconds);
     connect(&flashTimer_, &QTimer::timeout, this, &CalculatorWindow::ReleaseFlash);
@@ -144,6 +149,8 @@ CalculatorWindow::~CalculatorWindow() {
 }
 
 void CalculatorWindow::RestoreRemembered() {
+    // The zoom of the last run, before remembering starts: taking it back writes nothing.
+    SetZoom(remembered::Value(remembered::ZoomKey, 100).toInt());
     remembering_ = true;
     const QVariant name = remembered::Value(remembered::ListFileKey);
     if (name.isValid()) {
@@ -247,6 +254,97 @@ void CalculatorWindow::BuildMenu() {
     }
 }
 
+void CalculatorWindow::BuildZoomKeys() {
+    for (const MenuEntry& entry : CalculatorMenu())
+        if (entry.kind == MenuEntry::Item && entry.id >= Zoom100Command && entry.id <= Zoom300Command) {
+            const int percent = ZoomSteps[entry.id - Zoom100Command];
+            for (QAction* a : menu_->findChildren<QAction*>())
+                if (a->text() == QString::fromUtf8(entry.text)) zoomActions_[percent] = a;
+        }
+    auto* group = new QActionGroup(this);
+    for (auto& [percent, action] : zoomActions_) {
+        action->setCheckable(true);
+        action->setChecked(percent == zoom_);
+        group->addAction(action);
+    }
+    struct ZoomKey {
+        QList<QKeySequence> keys;
+        int direction;  // 0: back to 100 %
+    } const keys[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
+         +1},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)}, -1},
+        {{QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)}, 0},
+    };
+    for (const ZoomKey& k : keys) {
+        auto* action = new QAction(this);
+        action->setShortcuts(k.keys);
+        const int direction = k.direction;
+        connect(action, &QAction::triggered, this, [this, direction] {
+            if (direction == 0)
+                SetZoom(100);
+            else
+                StepZoom(direction);
+        });
+        addAction(action);
+    }
+}
+
+void CalculatorWindow::StepZoom(int direction) {
+    const auto steps = std::span(ZoomSteps);
+    auto at = std::find(steps.begin(), steps.end(), zoom_);
+    if (at == steps.end()) return;
+    if (direction > 0 && at + 1 != steps.end()) SetZoom(*(at + 1));
+    if (direction < 0 && at != steps.begin()) SetZoom(*(at - 1));
+}
+
+void CalculatorWindow::LayOut() {
+    const qreal z = zoom_ / 100.0;
+    auto scaled = [z](QRect r) {
+        return QRect(qRound(r.x() * z), qRound(r.y() * z), qRound(r.width() * z), qRound(r.height() * z));
+    };
+    setFixedSize(qRound(kClientWidth * z), qRound(kClientHeight * z));
+    QFont buttonFont = ButtonFont();
+    buttonFont.setPixelSize(qRound(buttonFont.pixelSize() * z));
+    const auto keypad = Keypad();
+    for (std::size_t i = 0; i < buttons_.size() && i < keypad.size(); ++i) {
+        buttons_[i]->setGeometry(scaled(PixelRect(keypad[i])));
+        buttons_[i]->setFont(buttonFont);
+    }
+    const auto fields = FieldControls();
+    for (std::size_t i = 0; i < fields.size() && i < 3; ++i) {
+        const QRect r = PixelRect(fields[i]);
+        QFont font = FieldFont(r.width());
+        font.setPixelSize(qRound(font.pixelSize() * z));
+        fields_[i]->setGeometry(scaled(r));
+        fields_[i]->setFont(font);
+    }
+}
+
+void CalculatorWindow::SetZoom(int percent) {
+    if (std::find(std::begin(ZoomSteps), std::end(ZoomSteps), percent) == std::end(ZoomSteps)) return;
+    if (auto it = zoomActions_.find(percent); it != zoomActions_.end()) it->second->setChecked(true);
+    if (percent == zoom_) return;
+    zoom_ = percent;
+    if (remembering_) remembered::SetValue(remembered::ZoomKey, percent);
+    LayOut();
+    // The surface is drawn anew at the new density, never scaled.
+    const bool marks = drawnOnSurface_;
+    backgroundPainted_ = false;
+    backing_ = ClientImage(kClientSize, SurfaceRatio());
+    if (isVisible()) {
+        PaintBackground();
+        // What a repaint would lose the user has seen; it is drawn again.
+        Calculator& calc = zelto_->Calc();
+        QImageCanvas canvas(backing_);
+        if (marks) PaintMarker(canvas, calc);
+        if (marks && !calc.OpLabel.empty()) PaintOpLabel(canvas, calc);
+        drawnOnSurface_ = marks;
+    }
+    update();
+}
+
 void CalculatorWindow::SetFieldText(int id, const QString& text) {
     if (id >= FirstFieldId && id < FirstFieldId + 3) {
         fields_[id - FirstFieldId]->setText(text);
@@ -325,6 +423,10 @@ void CalculatorWindow::RunSystemCommand(int id) {
         ShowHistory();
         return;
     }
+    if (id >= Zoom100Command && id <= Zoom300Command) {
+        SetZoom(ZoomSteps[id - Zoom100Command]);
+        return;
+    }
     const std::string listFile = values_.ListFileName;
     zelto_->SystemCommand(id);
     if (values_.ListFileName != listFile) RememberListFileName();
@@ -390,7 +492,9 @@ void CalculatorWindow::OpenMenu(QPoint globalPosition) {
 
 void CalculatorWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        ClickAt(event->position().toPoint());
+        // Client pixels of the calculator, whatever the zoom.
+        const QPointF p = event->position() * (100.0 / zoom_);
+        ClickAt(QPoint(qFloor(p.x()), qFloor(p.y())));
         event->accept();
         return;
     }
@@ -416,7 +520,8 @@ void CalculatorWindow::AfterCalculator() {
 }
 
 void CalculatorWindow::PaintBackground() {
-    backing_ = rings_.Rings(size(), devicePixelRatio(), values_.RingStep);
+    backing_ = rings_.Rings(kClientSize, SurfaceRatio(), values_.RingStep);
+    drawnOnSurface_ = false;
     QImageCanvas canvas(backing_);
     PaintHintLine(canvas, values_);
     hintShown_ = values_.PaintbrushHint;
@@ -425,7 +530,7 @@ void CalculatorWindow::PaintBackground() {
 }
 
 void CalculatorWindow::PaintHintBand() {
-    const QImage& rings = rings_.Rings(size(), devicePixelRatio(), values_.RingStep);
+    const QImage& rings = rings_.Rings(kClientSize, SurfaceRatio(), values_.RingStep);
     const qreal ratio = backing_.devicePixelRatio();
     const int height = kClientHeight - HintBandTop;
     {
@@ -446,10 +551,11 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
 
 void CalculatorWindow::paintEvent(QPaintEvent*) {
     // On a screen of another pixel ratio the surface is painted anew, sharp.
-    if (backing_.devicePixelRatio() != devicePixelRatio()) backgroundPainted_ = false;
+    if (backing_.devicePixelRatio() != SurfaceRatio()) backgroundPainted_ = false;
     if (!backgroundPainted_) PaintBackground();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), backing_);
+    // Device pixel for device pixel: the image has the window's size in them.
+    painter.drawImage(QRectF(rect()), backing_);
 }
 
 }  // namespace zelto

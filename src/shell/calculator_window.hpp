@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,10 @@ public:
     // WindowSurface
     QWidget* Widget() override { return this; }
     QImage& Backing() override { return backing_; }
-    void Flush() override { update(); }
+    void Flush() override {
+        drawnOnSurface_ = true;
+        update();
+    }
     void SetFieldText(int id, const QString& text) override;
 
     // Shows the keypad button of the command pressed for a moment; Enter shows "=".
@@ -48,6 +52,15 @@ public:
     void RestoreRemembered();
     // The fields as Ctrl+C copies them: "(a ; b ; c)" as shown.
     QString FieldsText();
+    // The whole window at percent (100, 150, 200 or 300; others are ignored):
+    // the layout stays 340 x 250 client pixels of the calculator, each drawn
+    // as percent / 100 pixels of the screen, sharp as on a denser screen.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
+    // Device pixels per client pixel of the calculator: the screen's ratio times the zoom.
+    qreal SurfaceRatio() const { return devicePixelRatio() * zoom_ / 100.0; }
+    static constexpr int ZoomSteps[] = {100, 150, 200, 300};
+
     // Opens the history window (pop-up "history…", Ctrl+H).
     void ShowHistory();
     HistoryWindow* History() const { return history_.data(); }
@@ -75,6 +88,11 @@ protected:
 private:
     void BuildKeypad();
     void BuildMenu();
+    void BuildZoomKeys();
+    // Places the controls for the zoom.
+    void LayOut();
+    // The next zoom step up (+1) or down (-1).
+    void StepZoom(int direction);
     bool HandleKeyPress(const QKeyEvent& event);
     void RunAccelerator(char code);
     void ButtonClicked(int id);
@@ -104,6 +122,9 @@ private:
     QTimer flashTimer_;
     QPushButton* flashed_ = nullptr;
     bool remembering_ = false;
+    int zoom_ = 100;  // percent
+    std::map<int, QAction*> zoomActions_;  // the pop-up's zoom items by percent
+    bool drawnOnSurface_ = false;  // the marker or the label has been drawn since the background
 };
 
 }  // namespace zelto
