@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils fonts-dejavu-core python3 file dpkg-dev
   qt6-tools-dev qt6-l10n-tools appstream lintian help2man man-db gzip x11-utils
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11
+  emscripten chromium
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -19,7 +20,18 @@ if [ "${1:-}" = "--run-only" ]; then
             qt6-tools-dev qt6-l10n-tools help2man gzip)
 fi
 
+# The page: emscripten builds it, Python serves it.
+if [ "${1:-}" = "--web" ]; then
+  packages=(cmake ninja-build emscripten python3)
+fi
+
 missing=()
+# The page's browser tests run playwright-core from npm; a Node.js of another
+# origin (it brings its own npm) is as good as Debian's.
+if [ "${1:-}" != "--run-only" ] && [ "${1:-}" != "--web" ]; then
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+fi
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
