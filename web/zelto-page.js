@@ -660,6 +660,41 @@
     for (const file of e.dataTransfer.files) takeFile(file, false);
   });
 
+  // ---- the batch mode, for scripts ---------------------------------------
+
+  const toBytes = (v) => (v instanceof Uint8Array ? v
+    : v instanceof ArrayBuffer ? new Uint8Array(v) : encoder.encode(String(v)));
+
+  // zeltoBatch(script, {args, clipboard, files}) gives the text that
+  // "zelto --batch ARGS < SCRIPT" prints, with the clipboard holding that text
+  // and the files (name -> content) in its working directory. Scripts and
+  // contents are strings (written as UTF-8) or bytes; {raw: true} gives the
+  // output as bytes. A script that names what does not exist throws, with the
+  // message and the exit status (2) that the batch mode gives.
+  window.zeltoBatch = (script, options = {}) => {
+    if (!M) throw new Error('zeltoBatch: the calculator has not loaded yet (await zeltoReady)');
+    const { args = [], clipboard = null, files = {}, raw = false } = options;
+    if (!M._zelto_batch_begin()) throw new Error('zeltoBatch: no room for the files');
+    for (const [name, content] of Object.entries(files)) {
+      const ok = withBytes(encoder.encode(name),
+        (namePtr) => withBytes(toBytes(content), (ptr, length) => M._zelto_batch_file(namePtr, ptr, length)));
+      if (!ok) throw new Error('zeltoBatch: cannot put the file ' + name);
+    }
+    const status = withBytes(toBytes(script), (scriptPtr, scriptLength) => withString([].concat(args).join(' '),
+      (argsPtr) => (clipboard === null || clipboard === undefined
+        ? M._zelto_batch_run(scriptPtr, scriptLength, argsPtr, 0, 0, 0)
+        : withBytes(toBytes(clipboard),
+          (ptr, length) => M._zelto_batch_run(scriptPtr, scriptLength, argsPtr, ptr, length, 1)))));
+    if (status !== 0) {
+      const error = new Error(M.UTF8ToString(M._zelto_batch_errors()).replace(/\n$/, ''));
+      error.status = status;
+      throw error;
+    }
+    const ptr = M._zelto_batch_output();
+    const bytes = M.HEAPU8.slice(ptr, ptr + M._zelto_batch_output_length());
+    return raw ? bytes : decoder.decode(bytes);
+  };
+
   // ---- start --------------------------------------------------------------
 
   function measureFont() {
@@ -701,7 +736,7 @@
     repaintOnRatioChange();
     showKept();
     keypad[0].focus();
-    resolveReady(M);
+    resolveReady();
   }
 
   start().catch((e) => {

@@ -42,7 +42,9 @@ def main():
                     unusable = "clipboard file cannot be read"
             i += 2
             continue
-        if arg != "--batch":
+        if arg in ("--clipboard-in", "--picture-out"):
+            unusable = arg + " without its file"
+        elif arg != "--batch":
             letters.append(arg)
         i += 1
 

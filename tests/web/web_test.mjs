@@ -1,0 +1,401 @@
+// The page in Debian's Chromium, driven by playwright-core. Run by
+// tests/web/run.sh, which gives the site, the native binary, the batch
+// table's recorded runs and the desktop window's first frame.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { chromium } from 'playwright-core';
+
+const SITE = process.env.ZELTO_SITE;
+const ZELTO = process.env.ZELTO;
+const RECORD = process.env.ZELTO_BATCH_RECORD;
+const DESKTOP_PNG = process.env.ZELTO_DESKTOP_PNG;
+const OUT = process.env.ZELTO_WEB_OUT;
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.svg': 'image/svg+xml', '.png': 'image/png',
+};
+
+let server;
+let origin;
+let browser;
+
+function serve() {
+  return new Promise((resolve) => {
+    server = http.createServer((req, res) => {
+      const url = new URL(req.url, 'http://127.0.0.1');
+      const file = path.join(SITE, decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname));
+      if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+        res.writeHead(404).end();
+        return;
+      }
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      fs.createReadStream(file).pipe(res);
+    });
+    server.listen(0, '127.0.0.1', () => resolve(`http://127.0.0.1:${server.address().port}`));
+  });
+}
+
+function installedChromium() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch (e) { /* try the next name */ }
+  }
+  throw new Error('no chromium on the PATH (Debian package "chromium")');
+}
+
+// The native batch mode: what the page is held against.
+function nativeBatch(script, { args = [], clipboard = null, files = {} } = {}) {
+  const dir = fs.mkdtempSync(path.join(OUT, 'native-'));
+  try {
+    for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), content);
+    const extra = [];
+    if (clipboard !== null) {
+      fs.writeFileSync(path.join(dir, '.clipboard'), clipboard);
+      extra.push('--clipboard-in', path.join(dir, '.clipboard'));
+    }
+    return execFileSync(ZELTO, ['--batch', ...args, ...extra], {
+      input: script, cwd: dir, env: { ...process.env, XDG_CONFIG_HOME: dir, XDG_CONFIG_DIRS: dir },
+    }).toString('utf8');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+const nativeFields = (script, options) => nativeBatch(script, options).trimEnd().split('\n').pop()
+  .replace(/^fields: /, '').split(' | ');
+
+// A fresh context (storage, permissions) and page; console errors are kept.
+async function openPage({ permissions = [], scale = 1, query = '' } = {}) {
+  const context = await browser.newContext({ deviceScaleFactor: scale, viewport: { width: 900, height: 700 } });
+  if (permissions.length) await context.grantPermissions(permissions, { origin });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(origin + '/' + query);
+  await page.evaluate(() => window.zeltoReady);
+  return { context, page, errors };
+}
+
+const fieldsOf = (page) => page.evaluate(() => [0, 1, 2].map((i) => document.getElementById('field' + i).textContent));
+const settle = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 20))));
+const keyButton = (page, caption) => page.locator('.key').filter({ hasText: new RegExp('^' + caption.replace(/[.*+?^${}()|[\]\\]/g, '\\$&') + '$') });
+const boxText = (page) => page.evaluate(() => (document.getElementById('box').open
+  ? document.getElementById('box-caption').textContent + ': ' + document.getElementById('box-text').textContent : null));
+
+before(async () => {
+  fs.mkdirSync(OUT, { recursive: true });
+  origin = await serve();
+  browser = await chromium.launch({
+    executablePath: installedChromium(),
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-default-apps',
+      '--disable-sync', '--no-first-run', '--disable-features=Translate,MediaRouter', '--font-render-hinting=full'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+describe('the page', () => {
+  test('loads without a console error, with 40 buttons, 3 fields and a sharp canvas', async () => {
+    for (const scale of [1, 2]) {
+      const { context, page, errors } = await openPage({ scale });
+      assert.equal(await page.locator('.key').count(), 40);
+      assert.deepEqual(await fieldsOf(page), ['0', '0', '0']);
+      const size = await page.evaluate(() => [document.getElementById('surface').width, document.getElementById('surface').height]);
+      assert.deepEqual(size, [340 * scale, 250 * scale], 'canvas pixels at pixel ratio ' + scale);
+      assert.equal(await keyButton(page, 'c o py'.replace(/ /g, '')).count(), 1, 'the copy button, o underlined');
+      assert.deepEqual(errors, [], 'console at pixel ratio ' + scale);
+      await context.close();
+    }
+  });
+
+  test('typed keys and clicked buttons give the fields of the desktop calculator', async () => {
+    const cases = [
+      // name, what the user does: keys typed, or buttons clicked
+      { name: 'a sum typed, = by Enter', keys: '1;2;3+4;5;6', enter: true, script: '1;2;3+4;5;6{Enter}' },
+      { name: 'scalar product typed', keys: '1;2;3s4;5;6=', script: '1;2;3s4;5;6=' },
+      { name: 'mixed fraction times a number, with Backspace', keys: '3a1a2*27', backspace: true, enter: true,
+        script: '3a1a2*27{Backspace}{Enter}' },
+      { name: 'compound interest clicked', clicks: ['1', '0', '0', '0', ';', '5', ';', '2', 'Kn'],
+        script: '1000;5;2[Kn]' },
+      { name: 'sign and two components clicked', clicks: ['2<->3', '7', '+/-', ';', '2', '*', ';', '3', '='],
+        script: '[2<->3]7[+/-];2*;3=' },
+    ];
+    const { context, page, errors } = await openPage();
+    for (const c of cases) {
+      // Each case from a fresh calculator, as each batch run starts.
+      await page.reload();
+      await page.evaluate(() => window.zeltoReady);
+      if (c.keys) await page.keyboard.type(c.keys);
+      if (c.backspace) await page.keyboard.press('Backspace');
+      if (c.enter) await page.keyboard.press('Enter');
+      for (const caption of c.clicks || []) await keyButton(page, caption).click();
+      await settle(page);
+      assert.deepEqual(await fieldsOf(page), nativeFields(c.script), c.name);
+    }
+    // A typed key shows its button pressed: n the "N" button, not "$".
+    await page.keyboard.press('n');
+    assert.equal(await page.evaluate(() => document.querySelector('.key.pressed')?.textContent), 'N');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('message boxes are dialogs that OK, Return and Escape close', async () => {
+    const { context, page, errors } = await openPage();
+    for (const close of ['Enter', 'Escape', 'click']) {
+      await page.keyboard.type(',,');
+      await settle(page);
+      const expected = nativeBatch(',,').split('\n')[0].replace(/\\n/g, '\n');
+      assert.equal(await boxText(page), expected, 'the box, closed by ' + close);
+      // Keys typed while the box is open do not reach the calculator.
+      await page.keyboard.type('7');
+      if (close === 'click') await page.click('#box-ok');
+      else await page.keyboard.press(close);
+      assert.equal(await boxText(page), null, 'closed by ' + close);
+      await page.keyboard.type('c');
+    }
+    assert.deepEqual(await fieldsOf(page), ['0', '0', '0']);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the pop-up opens by right click, Menu key, F10 and its button, and runs its commands', async () => {
+    const { context, page, errors } = await openPage();
+    const menuShown = () => page.evaluate(() => !document.getElementById('menu').hidden);
+    const openers = {
+      'right click': () => page.click('#client', { button: 'right', position: { x: 300, y: 20 } }),
+      'Menu key': () => page.keyboard.press('ContextMenu'),
+      F10: () => page.keyboard.press('F10'),
+      'menu button': () => page.click('#menu-button'),
+    };
+    for (const [name, open] of Object.entries(openers)) {
+      await open();
+      assert.equal(await menuShown(), true, 'opened by ' + name);
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'menuitem', name);
+      await page.keyboard.press('Escape');
+      assert.equal(await menuShown(), false, 'closed after ' + name);
+    }
+    // A command by a click, one by its mnemonic letter, one in the nested pop-up.
+    await page.keyboard.type('3;4');
+    await page.keyboard.press('F10');
+    await page.getByRole('menuitem', { name: 'compute vector length' }).click();
+    await settle(page);
+    assert.equal(await boxText(page), nativeBatch('3;4{501}').split('\n')[0]);
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('F10');
+    await page.keyboard.press('n');  // "&normate vector"
+    await settle(page);
+    assert.deepEqual(await fieldsOf(page), nativeFields('3;4{502}'));
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the help opens in a panel and closes', async () => {
+    const { context, page, errors } = await openPage();
+    const helpPage = () => page.evaluate(() => (document.getElementById('help').hidden ? null
+      : document.getElementById('help-frame').getAttribute('src')));
+    await page.keyboard.press('F1');
+    assert.equal(await helpPage(), 'help/index.html');
+    await page.frameLocator('#help-frame').locator('body').waitFor();
+    await page.click('#help-close');
+    assert.equal(await helpPage(), null);
+    await page.keyboard.press('F10');
+    await page.getByRole('menuitem', { name: 'help on clipboard operations' }).click();
+    assert.equal(await helpPage(), 'help/clipboard.html');
+    assert.match(await page.frameLocator('#help-frame').locator('body').innerText(), /clipboard/i);
+    await page.keyboard.press('Escape');
+    assert.equal(await helpPage(), null);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('clipboard text goes out and comes back; a picture goes out as PNG', async () => {
+    const { context, page, errors } = await openPage({ permissions: ['clipboard-read', 'clipboard-write'] });
+    await page.keyboard.type('1;2;3+4;5;6');
+    await page.keyboard.press('F10');
+    await page.getByRole('menuitem', { name: 'copy...' }).click();
+    await page.getByRole('menuitem', { name: '... task to clipboard (as text)' }).click();
+    await settle(page);
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    const line = nativeBatch('1;2;3+4;5;6{505}').split('\n').find((l) => l.startsWith('clipboard: '));
+    assert.equal(copied, line.slice('clipboard: '.length).replace(/\\r/g, '\r').replace(/\\n/g, '\n'));
+
+    const text = '(1.00 ; 2.00 ; 3.00) x (4.00 ; 5.00 ; 6.00)\r\n';
+    await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+    await page.reload();
+    await page.evaluate(() => window.zeltoReady);
+    await page.keyboard.type('t=');
+    await settle(page);
+    assert.deepEqual(await fieldsOf(page), nativeFields('t=', { clipboard: text }));
+
+    // The angle's derivation goes to the clipboard as a PNG of the desktop's size.
+    await page.keyboard.type('c1;0;0,1;1;0=');
+    await settle(page);
+    while (await boxText(page)) await page.keyboard.press('Enter');
+    const picture = await page.evaluate(async () => {
+      for (let i = 0; i < 50; ++i) {
+        const items = await navigator.clipboard.read();
+        if (items[0]?.types.includes('image/png')) {
+          const bitmap = await createImageBitmap(await items[0].getType('image/png'));
+          return `${bitmap.width}x${bitmap.height}`;
+        }
+        await new Promise((r) => setTimeout(r, 20));
+      }
+      return null;
+    });
+    const expected = nativeBatch('1;0;0,1;1;0=', { args: ['n'] }).match(/clipboard: picture (\d+x\d+)/)[1];
+    assert.equal(picture, expected);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a refused clipboard is said in a box, and the paste changes nothing', async () => {
+    const { context, page } = await openPage();
+    await page.keyboard.type('5t');
+    await page.waitForFunction(() => document.getElementById('box').open);
+    assert.match(await boxText(page), /^zelto: clipboard error: The browser did not let the page read the clipboard/);
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await fieldsOf(page), ['5', '0', '0']);
+    await context.close();
+  });
+
+  test('a list file picked or dropped is evaluated and kept for the next visit', async () => {
+    const plan = '# plan\n5 2 100 *\n';
+    const { context, page, errors } = await openPage();
+    await page.setInputFiles('#list-input', { name: 'plan.dat', mimeType: 'text/plain', buffer: Buffer.from(plan) });
+    await page.waitForFunction(() => document.getElementById('caption').textContent === 'Zelto - [plan.dat]');
+    await page.keyboard.type('1000l');
+    await settle(page);
+    const expected = nativeFields('{522=plan.dat}1000l', { files: { 'plan.dat': plan } });
+    assert.deepEqual(await fieldsOf(page), expected, 'picked');
+
+    // Kept: after a reload the same key gives the same capital.
+    await page.reload();
+    await page.evaluate(() => window.zeltoReady);
+    assert.equal(await page.textContent('#caption'), 'Zelto - [plan.dat]');
+    await page.keyboard.type('1000l');
+    await settle(page);
+    assert.deepEqual(await fieldsOf(page), expected, 'kept');
+
+    // Dropped: another list file, and zelto.ini with its rates.
+    const drop = (name, content) => page.evaluate(([n, c]) => {
+      const data = new DataTransfer();
+      data.items.add(new File([c], n, { type: 'text/plain' }));
+      document.getElementById('client').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true }));
+    }, [name, content]);
+    const growth = '10 1\n';
+    await drop('growth.dat', growth);
+    await page.waitForFunction(() => document.getElementById('caption').textContent === 'Zelto - [growth.dat]');
+    await drop('zelto.ini', '2.0\n1.5\n');
+    await settle(page);
+    await page.keyboard.type('c1000l');
+    await settle(page);
+    assert.deepEqual(await fieldsOf(page), nativeFields('{522=growth.dat}1000l', { files: { 'growth.dat': growth } }),
+      'dropped');
+    await page.keyboard.type('c10[Euro]'.replace('[Euro]', ''));
+    await keyButton(page, 'Euro').click();
+    await settle(page);
+    assert.deepEqual(await fieldsOf(page), nativeFields('10[Euro]', { files: { 'zelto.ini': '2.0\n1.5\n' } }), 'zelto.ini');
+
+    // The about box says where the files are kept and how they go.
+    await page.keyboard.press('F10');
+    await page.getByRole('menuitem', { name: 'About / Copyright-Information' }).click();
+    assert.match(await boxText(page), /local storage.*forget kept files/s);
+    await page.keyboard.press('Enter');
+    await page.click('#forget');
+    assert.equal(await page.evaluate(() => localStorage.length), 0);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the first frame shows the desktop window: the discs pixel for pixel, the texts nearly', async () => {
+    const { context, page, errors } = await openPage();
+    const shot = await page.locator('#client').screenshot({ path: path.join(OUT, 'first-frame.png') });
+    const desktop = fs.readFileSync(DESKTOP_PNG);
+    const result = await page.evaluate(async ([pageShot, desktopShot]) => {
+      const pixels = async (b64) => {
+        const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+        const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const ctx = c.getContext('2d');
+        ctx.drawImage(bitmap, 0, 0);
+        return ctx.getImageData(0, 0, bitmap.width, bitmap.height);
+      };
+      const a = await pixels(pageShot);
+      const b = await pixels(desktopShot);
+      if (a.width !== b.width || a.height !== b.height) return { size: [a.width, a.height, b.width, b.height] };
+      // The controls are the browser's and Qt's own widgets: left out.
+      const controls = [...document.querySelectorAll('#client .key, #client .field')].map((e) => [
+        e.offsetLeft, e.offsetTop, e.offsetLeft + e.offsetWidth, e.offsetTop + e.offsetHeight]);
+      const isControl = (x, y) => controls.some(([l, t, r, bo]) => x >= l && x < r && y >= t && y < bo);
+      const TEXT_TOP = 218;  // the hint line's band
+      let discPixels = 0; let discDiffering = 0; let textPixels = 0; let textDiffering = 0; let firstDisc = null;
+      for (let y = 0; y < a.height; ++y) {
+        for (let x = 0; x < a.width; ++x) {
+          if (isControl(x, y)) continue;
+          const i = 4 * (y * a.width + x);
+          const d = Math.max(...[0, 1, 2].map((k) => Math.abs(a.data[i + k] - b.data[i + k])));
+          if (y >= TEXT_TOP) {
+            ++textPixels;
+            if (d > 96) ++textDiffering;
+          } else {
+            ++discPixels;
+            if (d !== 0) {
+              ++discDiffering;
+              if (!firstDisc) firstDisc = [x, y, [...a.data.slice(i, i + 3)], [...b.data.slice(i, i + 3)]];
+            }
+          }
+        }
+      }
+      return { discPixels, discDiffering, firstDisc, textPixels, textDiffering };
+    }, [shot.toString('base64'), desktop.toString('base64')]);
+    fs.writeFileSync(path.join(OUT, 'first-frame-comparison.json'), JSON.stringify(result, null, 1));
+    assert.equal(result.size, undefined, 'page and desktop client areas of one size: ' + result.size);
+    assert.ok(result.discPixels > 30000, 'compared ' + result.discPixels + ' pixels of discs');
+    assert.equal(result.discDiffering, 0, 'disc pixels that differ, the first: ' + JSON.stringify(result.firstDisc));
+    assert.ok(result.textDiffering <= 0.03 * result.textPixels,
+      `${result.textDiffering} of ${result.textPixels} pixels of the hint line differ clearly`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('every script of the batch table gives through zeltoBatch what the native batch mode prints', async () => {
+    const records = fs.readFileSync(RECORD, 'utf8').trim().split('\n').map((l) => JSON.parse(l))
+      .filter((r) => !r.unusable);
+    assert.ok(records.length >= 20, 'recorded runs: ' + records.length);
+    const { context, page, errors } = await openPage();
+    const results = await page.evaluate((runs) => {
+      const bytes = (b64) => Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+      return runs.map((r) => {
+        const files = Object.fromEntries(Object.entries(r.files).map(([n, c]) => [n, bytes(c)]));
+        const options = { args: r.args, files, raw: true, clipboard: r.clipboard === null ? null : bytes(r.clipboard) };
+        try {
+          const out = window.zeltoBatch(bytes(r.script), options);
+          return { status: 0, out: btoa(String.fromCharCode(...out)) };
+        } catch (e) {
+          return { status: e.status ?? -1, error: e.message };
+        }
+      });
+    }, records);
+    records.forEach((r, i) => {
+      const name = `script ${JSON.stringify(Buffer.from(r.script, 'base64').toString('latin1'))} ${r.args.join(' ')}`;
+      if (r.status === 2) {
+        assert.equal(results[i].status, 2, name);
+        assert.equal(results[i].error, r.stderr.trimEnd(), name);
+      } else {
+        assert.equal(results[i].status, 0, name + ': ' + results[i].error);
+        assert.equal(Buffer.from(results[i].out, 'base64').toString('latin1'),
+          Buffer.from(r.stdout, 'base64').toString('latin1'), name);
+      }
+    });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
