@@ -15,6 +15,10 @@ cmake -S . -B build-noqt -G Ninja -DZELTO_WITH_QT=OFF >/dev/null
 cmake --build build-noqt -j"$jobs"
 ctest --test-dir build-noqt -j"$jobs" --no-tests=error --output-on-failure --timeout 120
 
+echo "== the page: WebAssembly build, tested in Chromium"
+scripts/build-web.sh build-web
+tests/web/run.sh build-web/site build/src/batch/zelto build/tests/web/web_desktop_surface build-web/test-out
+
 echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"

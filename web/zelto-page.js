@@ -680,13 +680,15 @@
         (namePtr) => withBytes(toBytes(content), (ptr, length) => M._zelto_batch_file(namePtr, ptr, length)));
       if (!ok) throw new Error('zeltoBatch: cannot put the file ' + name);
     }
-    const status = withBytes(toBytes(script), (scriptPtr, scriptLength) => withString([].concat(args).join(' '),
+    const argv = [].concat(args).map(String);
+    const argBytes = encoder.encode(argv.map((a) => a + '\0').join(''));
+    const status = withBytes(toBytes(script), (scriptPtr, scriptLength) => withBytes(argBytes,
       (argsPtr) => (clipboard === null || clipboard === undefined
-        ? M._zelto_batch_run(scriptPtr, scriptLength, argsPtr, 0, 0, 0)
+        ? M._zelto_batch_run(scriptPtr, scriptLength, argsPtr, argv.length, 0, 0, 0)
         : withBytes(toBytes(clipboard),
-          (ptr, length) => M._zelto_batch_run(scriptPtr, scriptLength, argsPtr, ptr, length, 1)))));
+          (ptr, length) => M._zelto_batch_run(scriptPtr, scriptLength, argsPtr, argv.length, ptr, length, 1)))));
     if (status !== 0) {
-      const error = new Error(M.UTF8ToString(M._zelto_batch_errors()).replace(/\n$/, ''));
+      const error = new Error(M.UTF8ToString(M._zelto_batch_errors()));
       error.status = status;
       throw error;
     }

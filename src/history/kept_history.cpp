@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -46,6 +47,30 @@ std::string Unescaped(std::string_view text) {
     return out;
 }
 
+// The WebAssembly build's standard library has no floating-point from_chars
+// and to_chars yet; there the C library reads and writes the numbers (with the
+// C locale that the page never changes), exactly enough to read back the same.
+#if defined(__cpp_lib_to_chars)
+std::from_chars_result ReadNumber(const char* first, const char* last, double& value) {
+    return std::from_chars(first, last, value);
+}
+std::to_chars_result WriteNumber(char* first, char* last, double value) { return std::to_chars(first, last, value); }
+#else
+std::from_chars_result ReadNumber(const char* first, const char* last, double& value) {
+    const std::string text(first, last);
+    char* end = nullptr;
+    const double read = std::strtod(text.c_str(), &end);
+    if (end == text.c_str()) return {first, std::errc::invalid_argument};
+    value = read;
+    return {first + (end - text.c_str()), std::errc{}};
+}
+std::to_chars_result WriteNumber(char* first, char* last, double value) {
+    const int n = std::snprintf(first, static_cast<std::size_t>(last - first), "%.17g", value);
+    if (n < 0 || n >= last - first) return {last, std::errc::value_too_large};
+    return {first + n, std::errc{}};
+}
+#endif
+
 std::optional<HistoryEntry> ParseLine(std::string_view line) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) return std::nullopt;
@@ -54,7 +79,7 @@ std::optional<HistoryEntry> ParseLine(std::string_view line) {
     const char* end = line.data() + tab;
     for (int i = 0; i < 3; ++i) {
         while (p < end && *p == ' ') ++p;
-        const auto [next, ec] = std::from_chars(p, end, entry.values[i]);
+        const auto [next, ec] = ReadNumber(p, end, entry.values[i]);
         if (ec != std::errc{}) return std::nullopt;
         p = next;
     }
@@ -124,7 +149,7 @@ std::string SerializeHistory(const std::vector<HistoryEntry>& entries) {
     for (const HistoryEntry& e : entries) {
         for (int i = 0; i < 3; ++i) {
             char number[32];
-            const auto [end, ec] = std::to_chars(number, number + sizeof number, e.values[i]);
+            const auto [end, ec] = WriteNumber(number, number + sizeof number, e.values[i]);
             if (i) out += ' ';
             out.append(number, ec == std::errc{} ? end : number);
         }

@@ -1,137 +1,107 @@
-// zeltoBatch for the page's script: one run of the batch mode on the same
-// calculator, giving the text that "zelto --batch" prints for the same
-// script, letters, clipboard text and files.
+// zeltoBatch for the page's script: the batch mode's own runner on a script,
+// letters, a clipboard text and files, giving the text that "zelto --batch"
+// prints for them. The runner reads standard input and writes standard
+// output; in the page both are files of the in-memory file system.
 #include <emscripten.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
+#include "batch/batch.hpp"
+#include "batch/command_line.hpp"
 #include "commands/batch_script.hpp"
-#include "commands/zelto.hpp"
-#include "engine/program_values.hpp"
-#include "finance/settings.hpp"
-#include "platform/null_canvas.hpp"
-#include "platform/services.hpp"
+#include "platform/picture_canvas.hpp"
 #include "web/web_canvas.hpp"
 
 namespace zelto {
 
 namespace {
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else
-            out += c;
-    }
-    return out;
-}
-
-// The batch mode's services, writing into a text instead of standard output:
-// each box is a line "CAPTION: TEXT" answered with OK, the clipboard is kept
-// in memory, pictures are drawn on the page's canvases and only measured.
-class PageBatchServices final : public Services {
+// Pictures on the page's canvases; the page writes no files.
+class WebPicture final : public PictureCanvas {
 public:
-    explicit PageBatchServices(std::string& out) : out_(out) {}
-
-    void MessageBox(BoxOwner, const std::string& text, const std::string& caption) override {
-        out_ += Escaped(caption) + ": " + Escaped(text) + "\n";
-    }
-    void SetControlText(int id, const std::string& text) override { controls_[id] = text; }
-    void SetCaption(const std::string&) override {}
-    void SetClipboardText(const std::string& text) override {
-        text_ = text;
-        pictureWidth_ = 0;
-    }
-    std::optional<std::string> ClipboardText() override { return text_; }
-    std::unique_ptr<Canvas> CreatePicture(int width, int height) override {
-        return WebCanvas::CreatePicture(width, height);
-    }
-    void SetClipboardPicture(std::unique_ptr<Canvas> picture) override {
-        if (!picture) return;
-        text_.reset();
-        pictureWidth_ = picture->Width();
-        pictureHeight_ = picture->Height();
-    }
-    Canvas& BeginWindowDrawing() override { return window_; }
-    void EndWindowDrawing() override {}
-    void ShowHelpIndex() override {}
-    void ShowHelpContext(int) override {}
-    bool StartPaintProgram() override { return false; }
-    void Beep() override {}
-    std::optional<std::string> AskText(const std::string&, const std::string&, const std::string&,
-                                       int maxLength) override {
-        auto answer = std::exchange(answer_, std::nullopt);
-        if (answer && maxLength >= 0 && answer->size() > static_cast<std::size_t>(maxLength))
-            answer->resize(static_cast<std::size_t>(maxLength));
-        return answer;
-    }
-
-    void SetAnswer(std::optional<std::string> answer) { answer_ = std::move(answer); }
-
-    // The lines after the script: the clipboard, then the fields.
-    void Finish() {
-        if (text_) {
-            out_ += "clipboard: " + Escaped(*text_) + "\n";
-        } else if (pictureWidth_ > 0) {
-            char line[64];
-            std::snprintf(line, sizeof line, "clipboard: picture %dx%d\n", pictureWidth_, pictureHeight_);
-            out_ += line;
-        }
-        out_ += "fields: " + Control(400) + " | " + Control(401) + " | " + Control(402) + "\n";
+    explicit WebPicture(std::unique_ptr<WebCanvas> canvas) : canvas_(std::move(canvas)) {}
+    int Width() const override { return canvas_->Width(); }
+    int Height() const override { return canvas_->Height(); }
+    void FillRect(int l, int t, int r, int b, Rgb c) override { canvas_->FillRect(l, t, r, b, c); }
+    void DrawText(int x, int y, const std::string& text) override { canvas_->DrawText(x, y, text); }
+    int TextWidth(const std::string& text) override { return canvas_->TextWidth(text); }
+    void MoveTo(int x, int y) override { canvas_->MoveTo(x, y); }
+    void LineTo(int x, int y) override { canvas_->LineTo(x, y); }
+    void Ellipse(int l, int t, int r, int b) override { canvas_->Ellipse(l, t, r, b); }
+    Pen SelectPen(const Pen& pen) override { return canvas_->SelectPen(pen); }
+    Brush SelectBrush(const Brush& brush) override { return canvas_->SelectBrush(brush); }
+    void SetTextColour(Rgb colour) override { canvas_->SetTextColour(colour); }
+    bool SavePng(const std::string&, std::string& error) override {
+        error = "the page writes no files";
+        return false;
     }
 
 private:
-    std::string Control(int id) const {
-        auto it = controls_.find(id);
-        return it == controls_.end() ? "0" : it->second;
-    }
-
-    std::string& out_;
-    std::map<int, std::string> controls_;
-    std::optional<std::string> text_;
-    int pictureWidth_ = 0, pictureHeight_ = 0;
-    std::optional<std::string> answer_;
-    NullCanvas window_;
+    std::unique_ptr<WebCanvas> canvas_;
 };
 
-std::string output;
-std::string errors;
+class WebPictureMaker final : public PictureMaker {
+public:
+    std::unique_ptr<PictureCanvas> MakePicture(int width, int height) override {
+        auto canvas = WebCanvas::CreatePicture(width, height);
+        if (!canvas) return nullptr;
+        return std::make_unique<WebPicture>(std::move(canvas));
+    }
+};
+
+constexpr const char* kInput = "/batch-input";
+constexpr const char* kScriptFile = "/batch-input/script";
+constexpr const char* kClipboardFile = "/batch-input/clipboard";
+constexpr const char* kOutputFile = "/batch-input/output";
+constexpr const char* kErrorFile = "/batch-input/errors";
+
+std::string output, errors;
 int runs = 0;
 
-// Each run reads its own files from a directory of its own, which goes again afterwards.
+bool WriteFile(const std::string& name, const char* data, int length) {
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(data, 1, static_cast<std::size_t>(length), f) == static_cast<std::size_t>(length);
+    return std::fclose(f) == 0 && written;
+}
+
+std::string ReadFile(const char* name) {
+    std::string text;
+    if (std::FILE* f = std::fopen(name, "rb")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// Each run reads its files from a working directory of its own, which goes afterwards.
 class RunDirectory {
 public:
     RunDirectory() : path_("/batch-" + std::to_string(++runs)) {
         char previous[512];
         previous_ = ::getcwd(previous, sizeof previous) ? previous : "/";
-        ok_ = ::mkdir(path_.c_str(), 0700) == 0 && ::chdir(path_.c_str()) == 0;
+        ::mkdir(kInput, 0700);
+        ok_ = ::mkdir(path_.c_str(), 0700) == 0;
     }
     ~RunDirectory() {
-        for (const auto& name : names_) ::unlink(name.c_str());
-        if (::chdir(previous_.c_str()) == 0) ::rmdir(path_.c_str());
+        for (const auto& name : names_) ::unlink((path_ + "/" + name).c_str());
+        ::rmdir(path_.c_str());
     }
     bool Ok() const { return ok_; }
     bool Put(const std::string& name, const char* data, int length) {
         if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return false;
-        std::FILE* f = std::fopen(name.c_str(), "wb");
-        if (!f) return false;
         names_.push_back(name);
-        const bool written = std::fwrite(data, 1, static_cast<std::size_t>(length), f) == static_cast<std::size_t>(length);
-        return std::fclose(f) == 0 && written;
+        return WriteFile(path_ + "/" + name, data, length);
     }
+    bool Enter() const { return ::chdir(path_.c_str()) == 0; }
+    void Leave() const { (void)::chdir(previous_.c_str()); }
 
 private:
     std::string path_, previous_;
@@ -157,30 +127,46 @@ EMSCRIPTEN_KEEPALIVE int zelto_batch_file(const char* name, const char* data, in
     return zelto::directory && zelto::directory->Put(name, data, length) ? 1 : 0;
 }
 
-// Runs the script; the exit status as "zelto --batch" gives it: 0 after a
-// script that ran, 2 for one that names what does not exist (nothing runs).
-EMSCRIPTEN_KEEPALIVE int zelto_batch_run(const char* script, int scriptLength, const char* commandLine,
+// Runs the script with the arguments (a NUL-separated list of argc strings);
+// gives the exit status of "zelto --batch ARGS": 0 after a script that ran, 2
+// for one that names what does not exist or for a wrong argument.
+EMSCRIPTEN_KEEPALIVE int zelto_batch_run(const char* script, int scriptLength, const char* arguments, int argc,
                                          const char* clipboard, int clipboardLength, int hasClipboard) {
     using namespace zelto;
     output.clear();
     errors.clear();
-    const BatchScript parsed = ParseBatchScript(std::string_view(script, static_cast<std::size_t>(scriptLength)));
-    int status = 0;
-    if (!parsed.error.empty()) {
-        errors = "zelto: script: " + parsed.error + "\n";
-        status = 2;
-    } else {
-        ProgramValues values;
-        ApplySwitches(values, commandLine);
-        PageBatchServices services(output);
-        if (hasClipboard) services.SetClipboardText(std::string(clipboard, static_cast<std::size_t>(clipboardLength)));
-        ReadSettingsFromStandardPlaces(values, services);
-        Zelto zelto(values, services);
-        zelto.SetUp();
-        RunBatchScript(zelto, parsed.actions,
-                       [&services](std::optional<std::string> answer) { services.SetAnswer(std::move(answer)); });
-        services.Finish();
+    std::vector<const char*> argv = {"zelto", "--batch"};
+    for (int i = 0; i < argc; ++i, arguments += std::char_traits<char>::length(arguments) + 1)
+        argv.push_back(arguments);
+    argv.push_back(nullptr);
+    CommandLine line = ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
+    if (line.mode != CommandLine::Batch) {
+        errors = "zelto: " + EscapeControls(line.mode == CommandLine::UsageError ? line.error : "not a batch run");
+        directory.reset();
+        return 2;
     }
+    if (!directory || !WriteFile(kScriptFile, script, scriptLength) ||
+        (hasClipboard && !WriteFile(kClipboardFile, clipboard, clipboardLength))) {
+        errors = "zelto: the page has no room for the script";
+        directory.reset();
+        return 2;
+    }
+    line.clipboardIn.reset();
+    if (hasClipboard) line.clipboardIn = kClipboardFile;
+    line.pictureOut.reset();
+
+    int status = 2;
+    if (std::freopen(kScriptFile, "rb", stdin) && std::freopen(kOutputFile, "wb", stdout) &&
+        std::freopen(kErrorFile, "wb", stderr) && directory->Enter()) {
+        WebPictureMaker pictures;
+        status = RunBatch(line, &pictures);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        directory->Leave();
+    }
+    output = ReadFile(kOutputFile);
+    errors = ReadFile(kErrorFile);
+    if (!errors.empty() && errors.back() == '\n') errors.pop_back();
     directory.reset();
     return status;
 }
