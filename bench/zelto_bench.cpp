@@ -40,7 +40,7 @@ struct Rig {
     }
     ~Rig() { std::fclose(sink); }
     void Type(const char* keys) {
-        for (; *keys; ++keys) zelto.HandleKey(*keys);
+        for (; *keys; ++keys) zelto.HandleKey(CodeOf(*keys));
     }
 };
 
@@ -177,13 +177,13 @@ void BM_Picture(benchmark::State& state) {
     rig.Type("1;2;3+4;5;6");
     const int kind = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        RenderPicture(rig.zelto.Calc(), kind, 32, 8.77496, 3.74166);
+        RenderPicture(rig.zelto.Calc(), static_cast<PictureKind>(kind), 32, 8.77496, 3.74166);
         benchmark::DoNotOptimize(rig.services.Picture());
     }
     static const char* const names[] = {"", "vector", "task", "angle derivation", "payment table (200 rows)"};
     state.SetLabel(names[kind]);
 }
-BENCHMARK(BM_Picture)->DenseRange(PictureVector, PicturePaymentTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Picture)->DenseRange(static_cast<int>(PictureKind::Vector), static_cast<int>(PictureKind::PaymentTable))->Unit(benchmark::kMicrosecond);
 
 constexpr int kClientWidth = 340, kClientHeight = 250;
 

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[0] & 2) switches += "-n";
     ApplySwitches(rig.values, switches);
     for (std::size_t i = 1; i < size; ++i) {
-        rig.zelto.HandleKey(static_cast<char>(data[i]));
+        rig.zelto.HandleKey(CodeOf(static_cast<char>(data[i])));
         fuzz::CheckState(rig.Calc(), rig.values);
     }
     return 0;

@@ -14,7 +14,7 @@ using zelto::fuzz::Require;
 namespace {
 
 void Type(fuzz::Rig& rig, const char* keys) {
-    for (; *keys; ++keys) rig.zelto.HandleKey(*keys);
+    for (; *keys; ++keys) rig.zelto.HandleKey(CodeOf(*keys));
 }
 
 }  // namespace
@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string fieldsBefore[3] = {calc.FieldText[0], calc.FieldText[1], calc.FieldText[2]};
     const int boxesBefore = rig.services.boxCount;
-    const int stateBefore = calc.EntryState;
-    rig.zelto.SystemCommand(509);  // the pop-up's paste runs in every state
+    const EntryStateValue stateBefore = calc.EntryState;
+    rig.zelto.SystemCommand(MenuCommand::Paste);  // the pop-up's paste runs in every state
     fuzz::CheckState(calc, rig.values);
     // Clipboard text ends at its first NUL.
     if (text.find('\0') == std::string::npos ? text.size() >= 255 : text.find('\0') >= 255) {
@@ -54,16 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (char c : field) Require(std::strchr("0123456789._/eE+-", c) != nullptr && c != '\0', "text in a field");
 
     // What was pasted can be evaluated and copied again.
-    rig.zelto.SystemCommand(505);
-    rig.zelto.HandleKey('=');
+    rig.zelto.SystemCommand(MenuCommand::CopyTaskText);
+    rig.zelto.HandleKey(KeyCode::Equals);
     fuzz::CheckState(calc, rig.values);
     rig.services.clipboardText.reset();
-    rig.zelto.SystemCommand(504);
+    rig.zelto.SystemCommand(MenuCommand::CopyVectorText);
     if (rig.services.clipboardText)
         Require(rig.services.clipboardText->size() <= 254, "a copied text over 254 characters");
     else  // huge components ("%.2lf" writes every digit) make the copy refuse
         Require(rig.services.lastBox.rfind("error: ", 0) == 0, "a copy that neither copied nor said why");
-    rig.zelto.SystemCommand(508);  // the task as a picture
+    rig.zelto.SystemCommand(MenuCommand::CopyTaskPicture);  // the task as a picture
     fuzz::CheckState(calc, rig.values);
     return 0;
 }

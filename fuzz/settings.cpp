@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Whatever rates were read, the keys that use them keep the state sound.
     for (const char* keys : {"100m", "c100n", "c1a3m", "c_5n"}) {
-        for (const char* k = keys; *k; ++k) rig.zelto.HandleKey(*k);
+        for (const char* k = keys; *k; ++k) rig.zelto.HandleKey(CodeOf(*k));
         fuzz::CheckState(rig.Calc(), rig.values);
     }
     return 0;

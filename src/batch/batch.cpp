@@ -90,8 +90,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures) {
         services.Print("clipboard: picture " + std::to_string(picture->Width()) + "x" +
                        std::to_string(picture->Height()) + "\n");
     // A pasted field text may hold a line end: escaped, the result stays the last line.
-    services.Print("fields: " + EscapeControls(services.ControlText(400)) + " | " +
-                   EscapeControls(services.ControlText(401)) + " | " + EscapeControls(services.ControlText(402)) +
+    services.Print("fields: " + EscapeControls(services.ControlText(FirstFieldId)) + " | " +
+                   EscapeControls(services.ControlText(FirstFieldId + 1)) + " | " + EscapeControls(services.ControlText(FirstFieldId + 2)) +
                    "\n");
     // Output that did not arrive (a full disk, a closed pipe) is a failure, as
     // for any tool; the picture is still written.

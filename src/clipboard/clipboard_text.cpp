@@ -34,10 +34,12 @@ constexpr const char* ComponentSeparator = " ; ";
 // with the pending operator each one sets.
 struct PasteOperator {
     char character;
-    char code;
+    KeyCode code;
 };
 constexpr PasteOperator PasteOperators[] = {
-    {'+', '+'}, {'-', '-'}, {'*', '*'}, {'/', '/'}, {',', ','}, {'.', 'P'}, {'x', 'K'},
+    {'+', KeyCode::Plus},   {'-', KeyCode::Minus},         {'*', KeyCode::Times},
+    {'/', KeyCode::Divide}, {',', KeyCode::Angle},         {'.', KeyCode::ScalarProduct},
+    {'x', KeyCode::VectorProduct},
 };
 
 std::string FormatTwoDecimals(double value) {
@@ -104,7 +106,7 @@ struct PastedVector {
 // components become values, and a ")" that the cut of a task leaves behind
 // them (as in "(1;2;3)*-2") is not part of the number.
 bool ReadComponent(Calculator& calc, std::string_view text, PasteTarget target, PastedComponent& out) {
-    if (target == OperandSlot) {
+    if (target == PasteTarget::OperandSlot) {
         while (!text.empty() && text.back() == ')') text.remove_suffix(1);
         bool negative = false;
         if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
@@ -187,7 +189,7 @@ bool ReadVectorText(Calculator& calc, std::string text, PasteTarget target, Past
 void StoreVector(Calculator& calc, const PastedVector& vector, PasteTarget target) {
     for (int i = 0; i < calc.ComponentCount; ++i) {
         const PastedComponent& component = vector.components[i];
-        if (target == OperandSlot) {
+        if (target == PasteTarget::OperandSlot) {
             calc.Operand[0][i] = component.value;
         } else if (component.asText) {
             calc.FieldText[i] = component.text;
@@ -195,7 +197,8 @@ void StoreVector(Calculator& calc, const PastedVector& vector, PasteTarget targe
         } else {
             calc.WriteField(i, component.value);
         }
-        calc.ShowField(target, i);
+        // Into the operand, every component repaints the column.
+        calc.ShowField(target == PasteTarget::Fields ? ShowFlag::FieldText : ShowFlag::Operand, i);
     }
 }
 
@@ -208,10 +211,10 @@ void DropTrailingLineEnds(std::string& text) {
 
 void CopyTextToClipboard(Services& services, const std::string& text) { services.SetClipboardText(text); }
 
-void VectorText(Calculator& calc, int source, std::string& text) {
+void VectorText(Calculator& calc, VectorSource source, std::string& text) {
     text += "(";
     for (int i = 0; i < calc.ComponentCount; ++i) {
-        const double value = source == SourceEntry ? calc.ReadField(i) : calc.Operand[0][i];
+        const double value = source == VectorSource::Entry ? calc.ReadField(i) : calc.Operand[0][i];
         text += FormatTwoDecimals(value);
         // After the first two components whatever the count, so that every
         // vector text holds two semicolons.
@@ -220,10 +223,10 @@ void VectorText(Calculator& calc, int source, std::string& text) {
     text += ")";
 }
 
-void CopyAsText(Calculator& calc, int what) {
+void CopyAsText(Calculator& calc, CopyWhat what) {
     std::string text;
-    if (what == 1) {
-        VectorText(calc, SourceOperand, text);
+    if (what == CopyWhat::Task) {
+        VectorText(calc, VectorSource::Operand, text);
         const char symbol = Calculator::OperatorSymbol(calc.PendingOp[0]);
         char piece[8];
         std::snprintf(piece, sizeof piece, " %c ", symbol);
@@ -231,16 +234,16 @@ void CopyAsText(Calculator& calc, int what) {
         if (symbol == '*' || symbol == '/')
             text += FormatTwoDecimals(calc.ReadField(1));  // the scalar stands in the middle field
         else
-            VectorText(calc, SourceEntry, text);
+            VectorText(calc, VectorSource::Entry, text);
     } else {
-        VectorText(calc, SourceEntry, text);
+        VectorText(calc, VectorSource::Entry, text);
     }
 
     if (text.size() > MaxClipboardText) {
         calc.Svc.MessageBox(BoxOwner::MainWindow, TooLongToCopyText, TooLongToCopyCaption);
         return;
     }
-    if (what == 1) calc.Svc.MessageBox(BoxOwner::MainWindow, text, CopiedCaption);
+    if (what == CopyWhat::Task) calc.Svc.MessageBox(BoxOwner::MainWindow, text, CopiedCaption);
     CopyTextToClipboard(calc.Svc, text);
 }
 
@@ -307,19 +310,19 @@ int PasteFromClipboard(Calculator& calc) {
     }
     PastedVector entry, operand;
     const bool readable =
-        taskOperator ? ReadVectorText(calc, buffer.substr(at + 1), Fields, entry) &&
+        taskOperator ? ReadVectorText(calc, buffer.substr(at + 1), PasteTarget::Fields, entry) &&
                            // "1e5x" is no vector product with nothing: a task needs its right side.
-                           at + 1 < buffer.size() && ReadVectorText(calc, buffer.substr(0, at), OperandSlot, operand)
-                     : ReadVectorText(calc, buffer, Fields, entry);
+                           at + 1 < buffer.size() && ReadVectorText(calc, buffer.substr(0, at), PasteTarget::OperandSlot, operand)
+                     : ReadVectorText(calc, buffer, PasteTarget::Fields, entry);
     if (!readable) {
         calc.Svc.MessageBox(BoxOwner::FocusWindow, NotANumberText, NotANumberCaption);
         return 0;
     }
 
     const int mark = calc.ErrorMark();
-    StoreVector(calc, entry, Fields);
+    StoreVector(calc, entry, PasteTarget::Fields);
     if (taskOperator) {
-        StoreVector(calc, operand, OperandSlot);
+        StoreVector(calc, operand, PasteTarget::OperandSlot);
         calc.PendingOp[0] = taskOperator->code;
         calc.DrawOpLabel();
         // The next operator key or "=" evaluates the pasted task, unless a

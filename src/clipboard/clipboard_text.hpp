@@ -4,22 +4,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/calculator.hpp"
 #include "platform/identity.hpp"
 
 namespace zelto {
 
-class Calculator;
 class Services;
 
-enum PasteTarget { Fields = 0, OperandSlot = 1 };
+// Where a pasted vector goes: the fields, or slot 0 of Operand.
+enum class PasteTarget { Fields = 0, OperandSlot = 1 };
 
 inline constexpr const char* WebsiteAddress = identity::Homepage;
 
 void CopyTextToClipboard(Services& services, const std::string& text);
-// Appends the vector text of the entry (source 0) or of Operand slot 0 (source 1).
-void VectorText(Calculator& calc, int source, std::string& text);
-// what: 0 the vector, 1 the task.
-void CopyAsText(Calculator& calc, int what);
+// Appends the vector text of the entry or of Operand slot 0.
+void VectorText(Calculator& calc, VectorSource source, std::string& text);
+void CopyAsText(Calculator& calc, CopyWhat what);
 void CopyWebsiteAddress(Calculator& calc);
 int PasteFromClipboard(Calculator& calc);
 

@@ -58,7 +58,7 @@ void DrawAngleDerivation(Canvas& canvas, Calculator& calc, double product, doubl
                          double operandLength) {
     // Row 0 is a . b; row 1, 58 pixels lower, is |a| * |b| with bars.
     for (int r = 0; r < 2; ++r) {
-        calc.PendingOp[0] = r == 0 ? '.' : '*';
+        calc.PendingOp[0] = r == 0 ? KeyCode::Point : KeyCode::Times;
         DrawTask(canvas, calc, 87, 58 * r, r == 1);
     }
     DrawDoubleRule(canvas, 84, 66, 140);
@@ -88,8 +88,8 @@ void DrawAngleDerivation(Canvas& canvas, Calculator& calc, double product, doubl
 }  // namespace
 
 void DrawTask(Canvas& canvas, Calculator& calc, int x, int y, bool bars) {
-    DrawVectorColumn(canvas, calc, SourceOperand, x + 25, y, bars);
-    DrawVectorColumn(canvas, calc, SourceEntry, x + 95, y, bars);
+    DrawVectorColumn(canvas, calc, VectorSource::Operand, x + 25, y, bars);
+    DrawVectorColumn(canvas, calc, VectorSource::Entry, x + 95, y, bars);
     const char symbol = Calculator::OperatorSymbol(calc.PendingOp[0]);
     // The point of the scalar product sits low in its cell; lift it to mid-height.
     canvas.DrawText(x + 60, symbol == '.' ? y + 27 : y + 31, std::string(1, symbol));
@@ -113,14 +113,14 @@ int DrawFraction(Canvas& canvas, int x, int y, const std::string& numerator, con
     return w;
 }
 
-bool RenderPicture(Calculator& calc, int kind, double product, double entryLength, double operandLength,
+bool RenderPicture(Calculator& calc, PictureKind kind, double product, double entryLength, double operandLength,
                    bool* tableRead) {
     if (tableRead) *tableRead = false;
-    if (kind < PictureVector) return false;  // no such picture
-    if (kind < PicturePaymentTable) {
-        int width = static_cast<int>(PictureUnitWidth * kind);
+    if (kind < PictureKind::Vector) return false;  // no such picture
+    if (kind < PictureKind::PaymentTable) {
+        int width = static_cast<int>(PictureUnitWidth * static_cast<int>(kind));
         int height = PictureHeight;
-        if (kind == PictureAngle) {
+        if (kind == PictureKind::Angle) {
             height = static_cast<int>(PictureHeight * AngleHeightFactor);
             width = static_cast<int>(width * AngleWidthFactor);
         }
@@ -144,13 +144,13 @@ bool RenderPicture(Calculator& calc, int kind, double product, double entryLengt
     }
 
     switch (kind) {
-        case PictureVector:
-            DrawVectorColumn(*picture, calc, SourceEntry, 25, 0, false);
+        case PictureKind::Vector:
+            DrawVectorColumn(*picture, calc, VectorSource::Entry, 25, 0, false);
             break;
-        case PictureTask:
+        case PictureKind::Task:
             DrawTask(*picture, calc, 0, 0, false);
             break;
-        case PictureAngle:
+        case PictureKind::Angle:
             DrawAngleDerivation(*picture, calc, product, entryLength, operandLength);
             break;
         default:  // the payment table, also for any larger kind

@@ -7,14 +7,14 @@ namespace zelto {
 class Calculator;
 class Canvas;
 
-enum PictureKind { PictureVector = 1, PictureTask = 2, PictureAngle = 3, PicturePaymentTable = 4 };
+enum class PictureKind { Vector = 1, Task = 2, Angle = 3, PaymentTable = 4 };
 
 // Draws the picture and puts it on the clipboard; false when no picture could
 // be made (a table too tall, no memory), after telling the user why. The three
 // reals are used by the angle derivation only. For the payment table,
 // tableRead (when given) tells whether the list file was read, so that no
 // hint claims a table that an unreadable file did not give.
-bool RenderPicture(Calculator& calc, int kind, double product, double entryLength, double operandLength,
+bool RenderPicture(Calculator& calc, PictureKind kind, double product, double entryLength, double operandLength,
                    bool* tableRead = nullptr);
 
 // Pieces of the pictures, drawn on any canvas.

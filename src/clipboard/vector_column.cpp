@@ -63,7 +63,7 @@ void DrawBracket(Canvas& canvas, int centreX, int topY, int halfWidth) {
     canvas.SelectPen(previous);
 }
 
-void DrawVectorColumn(Canvas& canvas, Calculator& calc, int source, int x, int y, bool bars) {
+void DrawVectorColumn(Canvas& canvas, Calculator& calc, VectorSource source, int x, int y, bool bars) {
     const int X = calc.WorkRect.left + x;
     const int Y = calc.WorkRect.top + y;
     calc.OperandShown = 1;
@@ -71,7 +71,7 @@ void DrawVectorColumn(Canvas& canvas, Calculator& calc, int source, int x, int y
     const int k = 3 - calc.ComponentCount;  // 0 for three components, 1 for two
     int m = 0;                              // longest line, in characters
     for (int i = 0; i < calc.ComponentCount; ++i) {
-        if (source == SourceOperand) {
+        if (source == VectorSource::Operand) {
             char piece[32];
             std::snprintf(piece, sizeof piece, "%g", calc.Operand[0][i]);
             calc.DisplayText = piece;

@@ -13,12 +13,6 @@ namespace {
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-bool IsMenuCommand(int id) {
-    for (const auto& entry : CalculatorMenu())
-        if (entry.kind == MenuEntry::Item && entry.id == id) return true;
-    return false;
-}
-
 // Shortens what goes into a message, so a hostile script cannot make it huge.
 std::string Shortened(std::string_view s) {
     constexpr std::size_t kShown = 40;
@@ -43,14 +37,15 @@ std::optional<BatchAction> ParseBraces(std::string_view inside, std::string& err
     const std::string_view number = inside.substr(0, equals);
     int id = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), id);
-    if (number.empty() || ec != std::errc{} || end != number.data() + number.size() || !IsMenuCommand(id)) {
+    const MenuEntry* item = nullptr;
+    if (number.empty() || ec != std::errc{} || end != number.data() + number.size() || !(item = FindMenuItem(id))) {
         error = "no such key or command: " + Braced(inside);
         return std::nullopt;
     }
     action.kind = BatchAction::Command;
-    action.id = id;
+    action.command = item->id;
     if (equals != std::string_view::npos) {
-        if (id != AskListFileCommand) {
+        if (!item->asksText) {
             error = "command " + std::to_string(id) + " asks for no text: " + Braced(inside);
             return std::nullopt;
         }
@@ -93,7 +88,7 @@ bool BatchScriptReader::Next(BatchAction& action) {
     // The accelerator table as one look-up per byte: the loop below runs for
     // every key of the script.
     static const auto Accelerators = [] {
-        std::array<char, 256> table{};
+        std::array<KeyCode, 256> table{};  // KeyCode::None: no key
         for (int c = 0; c < 256; ++c)
             if (const auto command = AcceleratorCommand(static_cast<char>(c))) table[c] = *command;
         return table;
@@ -111,7 +106,7 @@ bool BatchScriptReader::Next(BatchAction& action) {
                 if (!key) return Fail("no such button: " + Quoted(inside));
                 action = BatchAction{};
                 action.kind = BatchAction::Click;
-                action.code = static_cast<char>(key->id);
+                action.code = key->code;
             } else {
                 std::string error;
                 auto braced = ParseBraces(inside, error);
@@ -123,7 +118,8 @@ bool BatchScriptReader::Next(BatchAction& action) {
         }
         ++pos_;
         // A separator or a character outside the table is no key.
-        if (const char command = Accelerators[static_cast<unsigned char>(c)]; command && !IsSeparator(c)) {
+        if (const KeyCode command = Accelerators[static_cast<unsigned char>(c)];
+            command != KeyCode::None && !IsSeparator(c)) {
             action = BatchAction{};
             action.code = command;
             return true;
@@ -152,9 +148,9 @@ void RunBatchScript(Zelto& zelto, std::string_view text,
                 zelto.HandleKey(action.code);
                 break;
             case BatchAction::Command:
-                if (action.id == AskListFileCommand)
+                if (FindMenuItem(action.command)->asksText)
                     answer(action.answered ? std::optional<std::string>(action.answer) : std::nullopt);
-                zelto.SystemCommand(action.id);
+                zelto.SystemCommand(action.command);
                 break;
         }
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/keypad.hpp"
+
 namespace zelto {
 
 class Zelto;
@@ -14,14 +16,11 @@ class Zelto;
 struct BatchAction {
     enum Kind { TypedKey, Click, Command };
     Kind kind = TypedKey;
-    char code = 0;  // TypedKey: the command of the key; Click: the button's id
-    int id = 0;     // Command
+    KeyCode code = KeyCode::None;                 // TypedKey: the command of the key; Click: the button's code
+    MenuCommand command = MenuCommand::MainHelp;  // Command
     bool answered = false;  // Command: the input dialog is answered with OK and this text
     std::string_view answer;  // a piece of the script's text
 };
-
-// The ids of commands that ask for a text (the list-file name).
-inline constexpr int AskListFileCommand = 522;
 
 // Reads a key script one action at a time, from its text, so that a script
 // of millions of keys takes no memory beyond its text. Blanks, tabs and line

@@ -3,97 +3,182 @@
 #include <array>
 #include <cstring>
 
+#include "clipboard/clipboard_text.hpp"
+#include "clipboard/pictures.hpp"
+#include "commands/zelto.hpp"
+#include "finance/settings.hpp"
+#include "platform/services.hpp"
+
 namespace zelto {
 
 namespace {
 
 // In tab order; positions and sizes in dialog units.
 constexpr std::array<KeyDescription, 40> kKeypad{{
-    {49, "1", 7, 83, 14, 12},        {50, "2", 25, 83, 14, 12},      {51, "3", 43, 83, 14, 12},
-    {52, "4", 7, 69, 14, 12},        {53, "5", 25, 69, 14, 12},      {54, "6", 43, 69, 14, 12},
-    {45, "-", 61, 69, 14, 12},       {80, "s.p.", 83, 69, 16, 12},   {75, "v.p.", 83, 83, 16, 12},
-    {40, "(", 82, 97, 8, 12},        {41, ")", 91, 97, 8, 12},       {55, "7", 7, 55, 14, 12},
-    {56, "8", 25, 55, 14, 12},       {57, "9", 43, 55, 14, 12},      {42, "*", 61, 55, 14, 12},
-    {83, "|x|", 83, 55, 14, 12},     {46, ".", 7, 97, 14, 12},       {48, "0", 25, 97, 14, 12},
-    {59, ";", 43, 97, 14, 12},       {61, "=", 61, 97, 14, 12},      {43, "+", 61, 83, 14, 12},
-    {78, "N", 83, 41, 14, 12},       {65, "a_b/c", 102, 41, 20, 12}, {90, "Kn", 124, 41, 20, 12},
-    {76, "KnL", 124, 55, 20, 12},    {74, "e.v.", 124, 69, 20, 12},  {20, "+ r *", 146, 41, 20, 12},
-    {21, "M1", 146, 55, 20, 12},     {22, "M2", 146, 69, 20, 12},    {77, "Euro", 124, 83, 20, 12},
-    {78, "$", 127, 97, 14, 12},      {79, "c&opy", 102, 55, 20, 12}, {84, "pas&te", 102, 69, 20, 12},
-    {66, "2<->3", 102, 83, 20, 12},  {44, ",", 102, 97, 8, 12},      {72, "?", 111, 97, 10, 12},
-    {47, "/", 61, 41, 14, 12},       {95, "+/-", 43, 41, 14, 12},    {8, "<-", 25, 41, 14, 12},
-    {67, "C", 7, 41, 14, 12},
+    {KeyCode::Digit1, "1", 7, 83, 14, 12},
+    {KeyCode::Digit2, "2", 25, 83, 14, 12},
+    {KeyCode::Digit3, "3", 43, 83, 14, 12},
+    {KeyCode::Digit4, "4", 7, 69, 14, 12},
+    {KeyCode::Digit5, "5", 25, 69, 14, 12},
+    {KeyCode::Digit6, "6", 43, 69, 14, 12},
+    {KeyCode::Minus, "-", 61, 69, 14, 12},
+    {KeyCode::ScalarProduct, "s.p.", 83, 69, 16, 12},
+    {KeyCode::VectorProduct, "v.p.", 83, 83, 16, 12},
+    {KeyCode::OpenParen, "(", 82, 97, 8, 12},
+    {KeyCode::CloseParen, ")", 91, 97, 8, 12},
+    {KeyCode::Digit7, "7", 7, 55, 14, 12},
+    {KeyCode::Digit8, "8", 25, 55, 14, 12},
+    {KeyCode::Digit9, "9", 43, 55, 14, 12},
+    {KeyCode::Times, "*", 61, 55, 14, 12},
+    {KeyCode::Length, "|x|", 83, 55, 14, 12},
+    {KeyCode::Point, ".", 7, 97, 14, 12},
+    {KeyCode::Digit0, "0", 25, 97, 14, 12},
+    {KeyCode::NextField, ";", 43, 97, 14, 12},
+    {KeyCode::Equals, "=", 61, 97, 14, 12},
+    {KeyCode::Plus, "+", 61, 83, 14, 12},
+    {KeyCode::Dollar, "N", 83, 41, 14, 12},
+    {KeyCode::Fraction, "a_b/c", 102, 41, 20, 12},
+    {KeyCode::Interest, "Kn", 124, 41, 20, 12},
+    {KeyCode::ListFile, "KnL", 124, 55, 20, 12},
+    {KeyCode::EndValue, "e.v.", 124, 69, 20, 12},
+    {KeyCode::MoveToOperand, "+ r *", 146, 41, 20, 12},
+    {KeyCode::Memory1, "M1", 146, 55, 20, 12},
+    {KeyCode::Memory2, "M2", 146, 69, 20, 12},
+    {KeyCode::Euro, "Euro", 124, 83, 20, 12},
+    {KeyCode::Dollar, "$", 127, 97, 14, 12},
+    {KeyCode::Copy, "c&opy", 102, 55, 20, 12},
+    {KeyCode::Paste, "pas&te", 102, 69, 20, 12},
+    {KeyCode::SwitchComponents, "2<->3", 102, 83, 20, 12},
+    {KeyCode::Angle, ",", 102, 97, 8, 12},
+    {KeyCode::Help, "?", 111, 97, 10, 12},
+    {KeyCode::Divide, "/", 61, 41, 14, 12},
+    {KeyCode::Sign, "+/-", 43, 41, 14, 12},
+    {KeyCode::Backspace, "<-", 25, 41, 14, 12},
+    {KeyCode::Clear, "C", 7, 41, 14, 12},
 }};
 
-constexpr std::array<KeyDescription, 3> kFields{{
-    {400, "0", 58, 6, 50, 8},
-    {401, "0", 58, 16, 50, 8},
-    {402, "0", 58, 26, 50, 8},
+constexpr std::array<FieldControl, FieldCount> kFields{{
+    {FirstFieldId, "0", 58, 6, 50, 8},
+    {FirstFieldId + 1, "0", 58, 16, 50, 8},
+    {FirstFieldId + 2, "0", 58, 26, 50, 8},
 }};
 
 struct CharAccelerator {
     char key;
-    char command;
+    KeyCode command;
 };
 
 // Typed characters of the accelerator table. Letters stand for functions
-// in both cases; "s" is the scalar product (code 80) and "x" the length (83).
+// in both cases; "s" is the scalar product and "x" the length.
 constexpr CharAccelerator kCharAccelerators[] = {
-    {'0', '0'}, {'1', '1'}, {'2', '2'}, {'3', '3'}, {'4', '4'}, {'5', '5'}, {'6', '6'},
-    {'7', '7'}, {'8', '8'}, {'9', '9'}, {'(', '('}, {')', ')'}, {'*', '*'}, {'+', '+'},
-    {',', ','}, {'-', '-'}, {'.', '.'}, {'/', '/'}, {';', ';'}, {'=', '='}, {'<', 66},
-    {'_', 95},  {'?', 72},  {'A', 65},  {'a', 65},  {'C', 67},  {'c', 67},  {'H', 72},
-    {'h', 72},  {'K', 75},  {'k', 75},  {'L', 76},  {'l', 76},  {'N', 78},  {'n', 78},
-    {'O', 79},  {'o', 79},  {'S', 80},  {'s', 80},  {'X', 83},  {'x', 83},  {'T', 84},
-    {'t', 84},  {'Z', 90},  {'z', 90},
+    {'0', KeyCode::Digit0},
+    {'1', KeyCode::Digit1},
+    {'2', KeyCode::Digit2},
+    {'3', KeyCode::Digit3},
+    {'4', KeyCode::Digit4},
+    {'5', KeyCode::Digit5},
+    {'6', KeyCode::Digit6},
+    {'7', KeyCode::Digit7},
+    {'8', KeyCode::Digit8},
+    {'9', KeyCode::Digit9},
+    {'(', KeyCode::OpenParen},
+    {')', KeyCode::CloseParen},
+    {'*', KeyCode::Times},
+    {'+', KeyCode::Plus},
+    {',', KeyCode::Angle},
+    {'-', KeyCode::Minus},
+    {'.', KeyCode::Point},
+    {'/', KeyCode::Divide},
+    {';', KeyCode::NextField},
+    {'=', KeyCode::Equals},
+    {'<', KeyCode::SwitchComponents},
+    {'_', KeyCode::Sign},
+    {'?', KeyCode::Help},
+    {'A', KeyCode::Fraction},
+    {'a', KeyCode::Fraction},
+    {'C', KeyCode::Clear},
+    {'c', KeyCode::Clear},
+    {'H', KeyCode::Help},
+    {'h', KeyCode::Help},
+    {'K', KeyCode::VectorProduct},
+    {'k', KeyCode::VectorProduct},
+    {'L', KeyCode::ListFile},
+    {'l', KeyCode::ListFile},
+    {'N', KeyCode::Dollar},
+    {'n', KeyCode::Dollar},
+    {'O', KeyCode::Copy},
+    {'o', KeyCode::Copy},
+    {'S', KeyCode::ScalarProduct},
+    {'s', KeyCode::ScalarProduct},
+    {'X', KeyCode::Length},
+    {'x', KeyCode::Length},
+    {'T', KeyCode::Paste},
+    {'t', KeyCode::Paste},
+    {'Z', KeyCode::Interest},
+    {'z', KeyCode::Interest},
 };
 
+constexpr MenuEntry Separator{MenuEntry::Separator, {}, nullptr, nullptr};
+
 constexpr MenuEntry kMenu[] = {
-    {MenuEntry::Item, 501, "compute &vector length"},
-    {MenuEntry::Item, 502, "&normate vector"},
-    {MenuEntry::Separator, 0, nullptr},
-    {MenuEntry::Item, 600, "compute &end value of annual payments"},
-    {MenuEntry::Item, 601, "generate &table of annual payments"},
-    {MenuEntry::Separator, 0, nullptr},
-    {MenuEntry::Item, 509, "&paste clipboard to vector/task"},
-    {MenuEntry::BeginPopup, 0, "&copy..."},
-    {MenuEntry::Item, 504, "... &vector to clipboard (as text)"},
-    {MenuEntry::Item, 507, "... vector to &clipboard (as bitmap)"},
-    {MenuEntry::Separator, 0, nullptr},
-    {MenuEntry::Item, 505, "... &task to clipboard (as text)"},
-    {MenuEntry::Item, 508, "... t&ask to clipboard (as bitmap)"},
-    {MenuEntry::EndPopup, 0, nullptr},
-    {MenuEntry::Separator, 0, nullptr},
-    {MenuEntry::Item, RecallM1Command, "recall M1"},
-    {MenuEntry::Item, RecallM2Command, "recall M2"},
-    {MenuEntry::Item, HistoryCommand, "history\u2026"},
-    {MenuEntry::BeginPopup, 0, "zoom"},
-    {MenuEntry::Item, Zoom100Command, "100 %"},
-    {MenuEntry::Item, Zoom150Command, "150 %"},
-    {MenuEntry::Item, Zoom200Command, "200 %"},
-    {MenuEntry::Item, Zoom300Command, "300 %"},
-    {MenuEntry::EndPopup, 0, nullptr},
-    {MenuEntry::Separator, 0, nullptr},
-    {MenuEntry::Item, 522, "filename &options..."},
-    {MenuEntry::Separator, 0, nullptr},
-    {MenuEntry::Item, 500, "main &help-text"},
-    {MenuEntry::Item, 510, "help on &clipboard operations"},
-    {MenuEntry::Item, 506, "help on command-&line arguments"},
-    {MenuEntry::Separator, 0, nullptr},
-    {MenuEntry::Item, 521, "&copy website URL to clipboard"},
-    {MenuEntry::Separator, 0, nullptr},
-    {MenuEntry::Item, 520, "license cond&itions"},
-    {MenuEntry::Item, 503, "&About / Copyright-Information"},
+    {MenuEntry::Item, MenuCommand::VectorLength, "compute &vector length",
+     [](Zelto& z) { z.Calc().ShowLength(); }},
+    {MenuEntry::Item, MenuCommand::Normalise, "&normate vector", [](Zelto& z) { z.Calc().Normalise(); }},
+    Separator,
+    {MenuEntry::Item, MenuCommand::EndValue, "compute &end value of annual payments",
+     [](Zelto& z) { z.EndValueOfPayments(); }},
+    {MenuEntry::Item, MenuCommand::PaymentTable, "generate &table of annual payments",
+     [](Zelto& z) { z.PaymentTableToClipboard(); }},
+    Separator,
+    {MenuEntry::Item, MenuCommand::Paste, "&paste clipboard to vector/task",
+     [](Zelto& z) { z.PasteFromClipboard(); }},
+    {MenuEntry::BeginPopup, {}, "&copy...", nullptr},
+    {MenuEntry::Item, MenuCommand::CopyVectorText, "... &vector to clipboard (as text)",
+     [](Zelto& z) { z.CopyAsText(CopyWhat::Vector); }},
+    {MenuEntry::Item, MenuCommand::CopyVectorPicture, "... vector to &clipboard (as bitmap)",
+     [](Zelto& z) { RenderPicture(z.Calc(), PictureKind::Vector, 0, 0, 0); }},
+    Separator,
+    {MenuEntry::Item, MenuCommand::CopyTaskText, "... &task to clipboard (as text)",
+     [](Zelto& z) { z.CopyAsText(CopyWhat::Task); }},
+    {MenuEntry::Item, MenuCommand::CopyTaskPicture, "... t&ask to clipboard (as bitmap)",
+     [](Zelto& z) { RenderPicture(z.Calc(), PictureKind::Task, 0, 0, 0); }},
+    {MenuEntry::EndPopup, {}, nullptr, nullptr},
+    Separator,
+    {MenuEntry::Item, MenuCommand::RecallM1, "recall M1", [](Zelto& z) { z.Calc().RecallMemory(0); }},
+    {MenuEntry::Item, MenuCommand::RecallM2, "recall M2", [](Zelto& z) { z.Calc().RecallMemory(1); }},
+    {MenuEntry::Item, MenuCommand::History, "history\u2026", nullptr},
+    {MenuEntry::BeginPopup, {}, "zoom", nullptr},
+    {MenuEntry::Item, MenuCommand::Zoom100, "100 %", nullptr},
+    {MenuEntry::Item, MenuCommand::Zoom150, "150 %", nullptr},
+    {MenuEntry::Item, MenuCommand::Zoom200, "200 %", nullptr},
+    {MenuEntry::Item, MenuCommand::Zoom300, "300 %", nullptr},
+    {MenuEntry::EndPopup, {}, nullptr, nullptr},
+    Separator,
+    {MenuEntry::Item, MenuCommand::ListFileName, "filename &options...",
+     [](Zelto& z) { AskListFileName(z.Values(), z.Svc()); }, true},
+    Separator,
+    {MenuEntry::Item, MenuCommand::MainHelp, "main &help-text", [](Zelto& z) { z.ShowHelp(HelpTopic::Main); }},
+    {MenuEntry::Item, MenuCommand::ClipboardHelp, "help on &clipboard operations",
+     [](Zelto& z) { z.ShowHelp(HelpTopic::Clipboard); }},
+    {MenuEntry::Item, MenuCommand::CommandLineHelp, "help on command-&line arguments",
+     [](Zelto& z) { z.ShowHelp(HelpTopic::CommandLine); }},
+    Separator,
+    {MenuEntry::Item, MenuCommand::CopyWebsite, "&copy website URL to clipboard",
+     [](Zelto& z) { CopyWebsiteAddress(z.Calc()); }},
+    Separator,
+    {MenuEntry::Item, MenuCommand::Licence, "license cond&itions", [](Zelto& z) { z.ShowInfoBox(InfoBox::Licence); }},
+    {MenuEntry::Item, MenuCommand::About, "&About / Copyright-Information",
+     [](Zelto& z) { z.ShowInfoBox(InfoBox::About); }},
 };
 
 }  // namespace
 
 std::span<const KeyDescription> Keypad() { return kKeypad; }
-std::span<const KeyDescription> FieldControls() { return kFields; }
+std::span<const FieldControl> FieldControls() { return kFields; }
 
-const KeyDescription* FindButton(int id) {
+const KeyDescription* FindButton(KeyCode code) {
     for (const auto& key : kKeypad)
-        if (key.id == id) return &key;
+        if (key.code == code) return &key;
     return nullptr;
 }
 
@@ -113,23 +198,34 @@ const KeyDescription* FindButtonByCaption(std::string_view caption) {
     return nullptr;
 }
 
-std::optional<char> AcceleratorCommand(char typed) {
+std::optional<KeyCode> AcceleratorCommand(char typed) {
     for (const auto& a : kCharAccelerators)
         if (a.key == typed) return a.command;
     return std::nullopt;
 }
 
-char AcceleratorCommand(VirtualKey key) {
+KeyCode AcceleratorCommand(VirtualKey key) {
     switch (key) {
-        case VirtualKey::Enter: return 13;
-        case VirtualKey::Backspace: return 8;
-        case VirtualKey::F1: return 72;
+        case VirtualKey::Enter: return KeyCode::Enter;
+        case VirtualKey::Backspace: return KeyCode::Backspace;
+        case VirtualKey::F1: return KeyCode::Help;
     }
-    return 0;
+    return KeyCode::None;
 }
 
 std::span<const MenuEntry> CalculatorMenu() { return kMenu; }
 
-bool IsWindowCommand(int id) { return id == HistoryCommand || (id >= Zoom100Command && id <= Zoom300Command); }
+const MenuEntry* FindMenuItem(int id) {
+    for (const auto& entry : kMenu)
+        if (entry.kind == MenuEntry::Item && static_cast<int>(entry.id) == id) return &entry;
+    return nullptr;
+}
+
+const MenuEntry* FindMenuItem(MenuCommand id) { return FindMenuItem(static_cast<int>(id)); }
+
+bool IsWindowCommand(MenuCommand id) {
+    const MenuEntry* item = FindMenuItem(id);
+    return item && !item->run;
+}
 
 }  // namespace zelto

@@ -4,7 +4,11 @@
 #include <span>
 #include <string_view>
 
+#include "engine/key_code.hpp"
+
 namespace zelto {
+
+class Zelto;
 
 // Positions and sizes in dialog units; the window lays them out at
 // PixelsPerDialogUnit.
@@ -13,18 +17,24 @@ inline constexpr int DialogWidth = 170;   // dialog units
 inline constexpr int DialogHeight = 125;  // dialog units
 
 struct KeyDescription {
-    int id;               // the command code the button sends
+    KeyCode code;         // the command code the button sends; also its control id
     const char* caption;  // "&" marks the mnemonic
     int x, y, width, height;
 };
 
-// The 40 keypad buttons in tab order, then the three fields (ids 400 to 402).
-std::span<const KeyDescription> Keypad();
-std::span<const KeyDescription> FieldControls();
-inline constexpr int FirstFieldId = 400;
+// A field's text control: id FirstFieldId + i.
+struct FieldControl {
+    int id;
+    const char* caption;
+    int x, y, width, height;
+};
 
-// The first button with that id (id 78 finds "N", not "$"), or null.
-const KeyDescription* FindButton(int id);
+// The 40 keypad buttons in tab order, then the three fields.
+std::span<const KeyDescription> Keypad();
+std::span<const FieldControl> FieldControls();
+
+// The first button with that code (Dollar finds "N", not "$"), or null.
+const KeyDescription* FindButton(KeyCode code);
 // The button whose caption, "&" left out, is that text, or null.
 const KeyDescription* FindButtonByCaption(std::string_view caption);
 // The caption without its "&".
@@ -34,30 +44,58 @@ enum class VirtualKey { Enter, Backspace, F1 };
 
 // The accelerator table: the command of a typed character or of a virtual
 // key, or nothing for keys outside the table.
-std::optional<char> AcceleratorCommand(char typed);
-char AcceleratorCommand(VirtualKey key);
+std::optional<KeyCode> AcceleratorCommand(char typed);
+KeyCode AcceleratorCommand(VirtualKey key);
 
-// The "calculator" pop-up, in its order.
+// The commands of the "calculator" pop-up; the numbers are their ids, which
+// key scripts name as "{ID}".
+enum class MenuCommand {
+    // Beside the original ones: recall sits next to the codes of the M1 and
+    // M2 keys (21, 22) that store what it brings back.
+    RecallM1 = 23,
+    RecallM2 = 24,
+    // The window's own commands: the history window and the zoom.
+    History = 525,
+    Zoom100 = 530,
+    Zoom150 = 531,
+    Zoom200 = 532,
+    Zoom300 = 533,
+    MainHelp = 500,
+    VectorLength = 501,
+    Normalise = 502,
+    About = 503,
+    CopyVectorText = 504,
+    CopyTaskText = 505,
+    CommandLineHelp = 506,
+    CopyVectorPicture = 507,
+    CopyTaskPicture = 508,
+    Paste = 509,
+    ClipboardHelp = 510,
+    Licence = 520,
+    CopyWebsite = 521,
+    ListFileName = 522,
+    EndValue = 600,
+    PaymentTable = 601,
+};
+
+// The "calculator" pop-up, in its order. An item carries what it does, so a
+// new command is one row here and one name above.
 struct MenuEntry {
     enum Kind { Item, Separator, BeginPopup, EndPopup };
     Kind kind;
-    int id;            // Item only
-    const char* text;  // Item and BeginPopup; "&" marks the mnemonic
+    MenuCommand id;          // Item only
+    const char* text;        // Item and BeginPopup; "&" marks the mnemonic
+    void (*run)(Zelto&);     // Item only; null for the window's own commands
+    bool asksText = false;   // Item: it asks for a text with the one-line input dialog
 };
 std::span<const MenuEntry> CalculatorMenu();
 inline constexpr const char* CalculatorMenuTitle = "calculator";
 
-// Pop-up commands beside the original ones. Recall sits next to the codes of
-// the M1 and M2 keys (21, 22) that store what it brings back.
-inline constexpr int RecallM1Command = 23;
-inline constexpr int RecallM2Command = 24;
-// The window's own commands: the history window and the zoom of the whole
-// window. Without a window (the batch mode) they do nothing.
-inline constexpr int HistoryCommand = 525;
-inline constexpr int Zoom100Command = 530;
-inline constexpr int Zoom150Command = 531;
-inline constexpr int Zoom200Command = 532;
-inline constexpr int Zoom300Command = 533;
-bool IsWindowCommand(int id);
+// The item of the pop-up with that id, or null.
+const MenuEntry* FindMenuItem(int id);
+const MenuEntry* FindMenuItem(MenuCommand id);
+// A command of the window's own (the history window, the zoom of the whole
+// window): its row has no action, and without a window it does nothing.
+bool IsWindowCommand(MenuCommand id);
 
 }  // namespace zelto

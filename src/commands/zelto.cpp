@@ -47,28 +47,10 @@ const char* ProgramVersion() { return ZELTO_VERSION; }
 Zelto::Zelto(ProgramValues& values, Services& services)
     : values_(values), services_(services), calc_(values, services, *this) {}
 
-bool Zelto::SystemCommand(int id) {
-    switch (id) {
-        case 501: calc_.ShowLength(); break;
-        case 502: calc_.Normalise(); break;
-        case RecallM1Command: calc_.RecallMemory(0); break;
-        case RecallM2Command: calc_.RecallMemory(1); break;
-        case 600: EndValueOfPayments(); break;
-        case 601: PaymentTableToClipboard(); break;
-        case 509: PasteFromClipboard(); break;
-        case 504: CopyAsText(0); break;
-        case 507: RenderPicture(calc_, PictureVector, 0, 0, 0); break;
-        case 505: CopyAsText(1); break;
-        case 508: RenderPicture(calc_, PictureTask, 0, 0, 0); break;
-        case 522: AskListFileName(values_, services_); break;
-        case 500: ShowHelp(0); break;
-        case 510: ShowHelp(1); break;
-        case 506: ShowHelp(2); break;
-        case 521: CopyWebsiteAddress(calc_); break;
-        case 520: ShowInfoBox(2); break;
-        case 503: ShowInfoBox(1); break;
-        default: return IsWindowCommand(id);  // the window's own; nothing to do here
-    }
+bool Zelto::SystemCommand(MenuCommand id) {
+    const MenuEntry* item = FindMenuItem(id);
+    if (!item) return false;
+    if (item->run) item->run(*this);  // else the window's own; nothing to do here
     return true;
 }
 
@@ -76,22 +58,22 @@ void Zelto::PaymentTableToClipboard() {
     // A refused table put nothing on the clipboard, and a list file that could
     // not be read gave no table (only its head): either way the hint would be false.
     bool tableRead = false;
-    if (RenderPicture(calc_, PicturePaymentTable, 0, 0, 0, &tableRead) && tableRead) {
+    if (RenderPicture(calc_, PictureKind::PaymentTable, 0, 0, 0, &tableRead) && tableRead) {
         values_.PaintbrushHint = 1;
         services_.MessageBox(BoxOwner::MainWindow, kTableHintText, kTableHintCaption);
     }
     calc_.MarkActiveField();
 }
 
-void Zelto::ShowHelp(int topic) {
-    const int context = topic == 0   ? HelpContextMain
-                        : topic == 1 ? HelpContextClipboard
-                                     : HelpContextCommandLine;
+void Zelto::ShowHelp(HelpTopic topic) {
+    const int context = topic == HelpTopic::Main        ? HelpContextMain
+                        : topic == HelpTopic::Clipboard ? HelpContextClipboard
+                                                        : HelpContextCommandLine;
     services_.ShowHelpContext(context);
 }
 
-void Zelto::ShowInfoBox(int kind) {
-    if (kind == 1) {
+void Zelto::ShowInfoBox(InfoBox kind) {
+    if (kind == InfoBox::About) {
         const std::string text = aboutNote_.empty() ? std::string(kAboutText) : kAboutText + ("\n\n" + aboutNote_);
         services_.MessageBox(BoxOwner::MainWindow, text, kAboutCaption);
     } else {
@@ -115,7 +97,7 @@ void Zelto::PaintOpLabel() {
 }
 
 template <typename Key>
-void Zelto::RunKey(char code, Key key) {
+void Zelto::RunKey(KeyCode code, Key key) {
     Computation done = calc_.BeginComputation(Computation::Kind::Key, code);
     const int mark = calc_.ErrorMark();
     if (!key()) return;
@@ -127,25 +109,25 @@ void Zelto::RunKey(char code, Key key) {
 }
 
 void Zelto::CompoundInterest() {
-    RunKey('Z', [this] {
+    RunKey(KeyCode::Interest, [this] {
         zelto::CompoundInterest(calc_);
         return true;
     });
 }
 
 void Zelto::EndValueOfPayments() {
-    RunKey('J', [this] { return zelto::EndValueOfPayments(calc_); });
+    RunKey(KeyCode::EndValue, [this] { return zelto::EndValueOfPayments(calc_); });
 }
 
 void Zelto::ConvertEuro() {
-    RunKey('M', [this] {
+    RunKey(KeyCode::Euro, [this] {
         zelto::ConvertEuro(calc_);
         return true;
     });
 }
 
 void Zelto::ConvertDollar() {
-    RunKey('N', [this] {
+    RunKey(KeyCode::Dollar, [this] {
         zelto::ConvertDollar(calc_);
         return true;
     });
@@ -153,7 +135,7 @@ void Zelto::ConvertDollar() {
 
 void Zelto::EvaluateListFile() {
     const std::string name = values_.ListFileName;
-    RunKey('L', [this, &name] {
+    RunKey(KeyCode::ListFile, [this, &name] {
         // A missing file is reported and writes nothing (the reading's own rule).
         std::error_code error;
         const bool found = std::filesystem::is_regular_file(name, error);
@@ -165,7 +147,7 @@ void Zelto::EvaluateListFile() {
 void Zelto::Computed(const Computation& done) {
     // The entry of KnL names the file it read.
     Computation named = done;
-    if (done.kind == Computation::Kind::Key && done.code == 'L') named.listFile = values_.ListFileName;
+    if (done.kind == Computation::Kind::Key && done.code == KeyCode::ListFile) named.listFile = values_.ListFileName;
     history_.Append(MakeHistoryEntry(named));
     if (historyChanged_) historyChanged_();
 }
@@ -186,11 +168,11 @@ void Zelto::PutBack(const HistoryEntry& entry) {
     calc_.KeepErrorShown(mark);
     calc_.ShowAllFields();
 }
-void Zelto::CopyAsText(int what) { zelto::CopyAsText(calc_, what); }
+void Zelto::CopyAsText(CopyWhat what) { zelto::CopyAsText(calc_, what); }
 void Zelto::PasteFromClipboard() { zelto::PasteFromClipboard(calc_); }
 
 void Zelto::RenderAnglePicture(double product, double entryLength, double operandLength) {
-    RenderPicture(calc_, PictureAngle, product, entryLength, operandLength);
+    RenderPicture(calc_, PictureKind::Angle, product, entryLength, operandLength);
 }
 
 }  // namespace zelto

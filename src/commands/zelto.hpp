@@ -4,10 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "commands/keypad.hpp"
 #include "engine/calculator.hpp"
 #include "history/history_tape.hpp"
 
 namespace zelto {
+
+// The pop-up's help topics and information boxes.
+enum class HelpTopic { Main = 0, Clipboard = 1, CommandLine = 2 };
+enum class InfoBox { About = 1, Licence = 2 };
 
 // The whole calculator without its window: the engine with the financial,
 // clipboard and picture operations wired in, and the commands of the
@@ -18,16 +23,17 @@ public:
 
     Calculator& Calc() { return calc_; }
     ProgramValues& Values() { return values_; }
+    Services& Svc() { return services_; }
 
     // Once the window exists.
     void SetUp() { calc_.SetUp(); }
-    void HandleKey(char code) { calc_.HandleKey(code); }
-    // A command of the pop-up; false for ids that are not its own.
-    bool SystemCommand(int id);
-    // The table of annual payments as a picture, with its hint (command 601).
+    void HandleKey(KeyCode code) { calc_.HandleKey(code); }
+    // Runs a command of the pop-up; false for an id that is not its own.
+    bool SystemCommand(MenuCommand id);
+    // The table of annual payments as a picture, with its hint.
     void PaymentTableToClipboard();
-    void ShowHelp(int topic);
-    void ShowInfoBox(int kind);
+    void ShowHelp(HelpTopic topic);
+    void ShowInfoBox(InfoBox kind);
     // A front end's own paragraph at the end of the about box.
     void SetAboutNote(std::string note) { aboutNote_ = std::move(note); }
 
@@ -50,7 +56,7 @@ public:
     void ConvertEuro() override;
     void ConvertDollar() override;
     void EvaluateListFile() override;
-    void CopyAsText(int what) override;
+    void CopyAsText(CopyWhat what) override;
     void PasteFromClipboard() override;
     void RenderAnglePicture(double product, double entryLength, double operandLength) override;
     void Computed(const Computation& done) override;
@@ -58,7 +64,7 @@ public:
 private:
     // Runs a financial key and enters it when it gave a value.
     template <typename Key>
-    void RunKey(char code, Key key);
+    void RunKey(KeyCode code, Key key);
 
     ProgramValues& values_;
     Services& services_;

@@ -3,28 +3,33 @@
 #include <string>
 
 #include "engine/host.hpp"
+#include "engine/key_code.hpp"
 #include "engine/program_values.hpp"
 
 namespace zelto {
 
 class Services;
 
-enum EntryStateValue { EntryIdle = 0, EntryTyping = 1, EntryError = 2 };
+// Idle: the next digit starts a new entry; typing: the entry is being typed
+// and an operator key evaluates it; error: only "C" is accepted.
+enum class EntryStateValue { EntryIdle = 0, EntryTyping = 1, EntryError = 2 };
+using enum EntryStateValue;
 
 // Which vector an operation reads: the fields, or slot 0 of Operand.
-enum VectorSource { SourceEntry = 0, SourceOperand = 1 };
+enum class VectorSource { Entry = 0, Operand = 1 };
+
+// What ShowField shows: field index's text in its control, or the operand
+// column (repainted).
+enum class ShowFlag { FieldText = 0, Operand = 1 };
+
+// What ClearFields does besides setting the fields to "0": Reset shows them
+// and ends the entry (no pending operator, "="); Unshown does the same without
+// showing them (before the window exists); KeepEntry shows them and leaves
+// the entry state and the pending operator as they are.
+enum class ClearMode { Reset = 0, Unshown = 1, KeepEntry = 2 };
 
 // Longest text a field holds, without its sign.
 inline constexpr std::size_t MaxFieldLength = 15;
-
-// Command codes that are no printable character of their own.
-namespace codes {
-inline constexpr char Backspace = 8;
-inline constexpr char Enter = 13;
-inline constexpr char MoveToOperand = 20;  // the "+ r *" key
-inline constexpr char Memory1 = 21;
-inline constexpr char Memory2 = 22;
-}  // namespace codes
 
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -43,9 +48,9 @@ public:
     std::string OpLabel;  // at most three characters
     int ComponentCount = 3;
     int ParenDepth = 0;
-    int EntryState = EntryIdle;
+    EntryStateValue EntryState = EntryIdle;
     Rect WorkRect;
-    char PendingOp[2] = {'=', '='};
+    KeyCode PendingOp[2] = {KeyCode::Equals, KeyCode::Equals};
     std::string FieldText[3];  // each at most MaxFieldLength characters
     std::string DisplayText;
     int OperandShown = 0;
@@ -65,18 +70,20 @@ public:
     double FieldValue(int i) const;
     // A record of the computation about to run, with the operand and the
     // fields' values as they are now.
-    Computation BeginComputation(Computation::Kind kind, char code) const;
+    Computation BeginComputation(Computation::Kind kind, KeyCode code) const;
     // Puts the fields' values into the record.
     void TakeResult(Computation& done) const;
     void WriteField(int i, double x);
-    void ClearFields(int mode);
+    void ClearFields(ClearMode mode);
     void SetFieldError();
     void BeginTyping();
     void AppendFieldChar(char c);
     void LoadOperand();
     void ShowAllFields();
     void ZeroOuterFields();
-    static char OperatorSymbol(char code);
+    // The character shown for an operator: "x" for the vector product, "."
+    // for the scalar product, else the code's own character.
+    static char OperatorSymbol(KeyCode code);
     double ParseMixedFraction(const std::string& text);
     // "-" when the sign flag is set, then the field text.
     std::string ShownText(int i) const;
@@ -89,16 +96,15 @@ public:
     void KeepErrorShown(int mark);
 
     // ---- display -----------------------------------------------------------
-    // flag 0: field index's control shows its text; flag 1: repaint the operand.
-    void ShowField(int flag, int index);
+    void ShowField(ShowFlag flag, int index);
     void MarkActiveField();
     void DrawOpLabel();  // sets OpLabel, then paints it
     void NextField();
 
     // ---- key interpreter ---------------------------------------------------
-    void HandleKey(char code);
-    void EvaluatePending(char key);
-    void ApplyComponentOp(int i, char op, double s);
+    void HandleKey(KeyCode code);
+    void EvaluatePending(KeyCode key);
+    void ApplyComponentOp(int i, KeyCode op, double s);
     void SwapOperandSlots(int destination, int source);
     void StoreMemory(int m);
     // Puts what StoreMemory(m) kept back: the fields (idle) and the operand.
@@ -116,7 +122,7 @@ public:
     bool EvaluateAngle();
 
 private:
-    void OperatorSteps(char op);
+    void OperatorSteps(KeyCode op);
     int ErrorsRaised = 0;
 };
 

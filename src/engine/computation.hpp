@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/key_code.hpp"
+
 namespace zelto {
 
 // What one computation that gave a result took and gave: the engine and the
@@ -14,7 +16,7 @@ struct Computation {
         Key,        // a financial key: code is its command code
     };
     Kind kind = Kind::Operator;
-    char code = 0;
+    KeyCode code = KeyCode::None;
     int componentCount = 3;
     double operand[3] = {0, 0, 0};  // Operand slot 0 (Operator); the inputs of Kn and e.v.
     double entry[3] = {0, 0, 0};    // the fields' values before

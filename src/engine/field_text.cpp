@@ -12,9 +12,6 @@ namespace zelto {
 
 namespace {
 
-// Ids of the three field text controls: field i is FirstFieldControl + i.
-constexpr int FirstFieldControl = 400;
-
 // Seven decimals: results are rounded to this many before they are shown.
 constexpr double RoundingScale = 10000000.0;
 // 16 or more digits before the point do not fit a field.
@@ -79,11 +76,11 @@ Calculator::Calculator(ProgramValues& values, Services& services, CalculatorHost
     ParenDepth = 0;
     VectorOnly = 1;
     OperandShown = 0;
-    ClearFields(1);
+    ClearFields(ClearMode::Unshown);
 }
 
 void Calculator::SetUp() {
-    PendingOp[0] = ' ';
+    PendingOp[0] = KeyCode::Blank;
     for (int i = 0; i < ComponentCount; ++i) Operand[0][i] = 0;
 }
 
@@ -124,15 +121,15 @@ void Calculator::WriteField(int i, double x) {
     FieldText[i] = text;
 }
 
-void Calculator::ClearFields(int mode) {
+void Calculator::ClearFields(ClearMode mode) {
     for (int i = 0; i < ComponentCount; ++i) {
         FieldText[i] = "0";
         FieldNegative[i] = 0;
-        if (mode != 1) ShowField(0, i);
+        if (mode != ClearMode::Unshown) ShowField(ShowFlag::FieldText, i);
     }
-    if (mode == 0 || mode == 1) {
+    if (mode != ClearMode::KeepEntry) {
         EntryState = EntryIdle;
-        PendingOp[0] = '=';
+        PendingOp[0] = KeyCode::Equals;
     }
 }
 
@@ -162,7 +159,7 @@ void Calculator::LoadOperand() {
 }
 
 void Calculator::ShowAllFields() {
-    for (int i = 0; i < ComponentCount; ++i) ShowField(0, i);
+    for (int i = 0; i < ComponentCount; ++i) ShowField(ShowFlag::FieldText, i);
 }
 
 void Calculator::ZeroOuterFields() {
@@ -170,14 +167,14 @@ void Calculator::ZeroOuterFields() {
     WriteField(2, 0);
 }
 
-char Calculator::OperatorSymbol(char code) {
+char Calculator::OperatorSymbol(KeyCode code) {
     switch (code) {
-        case 'K':
+        case KeyCode::VectorProduct:
             return 'x';
-        case 'P':
+        case KeyCode::ScalarProduct:
             return '.';
         default:
-            return code;
+            return CharOf(code);
     }
 }
 
@@ -195,7 +192,7 @@ double Calculator::FieldValue(int i) const {
     return FieldNegative[i] ? -value : value;
 }
 
-Computation Calculator::BeginComputation(Computation::Kind kind, char code) const {
+Computation Calculator::BeginComputation(Computation::Kind kind, KeyCode code) const {
     Computation done;
     done.kind = kind;
     done.code = code;
@@ -215,10 +212,10 @@ void Calculator::TakeResult(Computation& done) const {
 
 std::string Calculator::ShownText(int i) const { return (FieldNegative[i] ? "-" : "") + FieldText[i]; }
 
-void Calculator::ShowField(int flag, int index) {
-    if (flag == 0) {
+void Calculator::ShowField(ShowFlag flag, int index) {
+    if (flag == ShowFlag::FieldText) {
         DisplayText = ShownText(index);
-        Svc.SetControlText(FirstFieldControl + index, DisplayText);
+        Svc.SetControlText(FirstFieldId + index, DisplayText);
         return;
     }
     Host.PaintOperand();
@@ -229,7 +226,7 @@ void Calculator::ShowField(int flag, int index) {
 void Calculator::MarkActiveField() { Host.PaintMarker(); }
 
 void Calculator::DrawOpLabel() {
-    if (PendingOp[0] == codes::MoveToOperand) {
+    if (PendingOp[0] == KeyCode::MoveToOperand) {
         OpLabel = "+r*";
     } else {
         OpLabel = std::string(1, OperatorSymbol(PendingOp[0]));

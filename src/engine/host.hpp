@@ -4,6 +4,9 @@
 
 namespace zelto {
 
+// What CopyAsText copies: the entry's vector alone, or the whole task.
+enum class CopyWhat { Vector = 0, Task = 1 };
+
 // What the key interpreter reaches outside the engine: the painting of the
 // window's surface and the operations of the financial and clipboard code.
 // The composition of the whole calculator implements it; engine tests fake it.
@@ -23,7 +26,7 @@ public:
     virtual void ConvertEuro() = 0;
     virtual void ConvertDollar() = 0;
     virtual void EvaluateListFile() = 0;
-    virtual void CopyAsText(int what) = 0;  // 0 the vector, 1 the task
+    virtual void CopyAsText(CopyWhat what) = 0;
     virtual void PasteFromClipboard() = 0;
     // The angle derivation picture, put on the clipboard.
     virtual void RenderAnglePicture(double product, double entryLength, double operandLength) = 0;

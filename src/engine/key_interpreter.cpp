@@ -12,53 +12,48 @@ constexpr const char* SecondCommaText =
     "Multiple commata in angle-computations are not supported in this version of the program.";
 constexpr const char* SecondCommaCaption = "zelto: message";
 
-// Codes above the memory keys are letters or signs; lower-case letters act as
-// their capitals. Plain ASCII, so no locale and no negative argument to toupper.
-char UpperCode(char code) {
-    if (code > codes::Memory2 && code >= 'a' && code <= 'z') return static_cast<char>(code - 'a' + 'A');
-    return code;
-}
-
-bool IsOperatorKey(char code) {
+bool IsOperatorKey(KeyCode code) {
     switch (code) {
-        case codes::Enter:
-        case codes::MoveToOperand:
-        case '*':
-        case '+':
-        case ',':
-        case '-':
-        case '/':
-        case '=':
-        case 'K':
-        case 'P':
+        case KeyCode::Enter:
+        case KeyCode::MoveToOperand:
+        case KeyCode::Times:
+        case KeyCode::Plus:
+        case KeyCode::Angle:
+        case KeyCode::Minus:
+        case KeyCode::Divide:
+        case KeyCode::Equals:
+        case KeyCode::VectorProduct:
+        case KeyCode::ScalarProduct:
             return true;
         default:
             return false;
     }
 }
 
-bool IsComponentwise(char op) { return op == '+' || op == '-' || op == '*' || op == '/'; }
+bool IsComponentwise(KeyCode op) {
+    return op == KeyCode::Plus || op == KeyCode::Minus || op == KeyCode::Times || op == KeyCode::Divide;
+}
 
 }  // namespace
 
-void Calculator::HandleKey(char code) {
+void Calculator::HandleKey(KeyCode code) {
     code = UpperCode(code);
     // In the error state only "C" is accepted; a blank matches no step below.
-    if (EntryState == EntryError && code != 'C') code = ' ';
+    if (EntryState == EntryError && code != KeyCode::Clear) code = KeyCode::Blank;
 
     std::string& active = FieldText[Values.ActiveField];
 
-    if (code >= '0' && code <= '9') {
+    if (code >= KeyCode::Digit0 && code <= KeyCode::Digit9) {
         BeginTyping();
         if (active == "0") active.clear();
-        AppendFieldChar(code);
-    } else if (code == '(' && ParenDepth == 0) {
+        AppendFieldChar(CharOf(code));
+    } else if (code == KeyCode::OpenParen && ParenDepth == 0) {
         ParenDepth = 1;
         SwapOperandSlots(1, 0);
-        ClearFields(0);
+        ClearFields(ClearMode::Reset);
         DrawOpLabel();
-    } else if (code == ')' && ParenDepth > 0) {
-        EvaluatePending(0);
+    } else if (code == KeyCode::CloseParen && ParenDepth > 0) {
+        EvaluatePending(KeyCode::None);
         --ParenDepth;
         SwapOperandSlots(0, 1);
         DrawOpLabel();
@@ -66,36 +61,36 @@ void Calculator::HandleKey(char code) {
         // operation, so the next operator key must evaluate it. A failure
         // inside them stays an error: "Error" must not be read as 0.
         if (EntryState != EntryError) EntryState = EntryTyping;
-    } else if (code == 'O') {
-        Host.CopyAsText(VectorOnly == 1 ? 0 : 1);
-    } else if (code == 'T') {
+    } else if (code == KeyCode::Copy) {
+        Host.CopyAsText(VectorOnly == 1 ? CopyWhat::Vector : CopyWhat::Task);
+    } else if (code == KeyCode::Paste) {
         Host.PasteFromClipboard();
-    } else if (code == 'H') {
+    } else if (code == KeyCode::Help) {
         Svc.ShowHelpIndex();
-    } else if (code == 'B') {
+    } else if (code == KeyCode::SwitchComponents) {
         ComponentCount = 5 - ComponentCount;
-        ShowField(1, 0);
+        ShowField(ShowFlag::Operand, 0);
         ShowAllFields();
-    } else if (code == 'M') {
+    } else if (code == KeyCode::Euro) {
         Host.ConvertEuro();
-    } else if (code == 'N') {
+    } else if (code == KeyCode::Dollar) {
         Host.ConvertDollar();
-    } else if (code == 'L') {
+    } else if (code == KeyCode::ListFile) {
         Host.EvaluateListFile();
-    } else if (code == 'Z') {
+    } else if (code == KeyCode::Interest) {
         Host.CompoundInterest();
-    } else if (code == codes::Memory1) {
+    } else if (code == KeyCode::Memory1) {
         StoreMemory(0);
-    } else if (code == codes::Memory2) {
+    } else if (code == KeyCode::Memory2) {
         StoreMemory(1);
-    } else if (code == 'J') {
+    } else if (code == KeyCode::EndValue) {
         Host.EndValueOfPayments();
-    } else if (code == 'S') {
+    } else if (code == KeyCode::Length) {
         ShowLength();
-    } else if (code == ';') {
+    } else if (code == KeyCode::NextField) {
         NextField();
     } else if (IsOperatorKey(code)) {
-        if (code == ',') {
+        if (code == KeyCode::Angle) {
             if (Values.CommaEntered == 1) {
                 Svc.MessageBox(BoxOwner::MainWindow, SecondCommaText, SecondCommaCaption);
                 return;
@@ -103,49 +98,49 @@ void Calculator::HandleKey(char code) {
             Values.CommaEntered = 1;
         }
         OperatorSteps(code);
-    } else if (code == codes::Backspace) {
+    } else if (code == KeyCode::Backspace) {
         BeginTyping();
         // assign(1, '0') rather than = "0": g++ 12 gives a false -Wrestrict here.
         if (active.size() <= 1)
             active.assign(1, '0');
         else
             active.pop_back();
-    } else if (code == '.') {
+    } else if (code == KeyCode::Point) {
         BeginTyping();
         if (active.find('.') == std::string::npos) AppendFieldChar('.');
-    } else if (code == 'A') {
+    } else if (code == KeyCode::Fraction) {
         // A second fraction key turns the first fraction into the whole part:
         // 3 A 4 A 5 is three and four fifths.
         BeginTyping();
         std::size_t slash = active.find('/');
         if (slash != std::string::npos) active[slash] = '_';
         AppendFieldChar('/');
-    } else if (code == 'C') {
-        ClearFields(0);
+    } else if (code == KeyCode::Clear) {
+        ClearFields(ClearMode::Reset);
         Values.CommaEntered = 0;
-    } else if (code == '_') {
+    } else if (code == KeyCode::Sign) {
         int& negative = FieldNegative[Values.ActiveField];
         negative = negative == 0 ? 1 : 0;
-        ShowField(0, Values.ActiveField);
+        ShowField(ShowFlag::FieldText, Values.ActiveField);
     }
 
-    ShowField(0, Values.ActiveField);
+    ShowField(ShowFlag::FieldText, Values.ActiveField);
 }
 
-void Calculator::OperatorSteps(char op) {
+void Calculator::OperatorSteps(KeyCode op) {
     EvaluatePending(op);
     PendingOp[0] = op;
     DrawOpLabel();
     // After "+ r *" the operand already holds the entry that was moved into it.
-    if (op != codes::MoveToOperand) LoadOperand();
+    if (op != KeyCode::MoveToOperand) LoadOperand();
     VectorOnly = 0;
-    ShowField(1, 0);
+    ShowField(ShowFlag::Operand, 0);
     // After "=" the result stays in the fields as well as in the operand.
-    if (op != '=') ClearFields(2);
+    if (op != KeyCode::Equals) ClearFields(ClearMode::KeepEntry);
 }
 
-void Calculator::EvaluatePending(char key) {
-    if (EntryState != EntryTyping && key != codes::MoveToOperand) return;
+void Calculator::EvaluatePending(KeyCode key) {
+    if (EntryState != EntryTyping && key != KeyCode::MoveToOperand) return;
     EntryState = EntryIdle;
     const int mark = ErrorMark();
     Computation done = BeginComputation(Computation::Kind::Operator, PendingOp[0]);
@@ -154,14 +149,14 @@ void Calculator::EvaluatePending(char key) {
     bool computed = false;
 
     switch (PendingOp[0]) {
-        case 'P':
+        case KeyCode::ScalarProduct:
             EvaluateScalarProduct();
             computed = true;
             break;
-        case ',':
+        case KeyCode::Angle:
             computed = EvaluateAngle();
             break;
-        case 'K':
+        case KeyCode::VectorProduct:
             if (ComponentCount == 3) {
                 EvaluateVectorProduct();
                 computed = true;
@@ -171,15 +166,15 @@ void Calculator::EvaluatePending(char key) {
             break;
     }
 
-    if (key == codes::MoveToOperand) {
+    if (key == KeyCode::MoveToOperand) {
         // The products' result, before it moves into the operand.
         TakeResult(done);
         for (int i = 0; i < ComponentCount; ++i) {
             Operand[0][i] = ReadField(i);
             WriteField(i, 0);
-            ShowField(0, i);
+            ShowField(ShowFlag::FieldText, i);
         }
-        ShowField(1, 0);
+        ShowField(ShowFlag::Operand, 0);
         OperandShown = 1;
     } else {
         double s = ReadField(1);
@@ -203,22 +198,22 @@ void Calculator::KeepErrorShown(int mark) {
     // commands that run in every state write their values as they are.
     if (ErrorsRaised == mark) return;
     SetFieldError();
-    ShowField(0, Values.ActiveField);
+    ShowField(ShowFlag::FieldText, Values.ActiveField);
 }
 
-void Calculator::ApplyComponentOp(int i, char op, double s) {
+void Calculator::ApplyComponentOp(int i, KeyCode op, double s) {
     double a = Operand[0][i];
     switch (op) {
-        case '+':
+        case KeyCode::Plus:
             WriteField(i, a + ReadField(i));
             break;
-        case '-':
+        case KeyCode::Minus:
             WriteField(i, a - ReadField(i));
             break;
-        case '*':
+        case KeyCode::Times:
             WriteField(i, a * s);
             break;
-        case '/':
+        case KeyCode::Divide:
             if (s == 0)
                 SetFieldError();
             else
@@ -228,14 +223,14 @@ void Calculator::ApplyComponentOp(int i, char op, double s) {
             break;
     }
     VectorOnly = 0;
-    ShowField(0, i);
+    ShowField(ShowFlag::FieldText, i);
 }
 
 void Calculator::SwapOperandSlots(int destination, int source) {
     if (destination < 0 || destination > 1 || source < 0 || source > 1) return;
     PendingOp[destination] = PendingOp[source];
     for (int i = 0; i < ComponentCount; ++i) Operand[destination][i] = Operand[source][i];
-    if (destination == 0) ShowField(1, 0);
+    if (destination == 0) ShowField(ShowFlag::Operand, 0);
 }
 
 void Calculator::StoreMemory(int m) {
@@ -263,7 +258,7 @@ void Calculator::RecallMemory(int m) {
     }
     KeepErrorShown(mark);
     ShowAllFields();
-    ShowField(1, 0);
+    ShowField(ShowFlag::Operand, 0);
     // As after an evaluation, typing starts again in the first field.
     Values.ActiveField = 0;
     MarkActiveField();

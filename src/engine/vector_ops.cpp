@@ -48,15 +48,15 @@ std::string FormatLength(double length) {
 double Calculator::VectorLength(VectorSource source) {
     double sum = 0;
     for (int i = 0; i < ComponentCount; ++i) {
-        double x = source == SourceEntry ? ReadField(i) : Operand[0][i];
+        double x = source == VectorSource::Entry ? ReadField(i) : Operand[0][i];
         sum = sum + x * x;
     }
     return std::sqrt(sum);
 }
 
 void Calculator::ShowLength() {
-    Computation done = BeginComputation(Computation::Kind::Length, 'S');
-    const double length = VectorLength(SourceEntry);
+    Computation done = BeginComputation(Computation::Kind::Length, KeyCode::Length);
+    const double length = VectorLength(VectorSource::Entry);
     Svc.MessageBox(BoxOwner::MainWindow, FormatLength(length), LengthCaption);
     // A scalar result stands in the middle field.
     done.scalar = length;
@@ -67,17 +67,17 @@ void Calculator::ShowLength() {
 }
 
 void Calculator::Normalise() {
-    double len = VectorLength(SourceEntry);
+    double len = VectorLength(VectorSource::Entry);
     if (!(len > 0)) {
         Svc.MessageBox(BoxOwner::MainWindow, NormaliseZeroText, NormaliseCaption);
         return;
     }
-    Computation done = BeginComputation(Computation::Kind::Normalise, 0);
+    Computation done = BeginComputation(Computation::Kind::Normalise, KeyCode::None);
     done.scalar = len;
     const int mark = ErrorMark();
     for (int i = 0; i < ComponentCount; ++i) {
         WriteField(i, ReadField(i) / len);
-        ShowField(0, i);
+        ShowField(ShowFlag::FieldText, i);
     }
     KeepErrorShown(mark);
     if (ErrorMark() != mark) return;
@@ -105,8 +105,8 @@ void Calculator::EvaluateVectorProduct() {
 }
 
 bool Calculator::EvaluateAngle() {
-    double lb = VectorLength(SourceEntry);
-    double la = VectorLength(SourceOperand);
+    double lb = VectorLength(VectorSource::Entry);
+    double la = VectorLength(VectorSource::Operand);
     double p = lb * la;
     if (std::fabs(p) < AngleThreshold) {
         Svc.MessageBox(BoxOwner::MainWindow, NoAngleText, NoAngleCaption);
@@ -116,7 +116,7 @@ bool Calculator::EvaluateAngle() {
     double s = ScalarProduct();
     Host.RenderAnglePicture(s, lb, la);
     // Drawing the picture may have changed the pending operator.
-    PendingOp[0] = ',';
+    PendingOp[0] = KeyCode::Angle;
 
     // Rounding can put the cosine of parallel vectors just outside -1..1,
     // where acos has no value; clamped, they give 0 or pi.
@@ -125,7 +125,7 @@ bool Calculator::EvaluateAngle() {
     ZeroOuterFields();
     WriteField(2, HalfTurnDegrees * alpha / Pi);
 
-    if (OperandShown == 1) ShowField(1, 0);
+    if (OperandShown == 1) ShowField(ShowFlag::Operand, 0);
     Values.CommaEntered = 0;
 
     if (Values.AngleHintEnabled == 1) {
@@ -138,7 +138,7 @@ bool Calculator::EvaluateAngle() {
             text += ".";
         }
         Svc.MessageBox(BoxOwner::MainWindow, text, AngleHintCaption);
-        ShowField(1, 0);
+        ShowField(ShowFlag::Operand, 0);
     }
     return true;
 }

@@ -30,7 +30,7 @@ void WriteInterestResult(Calculator& calc, double result) {
 void WriteConversion(Calculator& calc, double result) {
     const int mark = calc.ErrorMark();
     calc.WriteField(0, result);
-    calc.ShowField(0, 0);
+    calc.ShowField(ShowFlag::FieldText, 0);
     calc.KeepErrorShown(mark);
 }
 

@@ -218,7 +218,7 @@ int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, C
     if (read) *read = true;
     if (mode == ListFileMode::Evaluate) {
         calc.WriteField(0, calc.ListCapital);
-        calc.ShowField(0, 0);
+        calc.ShowField(ShowFlag::FieldText, 0);
         calc.KeepErrorShown(mark);
     }
     return ClampToInt(reading.Rows());

@@ -26,13 +26,13 @@ std::string VectorOf(const double (&v)[3], int count) {
 }
 
 // The caption of a financial key's button.
-const char* KeyCaption(char code) {
+const char* KeyCaption(KeyCode code) {
     switch (code) {
-        case 'Z': return "Kn";
-        case 'J': return "e.v.";
-        case 'L': return "KnL";
-        case 'M': return "Euro";
-        case 'N': return "$";
+        case KeyCode::Interest: return "Kn";
+        case KeyCode::EndValue: return "e.v.";
+        case KeyCode::ListFile: return "KnL";
+        case KeyCode::Euro: return "Euro";
+        case KeyCode::Dollar: return "$";
         default: return "?";
     }
 }
@@ -73,7 +73,7 @@ HistoryEntry MakeHistoryEntry(const Computation& done) {
             text += symbol == '*' || symbol == '/' ? HistoryNumber(done.scalar) : VectorOf(done.entry, n);
             text += " = ";
             // The scalar product is one number, in the middle field.
-            text += done.code == 'P' ? HistoryNumber(done.result[1]) : VectorOf(done.result, n);
+            text += done.code == KeyCode::ScalarProduct ? HistoryNumber(done.result[1]) : VectorOf(done.result, n);
             break;
         }
         case Computation::Kind::Length:
@@ -84,13 +84,13 @@ HistoryEntry MakeHistoryEntry(const Computation& done) {
             break;
         case Computation::Kind::Key:
             switch (done.code) {
-                case 'Z':
-                case 'J':
+                case KeyCode::Interest:
+                case KeyCode::EndValue:
                     // Capital or payment; rate in percent per year; years.
                     text = HistoryNumber(done.operand[0]) + " ; " + HistoryNumber(done.operand[1]) + " ; " +
                            HistoryNumber(done.operand[2]);
                     break;
-                case 'L': text = done.listFile; break;
+                case KeyCode::ListFile: text = done.listFile; break;
                 default: text = HistoryNumber(done.entry[0]); break;
             }
             text += std::string(" ") + KeyCaption(done.code) + " = " + HistoryNumber(done.result[0]);

@@ -8,6 +8,10 @@ namespace zelto {
 
 class Canvas;
 
+// The control ids of the three fields: field i is FirstFieldId + i.
+inline constexpr int FirstFieldId = 400;
+inline constexpr int FieldCount = 3;
+
 // Which window owns a message box: the calculator's main window, or the window
 // that has the input focus at that moment.
 enum class BoxOwner { MainWindow, FocusWindow };
@@ -21,7 +25,7 @@ public:
 
     // Modal box with an OK button only.
     virtual void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) = 0;
-    // Text of the control with that id (the fields are 400, 401 and 402).
+    // Text of the control with that id (a field, FirstFieldId + i, or a button: its code).
     virtual void SetControlText(int id, const std::string& text) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
 

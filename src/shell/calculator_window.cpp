@@ -40,7 +40,8 @@ const QColor kFieldText(255, 255, 0);
 // The widest text a field shows: a sign and fifteen characters.
 constexpr const char* kWidestField = "-888888888888888";
 
-QRect PixelRect(const KeyDescription& key) {
+template <typename Control>
+QRect PixelRect(const Control& key) {
     return {key.x * PixelsPerDialogUnit, key.y * PixelsPerDialogUnit, key.width * PixelsPerDialogUnit,
             key.height * PixelsPerDialogUnit};
 }
@@ -59,13 +60,13 @@ QFont FieldFont(int width) {
 // Keys of the pop-up commands that the original did not have; they work while
 // the pop-up is closed.
 struct CommandKey {
-    int id;
+    MenuCommand id;
     QKeyCombination key;
 };
 const CommandKey kCommandKeys[] = {
-    {RecallM1Command, Qt::CTRL | Qt::Key_1},
-    {RecallM2Command, Qt::CTRL | Qt::Key_2},
-    {HistoryCommand, Qt::CTRL | Qt::Key_H},
+    {MenuCommand::RecallM1, Qt::CTRL | Qt::Key_1},
+    {MenuCommand::RecallM2, Qt::CTRL | Qt::Key_2},
+    {MenuCommand::History, Qt::CTRL | Qt::Key_H},
 };
 
 // A keypad button whose keyboard focus shows as a black and a white ring
@@ -202,8 +203,8 @@ void CalculatorWindow::BuildKeypad() {
         button->setFont(buttonFont);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
-        const int id = key.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { ButtonClicked(id); });
+        const KeyCode code = key.code;
+        connect(button, &QPushButton::clicked, this, [this, code] { ButtonClicked(code); });
         buttons_.push_back(button);
     }
     // Tab goes through the keypad as it is seen: row by row, left to right.
@@ -213,7 +214,7 @@ void CalculatorWindow::BuildKeypad() {
     });
     for (std::size_t i = 1; i < grid.size(); ++i) setTabOrder(grid[i - 1], grid[i]);
     const auto fields = FieldControls();
-    for (std::size_t i = 0; i < fields.size() && i < 3; ++i) {
+    for (std::size_t i = 0; i < fields.size() && i < FieldCount; ++i) {
         auto* label = new QLabel(QString::fromLatin1(fields[i].caption), this);
         label->setGeometry(PixelRect(fields[i]));
         label->setFont(FieldFont(label->width()));
@@ -238,7 +239,7 @@ void CalculatorWindow::BuildMenu() {
         switch (entry.kind) {
             case MenuEntry::Item: {
                 QAction* action = current->addAction(QString::fromUtf8(entry.text));
-                const int id = entry.id;
+                const MenuCommand id = entry.id;
                 connect(action, &QAction::triggered, this, [this, id] { RunSystemCommand(id); });
                 for (const CommandKey& k : kCommandKeys) {
                     if (k.id != id) continue;
@@ -346,11 +347,13 @@ void CalculatorWindow::SetZoom(int percent) {
 }
 
 void CalculatorWindow::SetFieldText(int id, const QString& text) {
-    if (id >= FirstFieldId && id < FirstFieldId + 3) {
+    if (id >= FirstFieldId && id < FirstFieldId + FieldCount) {
         fields_[id - FirstFieldId]->setText(text);
         return;
     }
-    if (const KeyDescription* key = FindButton(id)) buttons_[static_cast<std::size_t>(key - Keypad().data())]->setText(text);
+    // A button's control id is its code.
+    if (id < 0 || id > 127) return;
+    if (const KeyDescription* key = FindButton(CodeOf(static_cast<char>(id)))) buttons_[static_cast<std::size_t>(key - Keypad().data())]->setText(text);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -380,7 +383,7 @@ bool CalculatorWindow::HandleKeyPress(const QKeyEvent& event) {
     }
     // Other shortcuts with Ctrl or Alt (the buttons' mnemonics, Alt+F4) stay the system's.
     if (held) return false;
-    std::optional<char> command;
+    std::optional<KeyCode> command;
     // The keypad's decimal key is the decimal point on every layout, also
     // where it types a comma, which would be the angle key.
     const bool keypadDecimal = (event.modifiers() & Qt::KeypadModifier) &&
@@ -406,20 +409,20 @@ bool CalculatorWindow::HandleKeyPress(const QKeyEvent& event) {
     return true;
 }
 
-void CalculatorWindow::RunAccelerator(char code) {
+void CalculatorWindow::RunAccelerator(KeyCode code) {
     FlashButton(code);
     zelto_->HandleKey(code);
     AfterCalculator();
 }
 
-void CalculatorWindow::ButtonClicked(int id) {
+void CalculatorWindow::ButtonClicked(KeyCode code) {
     // The button has shown its own press; no flash.
-    if (id < 256) zelto_->HandleKey(static_cast<char>(id));
+    zelto_->HandleKey(code);
     AfterCalculator();
 }
 
-void CalculatorWindow::RunSystemCommand(int id) {
-    if (id == HistoryCommand) {
+void CalculatorWindow::RunSystemCommand(MenuCommand id) {
+    if (id == MenuCommand::History) {
         ShowHistory();
         return;
     }
@@ -456,13 +459,13 @@ void CalculatorWindow::PasteText() {
         RunAccelerator(*AcceleratorCommand('t'));
         return;
     }
-    for (QChar c : number->first) zelto_->HandleKey(static_cast<char>(c.unicode()));
+    for (QChar c : number->first) zelto_->HandleKey(CodeOf(static_cast<char>(c.unicode())));
     if (number->second) zelto_->HandleKey(*AcceleratorCommand('_'));
     AfterCalculator();
 }
 
-void CalculatorWindow::FlashButton(char code) {
-    const int shown = code == 13 ? '=' : std::toupper(static_cast<unsigned char>(code));
+void CalculatorWindow::FlashButton(KeyCode code) {
+    const KeyCode shown = code == KeyCode::Enter ? KeyCode::Equals : UpperCode(code);
     const KeyDescription* key = FindButton(shown);
     if (!key) return;
     QPushButton* button = buttons_[static_cast<std::size_t>(key - Keypad().data())];

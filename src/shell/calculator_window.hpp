@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "commands/keypad.hpp"
 #include "shell/history_window.hpp"
 #include "shell/qt_services.hpp"
 #include "shell/ring_cache.hpp"
@@ -42,7 +43,7 @@ public:
     void SetFieldText(int id, const QString& text) override;
 
     // Shows the keypad button of the command pressed for a moment; Enter shows "=".
-    void FlashButton(char code);
+    void FlashButton(KeyCode code);
     // A left click on the surface at client pixels (also through the fields).
     void ClickAt(QPoint position);
     // Opens the "calculator" pop-up at a global position.
@@ -94,9 +95,9 @@ private:
     // The next zoom step up (+1) or down (-1).
     void StepZoom(int direction);
     bool HandleKeyPress(const QKeyEvent& event);
-    void RunAccelerator(char code);
-    void ButtonClicked(int id);
-    void RunSystemCommand(int id);
+    void RunAccelerator(KeyCode code);
+    void ButtonClicked(KeyCode code);
+    void RunSystemCommand(MenuCommand id);
     // After every call into the calculator: a new hint shows at once.
     void AfterCalculator();
     void PaintBackground();
@@ -113,7 +114,7 @@ private:
     std::unique_ptr<HistoryKeeping> keeping_;
     QPointer<HistoryWindow> history_;
     std::vector<QPushButton*> buttons_;
-    QLabel* fields_[3] = {};
+    QLabel* fields_[FieldCount] = {};
     QMenu* menu_ = nullptr;
     QImage backing_;
     RingCache rings_;

@@ -64,7 +64,7 @@ void PaintMarker(Canvas& canvas, Calculator& calc) {
 
 void PaintOpLabel(Canvas& canvas, Calculator& calc) {
     // "+r*" is three characters wide and starts further left.
-    const int left = calc.PendingOp[0] == codes::MoveToOperand ? 85 : 93;
+    const int left = calc.PendingOp[0] == KeyCode::MoveToOperand ? 85 : 93;
     calc.WorkRect = Rect{left, 30, 105, 50};
     canvas.FillRect(calc.WorkRect.left, calc.WorkRect.top, calc.WorkRect.right, calc.WorkRect.bottom,
                     colours::Green);
@@ -76,7 +76,7 @@ void PaintOperand(Canvas& canvas, Calculator& calc) {
     canvas.FillRect(calc.WorkRect.left, calc.WorkRect.top, calc.WorkRect.right, calc.WorkRect.bottom,
                     colours::Green);
     canvas.SetTextColour(colours::Black);
-    DrawVectorColumn(canvas, calc, SourceOperand, 20, 1, false);
+    DrawVectorColumn(canvas, calc, VectorSource::Operand, 20, 1, false);
 }
 
 void PaintRings(Canvas& canvas, int width, int height, double ringStep) {

@@ -2,7 +2,6 @@
 // driven by the page's script through the functions below.
 #include <emscripten.h>
 
-#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -105,10 +104,12 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void AppendControl(std::string& out, const KeyDescription& key) {
+// A keypad button (its id is its code) or a field control.
+template <typename Control>
+void AppendControl(std::string& out, const Control& key, int id) {
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, "{\"id\":%d,\"x\":%d,\"y\":%d,\"width\":%d,\"height\":%d,\"caption\":",
-                  key.id, key.x * PixelsPerDialogUnit, key.y * PixelsPerDialogUnit, key.width * PixelsPerDialogUnit,
+                  id, key.x * PixelsPerDialogUnit, key.y * PixelsPerDialogUnit, key.width * PixelsPerDialogUnit,
                   key.height * PixelsPerDialogUnit);
     out += numbers;
     AppendJsonString(out, key.caption);
@@ -133,12 +134,12 @@ EMSCRIPTEN_KEEPALIVE const char* zelto_tables() {
     out = "{\"keypad\":[";
     for (const auto& key : Keypad()) {
         if (&key != Keypad().data()) out += ',';
-        AppendControl(out, key);
+        AppendControl(out, key, static_cast<unsigned char>(CharOf(key.code)));
     }
     out += "],\"fields\":[";
     for (const auto& field : FieldControls()) {
         if (&field != FieldControls().data()) out += ',';
-        AppendControl(out, field);
+        AppendControl(out, field, field.id);
     }
     out += "],\"menuTitle\":";
     AppendJsonString(out, CalculatorMenuTitle);
@@ -150,7 +151,7 @@ EMSCRIPTEN_KEEPALIVE const char* zelto_tables() {
         static constexpr const char* kinds[] = {"item", "separator", "begin", "end"};
         out += "{\"kind\":\"";
         out += kinds[entry.kind];
-        out += "\",\"id\":" + std::to_string(entry.id) + ",\"text\":";
+        out += "\",\"id\":" + std::to_string(static_cast<int>(entry.id)) + ",\"text\":";
         AppendJsonString(out, entry.text ? entry.text : "");
         out += '}';
     }
@@ -174,28 +175,31 @@ EMSCRIPTEN_KEEPALIVE void zelto_paint() {
 // it. kind: 0 a typed character, 1 Enter, 2 Backspace, 3 F1.
 EMSCRIPTEN_KEEPALIVE int zelto_accelerator(int kind, int character) {
     using zelto::VirtualKey;
+    const auto number = [](zelto::KeyCode code) { return static_cast<int>(static_cast<unsigned char>(zelto::CharOf(code))); };
     switch (kind) {
-        case 1: return zelto::AcceleratorCommand(VirtualKey::Enter);
-        case 2: return zelto::AcceleratorCommand(VirtualKey::Backspace);
-        case 3: return zelto::AcceleratorCommand(VirtualKey::F1);
+        case 1: return number(zelto::AcceleratorCommand(VirtualKey::Enter));
+        case 2: return number(zelto::AcceleratorCommand(VirtualKey::Backspace));
+        case 3: return number(zelto::AcceleratorCommand(VirtualKey::F1));
         default: break;
     }
     if (character <= ' ' || character >= 127) return -1;
     const auto command = zelto::AcceleratorCommand(static_cast<char>(character));
-    return command ? static_cast<unsigned char>(*command) : -1;
+    return command ? number(*command) : -1;
 }
 
 // The keypad button that a key's command shows pressed (Enter shows "="), as
 // its index in the keypad table, or -1.
 EMSCRIPTEN_KEEPALIVE int zelto_flash_index(int code) {
-    const int shown = code == 13 ? '=' : std::toupper(code);
+    if (code < 0 || code > 255) return -1;
+    const zelto::KeyCode pressed = zelto::CodeOf(static_cast<char>(code));
+    const zelto::KeyCode shown = pressed == zelto::KeyCode::Enter ? zelto::KeyCode::Equals : zelto::UpperCode(pressed);
     const zelto::KeyDescription* key = zelto::FindButton(shown);
     return key ? static_cast<int>(key - zelto::Keypad().data()) : -1;
 }
 
 EMSCRIPTEN_KEEPALIVE void zelto_handle_key(int code) {
     if (!page || code < 0 || code > 255) return;
-    page->App().HandleKey(static_cast<char>(code));
+    page->App().HandleKey(zelto::CodeOf(static_cast<char>(code)));
     page->AfterCalculator();
 }
 
@@ -203,13 +207,13 @@ EMSCRIPTEN_KEEPALIVE void zelto_handle_key(int code) {
 EMSCRIPTEN_KEEPALIVE void zelto_click_button(int index) {
     const auto keypad = zelto::Keypad();
     if (!page || index < 0 || static_cast<std::size_t>(index) >= keypad.size()) return;
-    if (keypad[index].id < 256) page->App().HandleKey(static_cast<char>(keypad[index].id));
+    page->App().HandleKey(keypad[index].code);
     page->AfterCalculator();
 }
 
 EMSCRIPTEN_KEEPALIVE void zelto_system_command(int id) {
     if (!page) return;
-    page->App().SystemCommand(id);
+    page->App().SystemCommand(static_cast<zelto::MenuCommand>(id));
     page->AfterCalculator();
 }
 

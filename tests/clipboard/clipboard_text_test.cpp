@@ -18,23 +18,23 @@ struct CopyCase {
     int negative[3];
     double operand[3];
     char op;
-    int what;  // 0 vector, 1 task
+    zelto::CopyWhat what;
     const char* expected;
 };
 
 const CopyCase CopyCases[] = {
-    {"vector with sign and fraction", 3, {"1", "2.5", "1/3"}, {0, 1, 0}, {0, 0, 0}, ' ', 0, "(1.00 ; -2.50 ; 0.33)"},
-    {"two components keep both separators", 2, {"1", "2", "9"}, {0, 0, 0}, {0, 0, 0}, ' ', 0, "(1.00 ; 2.00 ; )"},
-    {"error field reads as zero", 3, {"Error", "1", "2"}, {0, 0, 0}, {0, 0, 0}, ' ', 0, "(0.00 ; 1.00 ; 2.00)"},
-    {"task plus", 3, {"4", "5", "6"}, {0, 0, 0}, {1, 2, 3}, '+', 1, "(1.00 ; 2.00 ; 3.00) + (4.00 ; 5.00 ; 6.00)"},
-    {"task times takes the middle field", 3, {"9", "2.5", "7"}, {0, 0, 0}, {1, 2, 3}, '*', 1,
+    {"vector with sign and fraction", 3, {"1", "2.5", "1/3"}, {0, 1, 0}, {0, 0, 0}, ' ', zelto::CopyWhat::Vector, "(1.00 ; -2.50 ; 0.33)"},
+    {"two components keep both separators", 2, {"1", "2", "9"}, {0, 0, 0}, {0, 0, 0}, ' ', zelto::CopyWhat::Vector, "(1.00 ; 2.00 ; )"},
+    {"error field reads as zero", 3, {"Error", "1", "2"}, {0, 0, 0}, {0, 0, 0}, ' ', zelto::CopyWhat::Vector, "(0.00 ; 1.00 ; 2.00)"},
+    {"task plus", 3, {"4", "5", "6"}, {0, 0, 0}, {1, 2, 3}, '+', zelto::CopyWhat::Task, "(1.00 ; 2.00 ; 3.00) + (4.00 ; 5.00 ; 6.00)"},
+    {"task times takes the middle field", 3, {"9", "2.5", "7"}, {0, 0, 0}, {1, 2, 3}, '*', zelto::CopyWhat::Task,
      "(1.00 ; 2.00 ; 3.00) * 2.50"},
-    {"task divide with a negative scalar", 3, {"9", "4", "7"}, {0, 1, 0}, {1, 2, 3}, '/', 1,
+    {"task divide with a negative scalar", 3, {"9", "4", "7"}, {0, 1, 0}, {1, 2, 3}, '/', zelto::CopyWhat::Task,
      "(1.00 ; 2.00 ; 3.00) / -4.00"},
-    {"task angle", 3, {"0", "1", "0"}, {0, 0, 0}, {1, 0, 0}, ',', 1, "(1.00 ; 0.00 ; 0.00) , (0.00 ; 1.00 ; 0.00)"},
-    {"task vector product shows x", 3, {"4", "5", "6"}, {0, 0, 0}, {-1, 2, 3}, 'K', 1,
+    {"task angle", 3, {"0", "1", "0"}, {0, 0, 0}, {1, 0, 0}, ',', zelto::CopyWhat::Task, "(1.00 ; 0.00 ; 0.00) , (0.00 ; 1.00 ; 0.00)"},
+    {"task vector product shows x", 3, {"4", "5", "6"}, {0, 0, 0}, {-1, 2, 3}, 'K', zelto::CopyWhat::Task,
      "(-1.00 ; 2.00 ; 3.00) x (4.00 ; 5.00 ; 6.00)"},
-    {"task scalar product shows a point", 2, {"4", "5", "6"}, {0, 0, 0}, {1, 2, 3}, 'P', 1,
+    {"task scalar product shows a point", 2, {"4", "5", "6"}, {0, 0, 0}, {1, 2, 3}, 'P', zelto::CopyWhat::Task,
      "(1.00 ; 2.00 ; ) . (4.00 ; 5.00 ; )"},
 };
 
@@ -46,12 +46,12 @@ TEST_F(ClipboardTest, CopyAsTextWritesVectorsAndTasks) {
         calc.ComponentCount = c.count;
         SetFields(c.fields, c.negative);
         SetOperand(c.operand[0], c.operand[1], c.operand[2]);
-        calc.PendingOp[0] = c.op;
+        calc.PendingOp[0] = zelto::CodeOf(c.op);
 
         zelto::CopyAsText(calc, c.what);
 
         EXPECT_EQ(svc.clipboardText, c.expected);
-        if (c.what == 1) {
+        if (c.what == zelto::CopyWhat::Task) {
             // The task is shown first; the clipboard is written after the box.
             ASSERT_EQ(svc.boxes.size(), 1u);
             EXPECT_EQ(svc.boxes[0].caption, "copied");
@@ -66,9 +66,9 @@ TEST_F(ClipboardTest, CopyAsTextWritesVectorsAndTasks) {
 
 TEST_F(ClipboardTest, CopyRefusesATextTooLongRatherThanCuttingANumber) {
     SetOperand(1e300, 2, 3);  // "%.2lf" writes 301 digits
-    calc.PendingOp[0] = '+';
+    calc.PendingOp[0] = zelto::KeyCode::Plus;
     svc.clipboardText = "old";
-    zelto::CopyAsText(calc, 1);
+    zelto::CopyAsText(calc, zelto::CopyWhat::Task);
     EXPECT_EQ(svc.clipboardText, "old");
     ASSERT_EQ(svc.boxes.size(), 1u);  // the refusal, not "copied"
     EXPECT_EQ(svc.boxes[0].caption, "error");
@@ -76,7 +76,7 @@ TEST_F(ClipboardTest, CopyRefusesATextTooLongRatherThanCuttingANumber) {
     // Long but within the limit: copied whole.
     SetOperand(1e100, 1e100, 0);
     svc.boxes.clear();
-    zelto::CopyAsText(calc, 1);
+    zelto::CopyAsText(calc, zelto::CopyWhat::Task);
     ASSERT_TRUE(svc.clipboardText.has_value());
     // Two components of 101 digits, two decimals each, around them the rest.
     EXPECT_EQ(svc.clipboardText->size(), 243u);
@@ -160,13 +160,13 @@ TEST_F(ClipboardTest, PasteReadsVectorsAndTasks) {
         }
         if (c.task) {
             for (int i = 0; i < c.count; ++i) EXPECT_DOUBLE_EQ(calc.Operand[0][i], c.operand[i]) << i;
-            EXPECT_EQ(calc.PendingOp[0], c.op);
+            EXPECT_EQ(calc.PendingOp[0], zelto::CodeOf(c.op));
             EXPECT_EQ(calc.EntryState, zelto::EntryTyping);
-            EXPECT_EQ(calc.OpLabel, std::string(1, zelto::Calculator::OperatorSymbol(c.op)));
+            EXPECT_EQ(calc.OpLabel, std::string(1, zelto::Calculator::OperatorSymbol(zelto::CodeOf(c.op))));
             EXPECT_EQ(host.labelPaints, 1);
         } else {
             EXPECT_EQ(calc.Operand[0][0], -7);
-            EXPECT_EQ(calc.PendingOp[0], ' ');
+            EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Blank);
             EXPECT_EQ(calc.EntryState, zelto::EntryIdle);
             EXPECT_EQ(host.labelPaints, 0);
         }
@@ -215,7 +215,7 @@ TEST_F(ClipboardTest, PasteOfTextThatIsNoNumberChangesNothing) {
         calc.ComponentCount = row.count;
         SetFields({"4", "5", "6"}, {0, 1, 0});
         SetOperand(-7, -7, -7);
-        calc.PendingOp[0] = '+';
+        calc.PendingOp[0] = zelto::KeyCode::Plus;
         calc.EntryState = zelto::EntryIdle;
         svc.controls.clear();
         svc.boxes.clear();
@@ -230,7 +230,7 @@ TEST_F(ClipboardTest, PasteOfTextThatIsNoNumberChangesNothing) {
         EXPECT_EQ(calc.FieldText[0] + ";" + calc.FieldText[1] + ";" + calc.FieldText[2], "4;5;6");
         EXPECT_EQ(calc.FieldNegative[1], 1);
         EXPECT_EQ(calc.Operand[0][0], -7);
-        EXPECT_EQ(calc.PendingOp[0], '+');
+        EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Plus);
         EXPECT_EQ(calc.EntryState, zelto::EntryIdle);
         EXPECT_TRUE(svc.controls.empty());
         EXPECT_EQ(host.labelPaints, 0);
@@ -245,7 +245,7 @@ TEST_F(ClipboardTest, PastedNumbersThatDoNotFitAFieldAreWrittenAsResults) {
         const char* name;
         const char* text;
         const char* fields;  // the three field texts, joined by ";"
-        int state;
+        zelto::EntryStateValue state;
     } rows[] = {
         {"twenty digits", "(12345678901234567890;2;3)", "Error;2;3", zelto::EntryError},
         {"fifteen digits fit", "(123456789012345;2;3)", "123456789012345;2;3", zelto::EntryIdle},
@@ -280,14 +280,14 @@ TEST_F(ClipboardTest, PastedNumbersThatDoNotFitAFieldAreWrittenAsResults) {
 TEST_F(ClipboardTest, CopiedTaskPastesBack) {
     SetOperand(1.5, -2, 3);
     SetFields({"4", "1_1/2", "6"}, {1, 0, 0});
-    calc.PendingOp[0] = 'K';
-    zelto::CopyAsText(calc, 1);
+    calc.PendingOp[0] = zelto::KeyCode::VectorProduct;
+    zelto::CopyAsText(calc, zelto::CopyWhat::Task);
     SetOperand(0, 0, 0);
-    calc.PendingOp[0] = '+';
+    calc.PendingOp[0] = zelto::KeyCode::Plus;
     zelto::PasteFromClipboard(calc);
     EXPECT_EQ(calc.Operand[0][0], 1.5);
     EXPECT_EQ(calc.Operand[0][1], -2);
-    EXPECT_EQ(calc.PendingOp[0], 'K');
+    EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::VectorProduct);
     EXPECT_EQ(calc.FieldText[1], "1.50");
     EXPECT_EQ(calc.FieldNegative[0], 1);
 }
@@ -319,7 +319,7 @@ TEST_F(ClipboardTest, PasteRefusesLongTextAndSurvivesAnyBytes) {
     // 254 digits are a number far too large for a field.
     EXPECT_EQ(calc.EntryState, zelto::EntryError);
     EXPECT_EQ(calc.FieldText[calc.Values.ActiveField], "Error");
-    calc.ClearFields(0);
+    calc.ClearFields(zelto::ClearMode::Reset);
 
     // The text ends at a zero byte, as clipboard text does; what follows is not read.
     svc.clipboardText = std::string("(1;2;3)\0", 8) + std::string(1000, '+');

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(PictureTest, VectorPictureHasTheColumnInBlueBrackets) {
     SetFields({"1", "2", "3"});
-    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureVector, 0, 0, 0));
+    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Vector, 0, 0, 0));
     const RecordingCanvas& p = Picture();
     EXPECT_EQ(p.Width(), 75);
     EXPECT_EQ(p.Height(), 70);
@@ -107,7 +107,7 @@ TEST_F(PictureTest, ColumnPlacesLinesByLengthAndCount) {
         SetFields(c.fields, c.negative);
         calc.WorkRect = zelto::Rect{10, 5, 100, 100};
         RecordingCanvas canvas;
-        zelto::DrawVectorColumn(canvas, calc, zelto::SourceEntry, 25, 0, false);
+        zelto::DrawVectorColumn(canvas, calc, zelto::VectorSource::Entry, 25, 0, false);
         const auto texts = canvas.Of("text");
         ASSERT_EQ(texts.size(), static_cast<std::size_t>(c.count));
         for (int i = 0; i < c.count; ++i) {
@@ -128,7 +128,7 @@ TEST_F(PictureTest, ColumnPlacesLinesByLengthAndCount) {
 TEST_F(PictureTest, OperandColumnUsesPercentGAndBarsStandOutside) {
     SetOperand(1.0 / 3.0, -2, 1e20);
     RecordingCanvas canvas;
-    zelto::DrawVectorColumn(canvas, calc, zelto::SourceOperand, 30, 0, true);
+    zelto::DrawVectorColumn(canvas, calc, zelto::VectorSource::Operand, 30, 0, true);
     EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"0.333333", "-2", "1e+20"}));
     // m = 8: bars at X - 25 and X + 3m + 25, from Y + 11 to Y + 66, in the canvas's
     // own pen, drawn last.
@@ -148,8 +148,8 @@ TEST_F(PictureTest, TaskPictureShowsOperandOperatorAndEntry) {
     SetFields({"1_1/2", "0", "4"});
     for (char op : {'+', 'P', 'K'}) {
         SCOPED_TRACE(op);
-        calc.PendingOp[0] = op;
-        ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureTask, 0, 0, 0));
+        calc.PendingOp[0] = zelto::CodeOf(op);
+        ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Task, 0, 0, 0));
         const RecordingCanvas& p = Picture();
         EXPECT_EQ(p.Width(), 150);
         EXPECT_EQ(p.Height(), 70);
@@ -157,7 +157,7 @@ TEST_F(PictureTest, TaskPictureShowsOperandOperatorAndEntry) {
         EXPECT_TRUE(p.HasText(23, 28, "2"));
         EXPECT_TRUE(p.HasText(93, 13, "1_1/2"));  // the field text as typed
         EXPECT_TRUE(p.HasText(93, 43, "4"));
-        const char shown = zelto::Calculator::OperatorSymbol(op);
+        const char shown = zelto::Calculator::OperatorSymbol(zelto::CodeOf(op));
         EXPECT_TRUE(p.HasText(60, shown == '.' ? 27 : 31, std::string(1, shown)));
     }
 }
@@ -165,12 +165,12 @@ TEST_F(PictureTest, TaskPictureShowsOperandOperatorAndEntry) {
 TEST_F(PictureTest, AnglePictureDerivesTheAngle) {
     SetOperand(1, 0, 0);
     SetFields({"1", "1", "0"});
-    calc.PendingOp[0] = ',';
-    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureAngle, 1, std::sqrt(2.0), 1));
+    calc.PendingOp[0] = zelto::KeyCode::Angle;
+    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Angle, 1, std::sqrt(2.0), 1));
     const RecordingCanvas& p = Picture();
     EXPECT_EQ(p.Width(), 607);
     EXPECT_EQ(p.Height(), 175);
-    EXPECT_EQ(calc.PendingOp[0], '*');
+    EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Times);
 
     EXPECT_TRUE(p.HasText(2, 59, "cos(alpha) ="));
     // a . b over |a| * |b|: the task rows at x 87, the second 58 lower.
@@ -213,7 +213,7 @@ TEST_F(PictureTest, AnglePictureDerivesTheAngle) {
 
 TEST_F(PictureTest, AnglePictureOfZeroLengthsStopsAfterTheFractions) {
     SetOperand(0, 0, 0);
-    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureAngle, 0, 1e-3, 1e-3));  // |a| |b| = 1e-6
+    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Angle, 0, 1e-3, 1e-3));  // |a| |b| = 1e-6
     const RecordingCanvas& p = Picture();
     EXPECT_TRUE(p.HasText(254, 73, "0.001 * 0.001"));
     EXPECT_TRUE(p.HasText(2, 59, "cos(alpha) ="));
@@ -256,7 +256,7 @@ TEST_F(PaymentTablePictureTest, HeightFollowsTheRows) {
     for (int rows : {10, 0, 1000}) {
         SCOPED_TRACE(rows);
         WriteRecords(rows);
-        ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PicturePaymentTable, 0, 0, 0));
+        ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable, 0, 0, 0));
         EXPECT_EQ(Picture().Width(), 500);
         EXPECT_EQ(Picture().Height(), 18 * rows + 80);
         EXPECT_TRUE(Picture().HasText(12, 8, "percentage"));  // drawn by the list reader
@@ -267,7 +267,7 @@ TEST_F(PaymentTablePictureTest, HeightFollowsTheRows) {
 TEST_F(PaymentTablePictureTest, TooManyRowsAreRefusedBeforeAPictureIsMade) {
     WriteRecords(1001);
     svc.clipboardText = "old";
-    EXPECT_FALSE(zelto::RenderPicture(calc, zelto::PicturePaymentTable, 0, 0, 0));
+    EXPECT_FALSE(zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable, 0, 0, 0));
     EXPECT_EQ(svc.clipboardText, "old");
     EXPECT_FALSE(svc.clipboardPicture);
     ASSERT_EQ(svc.boxes.size(), 1u);
@@ -276,7 +276,7 @@ TEST_F(PaymentTablePictureTest, TooManyRowsAreRefusedBeforeAPictureIsMade) {
 }
 
 TEST_F(PaymentTablePictureTest, MissingFileStillGivesTheEmptyTable) {
-    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PicturePaymentTable, 0, 0, 0));
+    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable, 0, 0, 0));
     EXPECT_EQ(Picture().Height(), 80);
     EXPECT_EQ(svc.Captions(), (std::vector<std::string>{"zelto: file open error", "zelto: file open error"}));
 }
@@ -292,7 +292,7 @@ TEST(PictureFailure, NoPictureGivesAMessageAndNoClipboardChange) {
     zelto::Calculator calc(values, svc, host);
     calc.SetUp();
     svc.clipboardText = "old";
-    for (int kind : {1, 2, 3}) {
+    for (auto kind : {zelto::PictureKind::Vector, zelto::PictureKind::Task, zelto::PictureKind::Angle}) {
         EXPECT_FALSE(zelto::RenderPicture(calc, kind, 1, 1, 1));
         EXPECT_EQ(svc.clipboardText, "old");
     }

@@ -13,10 +13,10 @@ std::string Describe(std::string_view script) {
     while (reader.Next(a)) {
         if (!out.empty()) out += ' ';
         switch (a.kind) {
-            case BatchAction::TypedKey: out += "k" + std::to_string(a.code); break;
-            case BatchAction::Click: out += "b" + std::to_string(a.code); break;
+            case BatchAction::TypedKey: out += "k" + std::to_string(static_cast<int>(a.code)); break;
+            case BatchAction::Click: out += "b" + std::to_string(static_cast<int>(a.code)); break;
             case BatchAction::Command:
-                out += "c" + std::to_string(a.id);
+                out += "c" + std::to_string(static_cast<int>(a.command));
                 if (a.answered) out += "=" + std::string(a.answer);
                 break;
         }

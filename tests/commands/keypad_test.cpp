@@ -14,18 +14,18 @@ TEST(Keypad, EveryAcceleratorReachesAButtonToFlash) {
         if (!command) continue;
         EXPECT_NE(FindButton(*command), nullptr) << "key " << c;
     }
-    EXPECT_EQ(AcceleratorCommand(VirtualKey::Enter), 13);
+    EXPECT_EQ(AcceleratorCommand(VirtualKey::Enter), KeyCode::Enter);
     EXPECT_NE(FindButton(AcceleratorCommand(VirtualKey::Backspace)), nullptr);
     EXPECT_NE(FindButton(AcceleratorCommand(VirtualKey::F1)), nullptr);
 }
 
 TEST(Keypad, TheDollarIdFindsTheNButtonFirst) {
-    ASSERT_NE(FindButton(78), nullptr);
-    EXPECT_STREQ(FindButton(78)->caption, "N");
+    ASSERT_NE(FindButton(KeyCode::Dollar), nullptr);
+    EXPECT_STREQ(FindButton(KeyCode::Dollar)->caption, "N");
     ASSERT_NE(FindButtonByCaption("$"), nullptr);
-    EXPECT_EQ(FindButtonByCaption("$")->id, 78);
+    EXPECT_EQ(FindButtonByCaption("$")->code, KeyCode::Dollar);
     ASSERT_NE(FindButtonByCaption("copy"), nullptr);
-    EXPECT_EQ(FindButtonByCaption("copy")->id, 79);
+    EXPECT_EQ(FindButtonByCaption("copy")->code, KeyCode::Copy);
     EXPECT_EQ(FindButtonByCaption("c&opy"), nullptr);
 }
 
@@ -50,7 +50,7 @@ TEST(Keypad, MenuIdsAreUniqueAndThePopupIsClosed) {
     int depth = 0;
     for (const auto& e : CalculatorMenu()) {
         if (e.kind == MenuEntry::Item) {
-            EXPECT_TRUE(ids.insert(e.id).second) << e.id;
+            EXPECT_TRUE(ids.insert(static_cast<int>(e.id)).second) << static_cast<int>(e.id);
         }
         if (e.kind == MenuEntry::BeginPopup) ++depth;
         if (e.kind == MenuEntry::EndPopup) --depth;

@@ -33,17 +33,17 @@ TEST_F(ZeltoTest, EveryMenuItemIsACommand) {
     services.answers.push_back(std::nullopt);
     for (const auto& e : CalculatorMenu()) {
         if (e.kind == MenuEntry::Item) {
-            EXPECT_TRUE(zelto.SystemCommand(e.id)) << e.id;
+            EXPECT_TRUE(zelto.SystemCommand(e.id)) << static_cast<int>(e.id);
         }
     }
-    EXPECT_FALSE(zelto.SystemCommand(0xF060));  // the window's own close command
-    EXPECT_FALSE(zelto.SystemCommand(600 + 65536));
+    EXPECT_FALSE(zelto.SystemCommand(static_cast<MenuCommand>(0xF060)));  // the window's own close command
+    EXPECT_FALSE(zelto.SystemCommand(static_cast<MenuCommand>(600 + 65536)));
 }
 
 TEST_F(ZeltoTest, HelpCommandsOpenTheirContexts) {
-    zelto.SystemCommand(500);
-    zelto.SystemCommand(510);
-    zelto.SystemCommand(506);
+    zelto.SystemCommand(MenuCommand::MainHelp);
+    zelto.SystemCommand(MenuCommand::ClipboardHelp);
+    zelto.SystemCommand(MenuCommand::CommandLineHelp);
     Type("?");
     EXPECT_EQ(services.help, (std::vector<int>{259, 256, 257, -1}));
 }
@@ -70,7 +70,7 @@ TEST_F(ZeltoTest, ThePaymentTableHintFollowsThePicture) {
     values.ListFileName = (dir / "plan.dat").string();
     std::ofstream(values.ListFileName) << "5 2 100 *\n";
 
-    zelto.SystemCommand(601);
+    zelto.SystemCommand(MenuCommand::PaymentTable);
     ASSERT_NE(services.clipboardPicture, nullptr);
     EXPECT_EQ(services.clipboardPicture->Height(), 18 * 3 + 80);
     EXPECT_EQ(values.PaintbrushHint, 1);
@@ -82,7 +82,7 @@ TEST_F(ZeltoTest, ThePaymentTableHintFollowsThePicture) {
     services.boxes.clear();
     services.clipboardPicture.reset();
     std::ofstream(values.ListFileName) << "5 30000 1 *\n";
-    zelto.SystemCommand(601);
+    zelto.SystemCommand(MenuCommand::PaymentTable);
     EXPECT_EQ(services.clipboardPicture, nullptr);
     EXPECT_EQ(values.PaintbrushHint, 0);
     for (const auto& box : services.boxes) EXPECT_NE(box.caption, "zelto: hint");
@@ -92,7 +92,7 @@ TEST_F(ZeltoTest, ThePaymentTableHintFollowsThePicture) {
     values.PaintbrushHint = 0;
     services.boxes.clear();
     values.ListFileName = (dir / "missing.dat").string();
-    zelto.SystemCommand(601);
+    zelto.SystemCommand(MenuCommand::PaymentTable);
     ASSERT_EQ(services.boxes.size(), 2u);
     for (const auto& box : services.boxes) EXPECT_EQ(box.caption, "zelto: file open error");
     EXPECT_EQ(values.PaintbrushHint, 0);
@@ -101,7 +101,7 @@ TEST_F(ZeltoTest, ThePaymentTableHintFollowsThePicture) {
     services.boxes.clear();
     values.ListFileName = (dir / "empty.dat").string();
     std::ofstream(values.ListFileName).close();
-    zelto.SystemCommand(601);
+    zelto.SystemCommand(MenuCommand::PaymentTable);
     ASSERT_EQ(services.boxes.size(), 1u);
     EXPECT_EQ(services.boxes[0].caption, "zelto: hint");
     EXPECT_EQ(values.PaintbrushHint, 1);
@@ -110,17 +110,17 @@ TEST_F(ZeltoTest, ThePaymentTableHintFollowsThePicture) {
 
 TEST_F(ZeltoTest, TheListFileNameIsAskedAndShown) {
     services.answers.push_back(std::string("rates.dat"));
-    zelto.SystemCommand(522);
+    zelto.SystemCommand(MenuCommand::ListFileName);
     EXPECT_EQ(values.ListFileName, "rates.dat");
     EXPECT_EQ(services.caption, "Zelto - [rates.dat]");
-    zelto.SystemCommand(522);  // Cancel
+    zelto.SystemCommand(MenuCommand::ListFileName);  // Cancel
     EXPECT_EQ(values.ListFileName, "rates.dat");
     EXPECT_EQ(services.asked, (std::vector<std::string>{"vlist.dat", "rates.dat"}));
 }
 
 TEST_F(ZeltoTest, InfoBoxesNameTheProgramAndItsLicence) {
-    zelto.SystemCommand(503);
-    zelto.SystemCommand(520);
+    zelto.SystemCommand(MenuCommand::About);
+    zelto.SystemCommand(MenuCommand::Licence);
     ASSERT_EQ(services.boxes.size(), 2u);
     EXPECT_NE(services.boxes[0].text.find("Zelto " ZELTO_TEST_VERSION), std::string::npos);
     EXPECT_NE(services.boxes[0].text.find("MIT"), std::string::npos);
@@ -131,7 +131,7 @@ TEST_F(ZeltoTest, MenuCommandsRunInTheErrorState) {
     Type("1;2;3/;0=");
     ASSERT_EQ(zelto.Calc().EntryState, EntryError);
     services.boxes.clear();
-    zelto.SystemCommand(501);
+    zelto.SystemCommand(MenuCommand::VectorLength);
     ASSERT_EQ(services.boxes.size(), 1u);
     EXPECT_EQ(services.boxes[0].caption, "length of displayed vector:");
 }
@@ -142,7 +142,7 @@ struct ErrorRow {
     const char* name;
     std::vector<std::string> steps;
     const char* shown;  // the three field controls, joined by ";"
-    int state;
+    EntryStateValue state;
 };
 
 TEST_F(ZeltoTest, AnErrorStaysVisibleInTheFieldItWasRaisedInAndOnlyThen) {
@@ -182,8 +182,8 @@ TEST_F(ZeltoTest, AnErrorStaysVisibleInTheFieldItWasRaisedInAndOnlyThen) {
         values.EuroRate = 1.95583;
         values.DollarRate = 0.9;
         values.ListFileName = list;
-        zelto.HandleKey('C');
-        while (zelto.Calc().ParenDepth > 0) zelto.HandleKey(')'), zelto.HandleKey('C');
+        zelto.HandleKey(KeyCode::Clear);
+        while (zelto.Calc().ParenDepth > 0) zelto.HandleKey(KeyCode::CloseParen), zelto.HandleKey(KeyCode::Clear);
         values.ActiveField = 0;
         for (const std::string& step : row.steps) {
             if (step == "#euro-tiny") {
@@ -191,11 +191,11 @@ TEST_F(ZeltoTest, AnErrorStaysVisibleInTheFieldItWasRaisedInAndOnlyThen) {
             } else if (step == "#dollar-huge") {
                 values.DollarRate = 1e300;
             } else if (step[0] == '#') {
-                zelto.SystemCommand(std::stoi(step.substr(1)));
+                zelto.SystemCommand(static_cast<MenuCommand>(std::stoi(step.substr(1))));
             } else if (step[0] == '[') {
                 services.clipboardText = step.substr(1, step.size() - 2);
             } else {
-                for (char c : step) zelto.HandleKey(c);
+                for (char c : step) zelto.HandleKey(CodeOf(c));
             }
         }
         EXPECT_EQ(services.Field(0) + ";" + services.Field(1) + ";" + services.Field(2), row.shown);

@@ -12,14 +12,14 @@ namespace zelto::testing {
 
 // Command code of one character of a key string. Printable codes stand for
 // themselves; the codes without a character of their own get stand-ins.
-inline char KeyCode(char c) {
+inline KeyCode KeyOf(char c) {
     switch (c) {
-        case '~': return codes::Backspace;
-        case 'E': return codes::Enter;
-        case 'R': return codes::MoveToOperand;  // "+ r *"
-        case '!': return codes::Memory1;
-        case '@': return codes::Memory2;
-        default: return c;
+        case '~': return KeyCode::Backspace;
+        case 'E': return KeyCode::Enter;
+        case 'R': return KeyCode::MoveToOperand;  // "+ r *"
+        case '!': return KeyCode::Memory1;
+        case '@': return KeyCode::Memory2;
+        default: return CodeOf(c);
     }
 }
 
@@ -31,7 +31,7 @@ struct FreshCalculator {
     }
 
     void Press(const std::string& keys) {
-        for (char c : keys) calc.HandleKey(KeyCode(c));
+        for (char c : keys) calc.HandleKey(KeyOf(c));
     }
 
     // The shown texts of the three fields, joined by ";".

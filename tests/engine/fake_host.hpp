@@ -23,12 +23,14 @@ public:
     void ConvertEuro() override { calls.push_back("ConvertEuro"); }
     void ConvertDollar() override { calls.push_back("ConvertDollar"); }
     void EvaluateListFile() override { calls.push_back("EvaluateListFile"); }
-    void CopyAsText(int what) override { calls.push_back("CopyAsText " + std::to_string(what)); }
+    void CopyAsText(CopyWhat what) override {
+        calls.push_back(what == CopyWhat::Task ? "CopyAsText task" : "CopyAsText vector");
+    }
     void PasteFromClipboard() override { calls.push_back("PasteFromClipboard"); }
     void RenderAnglePicture(double product, double entryLength, double operandLength) override {
         pictures.push_back({product, entryLength, operandLength});
         // The real picture draws the task and so changes the pending operator.
-        if (calc) calc->PendingOp[0] = '=';
+        if (calc) calc->PendingOp[0] = KeyCode::Equals;
     }
 
     Calculator* calc = nullptr;  // to read OpLabel when it is painted

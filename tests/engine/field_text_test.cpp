@@ -43,7 +43,7 @@ TEST_F(FieldTextTest, WriteFieldOfAnUnshowableValueEntersTheErrorStateInTheActiv
     const double inf = std::numeric_limits<double>::infinity();
     const double refused[] = {1e15, -1e15, 1e300, -1.7e308, inf, -inf, std::nan("")};
     for (double v : refused) {
-        calc.ClearFields(0);
+        calc.ClearFields(zelto::ClearMode::Reset);
         values.ActiveField = 2;
         calc.FieldText[0] = "7";
         calc.WriteField(0, v);
@@ -178,19 +178,19 @@ TEST_F(FieldTextTest, ClearFieldsLeavesFieldsBeyondTheComponentCount) {
     }
     calc.ComponentCount = 2;
     calc.EntryState = EntryTyping;
-    calc.PendingOp[0] = '+';
-    calc.ClearFields(2);
+    calc.PendingOp[0] = zelto::KeyCode::Plus;
+    calc.ClearFields(zelto::ClearMode::KeepEntry);
     EXPECT_EQ(calc.ShownText(0), "0");
     EXPECT_EQ(calc.ShownText(1), "0");
     EXPECT_EQ(calc.ShownText(2), "-9");
     EXPECT_EQ(svc.Field(1), "0");
-    EXPECT_EQ(svc.controls.count(402), 0u);
+    EXPECT_EQ(svc.controls.count(FirstFieldId + 2), 0u);
     // Mode 2 keeps the state and the pending operator; mode 0 resets them.
     EXPECT_EQ(calc.EntryState, EntryTyping);
-    EXPECT_EQ(calc.PendingOp[0], '+');
-    calc.ClearFields(0);
+    EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Plus);
+    calc.ClearFields(zelto::ClearMode::Reset);
     EXPECT_EQ(calc.EntryState, EntryIdle);
-    EXPECT_EQ(calc.PendingOp[0], '=');
+    EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Equals);
 }
 
 TEST_F(FieldTextTest, ConstructionAndSetUp) {
@@ -201,11 +201,11 @@ TEST_F(FieldTextTest, ConstructionAndSetUp) {
     EXPECT_EQ(fresh.ComponentCount, 3);
     EXPECT_EQ(fresh.VectorOnly, 1);
     EXPECT_EQ(fresh.OperandShown, 0);
-    EXPECT_EQ(fresh.PendingOp[0], '=');
+    EXPECT_EQ(fresh.PendingOp[0], zelto::KeyCode::Equals);
     EXPECT_TRUE(s.controls.empty());  // no window yet: nothing is shown
     fresh.Operand[0][0] = 5;
     fresh.SetUp();
-    EXPECT_EQ(fresh.PendingOp[0], ' ');
+    EXPECT_EQ(fresh.PendingOp[0], zelto::KeyCode::Blank);
     EXPECT_EQ(fresh.Operand[0][0], 0);
 }
 

@@ -12,7 +12,7 @@ TEST_F(KeyInterpreterTest, SequencesOfKeys) {
     struct Case {
         const char* keys;
         const char* shown;
-        int state;
+        EntryStateValue state;
     } cases[] = {
         {"1;2;3+4;5;6=", "5;7;9", EntryIdle},
         {"7;8;9-1;2;3=", "6;6;6", EntryIdle},
@@ -59,7 +59,7 @@ TEST_F(KeyInterpreterTest, AnEvaluationMakesTheResultTheOperandAndActivatesField
 TEST_F(KeyInterpreterTest, TwoOperatorsInARowLoadTheClearedFields) {
     Press("1;2;3+*");
     for (double x : calc.Operand[0]) EXPECT_EQ(x, 0);
-    EXPECT_EQ(calc.PendingOp[0], '*');
+    EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Times);
 }
 
 TEST_F(KeyInterpreterTest, ParenthesesSaveTheOperationAndShowItsLabel) {
@@ -107,12 +107,12 @@ TEST_F(KeyInterpreterTest, MoveToOperandKey) {
 
 TEST_F(KeyInterpreterTest, OperatorLabel) {
     struct Case {
-        char pending;
+        KeyCode pending;
         int depth;
         const char* label;
     } cases[] = {
-        {'+', 0, "+"}, {'+', 1, "+("}, {'P', 1, ".("}, {'K', 0, "x"},
-        {',', 0, ","}, {codes::MoveToOperand, 1, "+r*"},
+        {KeyCode::Plus, 0, "+"},          {KeyCode::Plus, 1, "+("},  {KeyCode::ScalarProduct, 1, ".("},
+        {KeyCode::VectorProduct, 0, "x"}, {KeyCode::Angle, 0, ","}, {KeyCode::MoveToOperand, 1, "+r*"},
     };
     for (const Case& c : cases) {
         calc.PendingOp[0] = c.pending;
@@ -144,7 +144,7 @@ TEST_F(KeyInterpreterTest, ClearKeepsParenthesesAndOperand) {
     Press("C");
     EXPECT_EQ(calc.ParenDepth, 1);
     EXPECT_EQ(calc.Operand[1][2], 3);  // the saved operand
-    EXPECT_EQ(calc.PendingOp[1], '+');
+    EXPECT_EQ(calc.PendingOp[1], KeyCode::Plus);
     EXPECT_EQ(calc.VectorOnly, 0);
     EXPECT_EQ(Shown(), "0;0;0");
 }
@@ -187,7 +187,7 @@ TEST(MemoryRecall, PutsFieldsAndOperandBack) {
         int slot;
         const char* texts;    // the three fields afterwards
         double operand[3];
-        int state;
+        EntryStateValue state;
     } const cases[] = {
         {"what M1 stored", "1;2;3+4;5;6!C9+", 0, "4;5;6", {1, 2, 3}, EntryIdle},
         {"M2, with a sign and a fraction", "1_+3A4;_2@C", 1, "0.75;-2;0", {-1, 0, 0}, EntryIdle},
@@ -215,7 +215,7 @@ TEST_F(KeyInterpreterTest, CodesHandledElsewhere) {
         char code;
         const char* call;
     } cases[] = {
-        {'O', "CopyAsText 0"}, {'o', "CopyAsText 0"}, {'T', "PasteFromClipboard"},
+        {'O', "CopyAsText vector"}, {'o', "CopyAsText vector"}, {'T', "PasteFromClipboard"},
         {'M', "ConvertEuro"}, {'N', "ConvertDollar"}, {'n', "ConvertDollar"},
         {'L', "EvaluateListFile"}, {'Z', "CompoundInterest"}, {'z', "CompoundInterest"},
         {'J', "EndValueOfPayments"},
@@ -223,12 +223,12 @@ TEST_F(KeyInterpreterTest, CodesHandledElsewhere) {
     for (const Case& c : cases) {
         host.calls.clear();
         svc.controls.clear();
-        calc.HandleKey(c.code);
+        calc.HandleKey(CodeOf(c.code));
         EXPECT_EQ(host.calls, std::vector<std::string>{c.call}) << c.code;
-        EXPECT_EQ(svc.controls.count(400), 1u) << c.code;  // the active field is shown again
+        EXPECT_EQ(svc.controls.count(FirstFieldId), 1u) << c.code;  // the active field is shown again
     }
     Press("+O");
-    EXPECT_EQ(host.calls.back(), "CopyAsText 1");  // the task, once an operator was used
+    EXPECT_EQ(host.calls.back(), "CopyAsText task");  // the task, once an operator was used
 
     Press("h");
     EXPECT_EQ(svc.help, std::vector<int>{-1});
@@ -245,8 +245,8 @@ TEST_F(KeyInterpreterTest, EveryByteIsSafe) {
     // Bytes 128..255 arrive as negative codes: nothing but the field shown again.
     for (int b = 128; b < 256; ++b) {
         svc.controls.clear();
-        calc.HandleKey(static_cast<char>(b));
-        EXPECT_EQ(svc.controls.count(400), 1u) << b;
+        calc.HandleKey(CodeOf(static_cast<char>(b)));
+        EXPECT_EQ(svc.controls.count(FirstFieldId), 1u) << b;
     }
     EXPECT_EQ(Shown(), "0;0;0");
     EXPECT_TRUE(host.calls.empty());
@@ -255,7 +255,7 @@ TEST_F(KeyInterpreterTest, EveryByteIsSafe) {
     unsigned state = 12345;
     for (int n = 0; n < 50000; ++n) {
         state = state * 1103515245u + 12345u;
-        calc.HandleKey(static_cast<char>((state >> 16) & 0xff));
+        calc.HandleKey(CodeOf(static_cast<char>((state >> 16) & 0xff)));
         ASSERT_TRUE(calc.ComponentCount == 2 || calc.ComponentCount == 3);
         ASSERT_TRUE(calc.ParenDepth == 0 || calc.ParenDepth == 1);
         ASSERT_TRUE(values.ActiveField >= 0 && values.ActiveField < 3);

@@ -127,7 +127,7 @@ TEST(HistoryEntries, PutBackFillsTheFieldsAsAPastedVector) {
     EXPECT_EQ(run.services.Field(0), "5");
     EXPECT_EQ(run.services.Field(1), "3");
     EXPECT_EQ(run.services.Field(2), "9");
-    EXPECT_EQ(run.zelto.Calc().PendingOp[0], '+');
+    EXPECT_EQ(run.zelto.Calc().PendingOp[0], KeyCode::Plus);
     EXPECT_EQ(run.zelto.Calc().Operand[0][0], 9);
     EXPECT_EQ(run.zelto.History().Size(), 2u);  // a put-back is no computation
     // With two components only the first two become fields.

@@ -81,13 +81,14 @@ TEST_F(QImageCanvasTest, FontIsAboutSevenPixelsACharacter) {
 TEST_F(QImageCanvasTest, VectorAndTaskPicturesAreWhiteWithBlueBrackets) {
     for (int i = 0; i < 3; ++i) calc.FieldText[i] = std::to_string(i + 1);
     calc.Operand[0][0] = 1;
-    calc.PendingOp[0] = '+';
+    calc.PendingOp[0] = zelto::KeyCode::Plus;
     struct Case {
-        int kind, width, height;
+        zelto::PictureKind kind;
+        int width, height;
         int bracketX;  // where the left arch begins, at y 13
     };
-    for (const Case& c : {Case{1, 75, 70, 9}, Case{2, 150, 70, 9}}) {
-        SCOPED_TRACE(c.kind);
+    for (const Case& c : {Case{zelto::PictureKind::Vector, 75, 70, 9}, Case{zelto::PictureKind::Task, 150, 70, 9}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
         ASSERT_TRUE(zelto::RenderPicture(calc, c.kind, 0, 0, 0));
         const QImage& p = svc.picture;
         EXPECT_EQ(p.width(), c.width);
@@ -106,7 +107,7 @@ TEST_F(QImageCanvasTest, AnglePictureHasBlackRules) {
     calc.Operand[0][0] = 1;
     calc.FieldText[0] = "1";
     calc.FieldText[1] = "1";
-    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureAngle, 1, std::sqrt(2.0), 1));
+    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Angle, 1, std::sqrt(2.0), 1));
     const QImage& p = svc.picture;
     EXPECT_EQ(p.width(), 607);
     EXPECT_EQ(p.height(), 175);
@@ -129,7 +130,7 @@ TEST_F(QImageCanvasTest, PaymentTablePictureIsSizedByItsRows) {
         out << "5 2\n5 2 100\n";
     }
     values.ListFileName = path.string();
-    const bool made = zelto::RenderPicture(calc, zelto::PicturePaymentTable, 0, 0, 0);
+    const bool made = zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable, 0, 0, 0);
     std::filesystem::remove(path);
     ASSERT_TRUE(made);
     const QImage& p = svc.picture;

@@ -200,10 +200,10 @@ TEST_F(WindowTest, HistoryWindowListsCopiesAndPutsBack) {
     Type("c");
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(QStringList({FieldText(0), FieldText(1), FieldText(2)}), QStringList({"5", "7", "9"}));
-    window->App().HandleKey('=');  // nothing pending: no entry
-    window->App().HandleKey('+');
-    window->App().HandleKey('1');
-    window->App().HandleKey('=');
+    window->App().HandleKey(KeyCode::Equals);  // nothing pending: no entry
+    window->App().HandleKey(KeyCode::Plus);
+    window->App().HandleKey(KeyCode::Digit1);
+    window->App().HandleKey(KeyCode::Equals);
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(2)->text(), "(5 ; 7 ; 9) + (0 ; 1 ; 0) = (5 ; 8 ; 9)");
 
@@ -515,7 +515,7 @@ TEST_F(WindowTest, PopupOpensFromMouseAndKeyboard) {
     }
 }
 
-QAction* ActionOf(QMenu* menu, int id) {
+QAction* ActionOf(QMenu* menu, MenuCommand id) {
     // Items keep the menu table's order; find the text of the id, then the action.
     const char* text = nullptr;
     for (const MenuEntry& e : CalculatorMenu())
@@ -535,16 +535,18 @@ TEST_F(WindowTest, PopupHelpCommandsOpenTheirPagesAlsoInTheErrorState) {
     window->App().Calc().SetFieldError();
     ASSERT_EQ(window->App().Calc().EntryState, EntryError);
     const struct {
-        int id;
+        MenuCommand id;
         const char* page;
-    } cases[] = {{500, "main.html"}, {510, "clipboard.html"}, {506, "commandline.html"}};
+    } cases[] = {{MenuCommand::MainHelp, "main.html"},
+                 {MenuCommand::ClipboardHelp, "clipboard.html"},
+                 {MenuCommand::CommandLineHelp, "commandline.html"}};
     for (const auto& c : cases) {
         QAction* action = ActionOf(window->Menu(), c.id);
-        ASSERT_NE(action, nullptr) << c.id;
+        ASSERT_NE(action, nullptr) << c.page;
         action->trigger();
         ASSERT_NE(services->Help(), nullptr);
         EXPECT_TRUE(services->Help()->isVisible());
-        EXPECT_TRUE(services->Help()->Browser()->source().toString().endsWith(c.page)) << c.id;
+        EXPECT_TRUE(services->Help()->Browser()->source().toString().endsWith(c.page)) << c.page;
         EXPECT_FALSE(services->Help()->Browser()->toPlainText().trimmed().isEmpty());
     }
     window->activateWindow();
@@ -560,15 +562,15 @@ TEST_F(WindowTest, PopupHelpCommandsOpenTheirPagesAlsoInTheErrorState) {
 
 TEST_F(WindowTest, PopupCopyCommandsReachTheClipboard) {
     Type("1;2;3");
-    ActionOf(window->Menu(), 504)->trigger();
+    ActionOf(window->Menu(), MenuCommand::CopyVectorText)->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "(1.00 ; 2.00 ; 3.00)");
     EXPECT_TRUE(boxes->texts.isEmpty());
-    ActionOf(window->Menu(), 507)->trigger();
+    ActionOf(window->Menu(), MenuCommand::CopyVectorPicture)->trigger();
     const QImage picture = QApplication::clipboard()->image();
     EXPECT_EQ(picture.size(), QSize(75, 70));
     // The pasted task is evaluated by the next "=".
     QApplication::clipboard()->setText("(1;2;3)+(4;5;6)");
-    ActionOf(window->Menu(), 509)->trigger();
+    ActionOf(window->Menu(), MenuCommand::Paste)->trigger();
     Type("=");
     EXPECT_EQ(FieldText(0), "5");
     EXPECT_EQ(FieldText(2), "9");

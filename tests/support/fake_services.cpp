@@ -32,7 +32,7 @@ std::optional<std::string> FakeServices::AskText(const std::string&, const std::
 }
 
 std::string FakeServices::Field(int i) const {
-    auto it = controls.find(400 + i);
+    auto it = controls.find(FirstFieldId + i);
     return it == controls.end() ? "0" : it->second;
 }
 

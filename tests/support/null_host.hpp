@@ -16,7 +16,7 @@ public:
     void ConvertEuro() override {}
     void ConvertDollar() override {}
     void EvaluateListFile() override {}
-    void CopyAsText(int) override {}
+    void CopyAsText(CopyWhat) override {}
     void PasteFromClipboard() override {}
     void RenderAnglePicture(double, double, double) override {}
 };

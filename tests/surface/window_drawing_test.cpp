@@ -55,14 +55,14 @@ TEST_F(WindowDrawingTest, OperatorLabelMovesLeftForMoveToOperand) {
         int left;
     };
     const Case cases[] = {
-        {zelto::codes::MoveToOperand, 1, "+r*", 85},
+        {zelto::CharOf(zelto::KeyCode::MoveToOperand), 1, "+r*", 85},
         {'P', 1, ".(", 93},
         {'K', 0, "x", 93},
         {'+', 0, "+", 93},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        calc.PendingOp[0] = c.op;
+        calc.PendingOp[0] = zelto::CodeOf(c.op);
         calc.ParenDepth = c.depth;
         calc.DrawOpLabel();  // the engine sets the label
         RecordingCanvas canvas;
