@@ -1,6 +1,7 @@
 #include "engine/decimal.hpp"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -64,11 +65,53 @@ const char* ScanDecimal(const char* first, const char* last) {
     return p;
 }
 
+// One pass over the number; the common short ones are converted right here.
+// With at most 19 digits, a digit string m of at most 2^53 and a power of ten
+// 10^k with |k| <= 22 are both exact doubles, so m * 10^k or m / 10^-k,
+// rounded once, is the correctly rounded value, as strtod gives it. Longer
+// numbers and larger exponents go to the full conversion.
 const char* ReadDecimal(const char* first, const char* last, double& value) {
-    const char* end = ScanDecimal(first, last);
-    if (end == nullptr) return nullptr;
-    value = Convert(first, end);
-    return end;
+    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (first == nullptr || first == last) return nullptr;
+    const char* p = first;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    std::uint64_t mantissa = 0;
+    int digits = 0, fraction = 0;
+    const char* integerStart = p;
+    for (; p != last && IsDigit(*p); ++p, ++digits)
+        if (digits < 19) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    bool anyDigit = p != integerStart;
+    if (p != last && *p == '.') {
+        const char* fractionStart = ++p;
+        for (; p != last && IsDigit(*p); ++p, ++digits, ++fraction)
+            if (digits < 19) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        anyDigit = anyDigit || p != fractionStart;
+    }
+    if (!anyDigit) return nullptr;
+    int exponent = 0;
+    if (p != last && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        const bool negativeExponent = q != last && *q == '-';
+        if (q != last && (*q == '+' || *q == '-')) ++q;
+        if (q != last && IsDigit(*q)) {
+            for (; q != last && IsDigit(*q); ++q)
+                if (exponent < 100000) exponent = exponent * 10 + (*q - '0');
+            if (negativeExponent) exponent = -exponent;
+            p = q;
+        }
+    }
+    const int scale = exponent - fraction;
+    if (digits <= 19 && mantissa <= (std::uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
+        const double m = static_cast<double>(mantissa);
+        const double v = scale < 0 ? m / PowersOfTen[-scale] : m * PowersOfTen[scale];
+        value = negative ? -v : v;
+        return p;
+    }
+    value = Convert(first, p);
+    return p;
 }
 
 }  // namespace zelto

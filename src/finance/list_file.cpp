@@ -1,6 +1,8 @@
 #include "finance/list_file.hpp"
 
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +46,28 @@ std::string Format(const char* format, double value) {
     std::snprintf(text, sizeof text, format, value);
     return text;
 }
+
+// pow(factor, years), remembered for the last few pairs: a plan repeats its
+// rates and periods, and pow gives the same bits for the same arguments.
+class GrowthFactors {
+public:
+    double Power(double factor, long long years) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(factor);
+        Entry& e = entries_[((bits ^ static_cast<std::uint64_t>(years)) * 0x9E3779B97F4A7C15u) >> 60];
+        if (e.used && e.bits == bits && e.years == years) return e.power;
+        e = {bits, years, std::pow(factor, static_cast<double>(years)), true};
+        return e.power;
+    }
+
+private:
+    struct Entry {
+        std::uint64_t bits = 0;
+        long long years = 0;
+        double power = 0;
+        bool used = false;
+    };
+    Entry entries_[16];
+};
 
 // One reading of the list file: the three modes share it.
 class ListReading {
@@ -141,7 +165,7 @@ private:
         if (years == 1)
             calc_.ListCapital = factor * calc_.ListCapital;
         else if (years != 0)
-            calc_.ListCapital = std::pow(factor, static_cast<double>(years)) * calc_.ListCapital;
+            calc_.ListCapital = growth_.Power(factor, years) * calc_.ListCapital;
         if (canvas_) canvas_->DrawText(ColumnX[2], RowY(rows_), Format("%g", calc_.ListCapital));
     }
 
@@ -183,6 +207,7 @@ private:
     bool hasStartValue_ = false;
     double startValue_ = 0;
     int fieldErrors_ = 0;
+    GrowthFactors growth_;
 };
 
 // The file not there keeps its own words; any other cause is named.

@@ -59,11 +59,15 @@ bool HasExponent(const char* first, const char* last) {
 // mark that no digits follow ("5e", "5e+") and drops it: so does this.
 Scan ScanNumber(const char*& p, const char* last, double& value) {
     const char* start = SkipSpace(p, last);
-    if (IsRefusedForm(start, last)) return Scan::Refused;
-    // The letters that are not refused are no number either.
-    if (StartsHexadecimal(start, last) || StartsWord(SkipSign(start, last), last, "inf")) return Scan::NoNumber;
-    const char* end = ReadDecimal(start, last, value);
-    if (!end) return Scan::NoNumber;
+    double number = 0;
+    const char* end = ReadDecimal(start, last, number);
+    // A form of letters reads as no number or as the "0" before an "x".
+    if (!end || (end != last && Lower(*end) == 'x')) {
+        if (IsRefusedForm(start, last)) return Scan::Refused;
+        // Letters that are not refused are no number to scanf either.
+        if (!end || StartsHexadecimal(start, last)) return Scan::NoNumber;
+    }
+    value = number;
     if (end != last && Lower(*end) == 'e' && !HasExponent(start, end)) {
         ++end;
         if (end != last && (*end == '+' || *end == '-')) ++end;
