@@ -257,8 +257,8 @@ void CalculatorWindow::BuildMenu() {
 
 void CalculatorWindow::BuildZoomKeys() {
     for (const MenuEntry& entry : CalculatorMenu())
-        if (entry.kind == MenuEntry::Item && entry.id >= Zoom100Command && entry.id <= Zoom300Command) {
-            const int percent = ZoomSteps[entry.id - Zoom100Command];
+        if (entry.kind == MenuEntry::Item && entry.id >= MenuCommand::Zoom100 && entry.id <= MenuCommand::Zoom300) {
+            const int percent = ZoomSteps[static_cast<int>(entry.id) - static_cast<int>(MenuCommand::Zoom100)];
             for (QAction* a : menu_->findChildren<QAction*>())
                 if (a->text() == QString::fromUtf8(entry.text)) zoomActions_[percent] = a;
         }
@@ -426,8 +426,8 @@ void CalculatorWindow::RunSystemCommand(MenuCommand id) {
         ShowHistory();
         return;
     }
-    if (id >= Zoom100Command && id <= Zoom300Command) {
-        SetZoom(ZoomSteps[id - Zoom100Command]);
+    if (id >= MenuCommand::Zoom100 && id <= MenuCommand::Zoom300) {
+        SetZoom(ZoomSteps[static_cast<int>(id) - static_cast<int>(MenuCommand::Zoom100)]);
         return;
     }
     const std::string listFile = values_.ListFileName;

@@ -58,7 +58,7 @@ private:
     QTimer timer_;
 };
 
-QAction* ActionOf(QMenu* menu, int id);
+QAction* ActionOf(QMenu* menu, MenuCommand id);
 
 QAction* ActionOfText(QMenu* menu, const QString& text) {
     QList<QMenu*> menus{menu};
@@ -280,10 +280,10 @@ TEST_F(WindowTest, ZoomMultipliesThePixelsAndKeepsTheLayout) {
     // Pictures for the clipboard keep their sizes.
     ActionOfText(window->Menu(), "300 %")->trigger();
     Type("1;2;3");
-    ActionOf(window->Menu(), 507)->trigger();
+    ActionOf(window->Menu(), MenuCommand::CopyVectorPicture)->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(75, 70));
     Type("+4;5;6");
-    ActionOf(window->Menu(), 508)->trigger();
+    ActionOf(window->Menu(), MenuCommand::CopyTaskPicture)->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(150, 70));
 }
 
