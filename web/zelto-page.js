@@ -528,6 +528,10 @@
     if (e.key === 'Enter') kind = 1;
     else if (e.key === 'Backspace') kind = 2;
     else if (e.key === 'F1') kind = 3;
+    // As on the desktop: Escape is the clear key, and the keypad's decimal key
+    // the decimal point on every layout (also where it types a comma, the angle key).
+    else if (e.key === 'Escape') character = 'C'.codePointAt(0);
+    else if (e.code === 'NumpadDecimal') character = '.'.codePointAt(0);
     else if ([...e.key].length === 1) character = e.key.codePointAt(0);
     else return;
     const code = M._zelto_accelerator(kind, character);

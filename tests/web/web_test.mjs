@@ -124,6 +124,8 @@ describe('the page', () => {
       { name: 'scalar product typed', keys: '1;2;3s4;5;6=', script: '1;2;3s4;5;6=' },
       { name: 'mixed fraction times a number, with Backspace', keys: '3a1a2*27', backspace: true, enter: true,
         script: '3a1a2*27{Backspace}{Enter}' },
+      { name: 'Escape clears like C, the keypad decimal key is the point', keys: '12', escape: true,
+        after: '3', numpadDecimal: true, last: '5', script: '12c3.5' },
       { name: 'compound interest clicked', clicks: ['1', '0', '0', '0', ';', '5', ';', '2', 'Kn'],
         script: '1000;5;2[Kn]' },
       { name: 'sign and two components clicked', clicks: ['2<->3', '7', '+/-', ';', '2', '*', ';', '3', '='],
@@ -136,6 +138,10 @@ describe('the page', () => {
       await page.evaluate(() => window.zeltoReady);
       if (c.keys) await page.keyboard.type(c.keys);
       if (c.backspace) await page.keyboard.press('Backspace');
+      if (c.escape) await page.keyboard.press('Escape');
+      if (c.after) await page.keyboard.type(c.after);
+      if (c.numpadDecimal) await page.keyboard.press('NumpadDecimal');
+      if (c.last) await page.keyboard.type(c.last);
       if (c.enter) await page.keyboard.press('Enter');
       for (const caption of c.clicks || []) await keyButton(page, caption).click();
       await settle(page);
