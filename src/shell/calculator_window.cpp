@@ -176,6 +176,14 @@ void CalculatorWindow::ShowHistory() {
             // Typing goes on in the calculator.
             activateWindow();
         });
+        // Beside the calculator, where it covers none of it, if the screen has room.
+        const QRect frame = frameGeometry();
+        QPoint place(frame.right() + 8, frame.top());
+        if (const QScreen* s = screen()) {
+            const QRect room = s->availableGeometry();
+            if (place.x() + history_->width() > room.right()) place.setX(qMax(room.left(), frame.left() - history_->width() - 8));
+        }
+        history_->move(place);
     }
     history_->Refresh();
     history_->show();
