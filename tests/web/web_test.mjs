@@ -259,6 +259,10 @@ describe('the page', () => {
     });
     const expected = nativeBatch('1;0;0,1;1;0=', { args: ['n'] }).match(/clipboard: picture (\d+x\d+)/)[1];
     assert.equal(picture, expected);
+    // Where the desktop starts its paint program, a click on the hint offers the picture.
+    const download = page.waitForEvent('download');
+    await page.click('#client', { position: { x: 300, y: 230 } });
+    assert.equal((await download).suggestedFilename(), 'zelto.png');
     assert.deepEqual(errors, []);
     await context.close();
   });
