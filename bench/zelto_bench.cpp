@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <locale.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "surface/window_drawing.hpp"
 #include "commands/zelto.hpp"
 #include "engine/calculator.hpp"
+#include "engine/decimal.hpp"
 #include "finance/list_file.hpp"
 #include "shell/calculator_window.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
@@ -84,6 +87,31 @@ void BM_ReadField(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(texts)));
 }
 BENCHMARK(BM_ReadField);
+
+// The one decimal reader against strtod in the C locale on the same texts:
+// field values, list-file rates and a long digit string.
+const char* const kDecimals[] = {"0.3", "1.95583", "123456.789012", "5", "-2.5e-3", "1e5",
+                                 "3.14159265358979323846264338327950288"};
+
+void BM_ReadDecimal(benchmark::State& state) {
+    for (auto _ : state)
+        for (const char* text : kDecimals) {
+            double value = 0;
+            benchmark::DoNotOptimize(ReadDecimal(text, text + std::strlen(text), value));
+            benchmark::DoNotOptimize(value);
+        }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(kDecimals)));
+}
+BENCHMARK(BM_ReadDecimal);
+
+void BM_StrtodCLocale(benchmark::State& state) {
+    const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    for (auto _ : state)
+        for (const char* text : kDecimals) benchmark::DoNotOptimize(strtod_l(text, nullptr, c));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(kDecimals)));
+    freelocale(c);
+}
+BENCHMARK(BM_StrtodCLocale);
 
 // A file of n lines that `write` makes, kept in a private folder for the run.
 template <typename Write>
