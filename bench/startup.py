@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Time from starting a program to its first painted frame, under Xvfb.
 
-    bench/startup.py ZELTO MINIMAL_WINDOW [RUNS]
+    bench/startup.py ZELTO MINIMAL_WINDOW [RUNS] [--before OLD_ZELTO]
 
 Starts a private Xvfb (its screen kept in a file, so polling it is cheap), then runs zelto and the minimal Qt window (40 buttons,
 bench/minimal_window.cpp) in turn, RUNS times each, interleaved. A frame
 counts as painted once the screen shows at least MIN_BLUE pure blue pixels:
 zelto's background and the minimal window's ground are both that blue. After
-the first frame the resident memory (VmRSS) is read from /proc. Prints the
-medians and their ratios.
+the first frame the resident memory (VmRSS) is read from /proc. With
+--before, an older zelto (built from an earlier commit) runs in the same
+rounds. Prints the medians and their ratios.
 """
 import os
 import statistics
@@ -62,6 +63,18 @@ def rss_kib(pid):
     return 0
 
 
+def cpu_seconds(pid):
+    """CPU time of every thread so far, from the scheduler's own count (nanoseconds)."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return total / 1e9
+
+
 def first_frame(command, display, cwd):
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     start = time.monotonic()
@@ -73,7 +86,7 @@ def first_frame(command, display, cwd):
             if time.monotonic() - start > TIME_OUT:
                 raise SystemExit("%s showed no frame within %g s" % (command[0], TIME_OUT))
         elapsed = time.monotonic() - start
-        return elapsed, rss_kib(process.pid)
+        return elapsed, rss_kib(process.pid), cpu_seconds(process.pid)
     finally:
         process.terminate()
         process.wait()
@@ -83,38 +96,54 @@ def first_frame(command, display, cwd):
 
 
 def main():
-    if len(sys.argv) < 3:
+    args = sys.argv[1:]
+    before = None
+    if "--before" in args:
+        i = args.index("--before")
+        before = os.path.abspath(args[i + 1])
+        del args[i:i + 2]
+    if len(args) < 2:
         raise SystemExit(__doc__)
-    zelto, minimal = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 9
+    zelto, minimal = os.path.abspath(args[0]), os.path.abspath(args[1])
+    runs = int(args[2]) if len(args) > 2 else 9
     global SCREEN_FILE
     fbdir = tempfile.TemporaryDirectory()
     xvfb, display = start_xvfb(fbdir.name)
     SCREEN_FILE = os.path.join(fbdir.name, "Xvfb_screen0")
-    times = {"zelto": [], "minimal": []}
-    memory = {"zelto": [], "minimal": []}
+    programs = [("zelto", zelto), ("minimal", minimal)] + ([("before", before)] if before else [])
+    times = {name: [] for name, _ in programs}
+    memory = {name: [] for name, _ in programs}
+    cpu = {name: [] for name, _ in programs}
     try:
         with tempfile.TemporaryDirectory() as cwd:
             first_frame([minimal], display, cwd)  # warms the caches (fonts, libraries)
             for i in range(runs):
-                order = [("zelto", zelto), ("minimal", minimal)]
+                order = list(programs)
                 if i % 2:
                     order.reverse()
                 for name, program in order:
-                    elapsed, rss = first_frame([program], display, cwd)
+                    elapsed, rss, used = first_frame([program], display, cwd)
                     times[name].append(elapsed)
                     memory[name].append(rss)
+                    cpu[name].append(used)
     finally:
         xvfb.terminate()
         xvfb.wait()
         fbdir.cleanup()
     t = {k: statistics.median(v) for k, v in times.items()}
     m = {k: statistics.median(v) for k, v in memory.items()}
+    c = {k: statistics.median(v) for k, v in cpu.items()}
     print("runs: %d each, interleaved" % runs)
     print("first painted frame: zelto %.1f ms, minimal Qt window %.1f ms, ratio %.2f"
           % (t["zelto"] * 1000, t["minimal"] * 1000, t["zelto"] / t["minimal"]))
+    print("CPU to first frame:  zelto %.1f ms, minimal Qt window %.1f ms, ratio %.2f"
+          % (c["zelto"] * 1000, c["minimal"] * 1000, c["zelto"] / c["minimal"]))
     print("resident memory:     zelto %.1f MiB, minimal Qt window %.1f MiB, ratio %.2f"
           % (m["zelto"] / 1024, m["minimal"] / 1024, m["zelto"] / m["minimal"]))
+    if before:
+        print("against before:      first frame %.1f ms, ratio %.2f; CPU %.1f ms, ratio %.2f; memory %.1f MiB, ratio %.2f"
+              % (t["before"] * 1000, t["zelto"] / t["before"], c["before"] * 1000, c["zelto"] / c["before"],
+                 m["before"] / 1024, m["zelto"] / m["before"]))
 
 
 if __name__ == "__main__":

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace zelto {
 
@@ -70,12 +69,6 @@ QImage RenderAppIcon(int size) {
     p.scale(size / kGrid, size / kGrid);
     DrawIcon(p);
     return image;
-}
-
-QIcon AppIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(RenderAppIcon(size)));
-    return icon;
 }
 
 }  // namespace zelto

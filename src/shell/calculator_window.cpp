@@ -21,6 +21,7 @@
 #include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
 #include "shell/app_icon.hpp"
+#include "surface/rings.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
 #include "history/kept_history.hpp"
 #include "shell/history_window.hpp"
@@ -37,8 +38,6 @@ constexpr int kClientHeight = DialogHeight * PixelsPerDialogUnit;  // 250 pixels
 const QSize kClientSize(kClientWidth, kClientHeight);
 constexpr int kWindowX = 48 * PixelsPerDialogUnit, kWindowY = 48 * PixelsPerDialogUnit;
 const QColor kFieldText(255, 255, 0);
-// The widest text a field shows: a sign and fifteen characters.
-constexpr const char* kWidestField = "-888888888888888";
 
 template <typename Control>
 QRect PixelRect(const Control& key) {
@@ -46,14 +45,10 @@ QRect PixelRect(const Control& key) {
             key.height * PixelsPerDialogUnit};
 }
 
-// The largest font of up to 14 pixels in which the widest field text fits.
-QFont FieldFont(int width) {
+QFont FieldFont() {
     QFont font = QImageCanvas::DrawingFont();
     font.setBold(true);
-    for (int pixels = 14; pixels > 6; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(kWidestField) <= width - 2) break;
-    }
+    font.setPixelSize(CalculatorWindow::FieldFontPixels);
     return font;
 }
 
@@ -222,10 +217,11 @@ void CalculatorWindow::BuildKeypad() {
     });
     for (std::size_t i = 1; i < grid.size(); ++i) setTabOrder(grid[i - 1], grid[i]);
     const auto fields = FieldControls();
+    const QFont fieldFont = FieldFont();
     for (std::size_t i = 0; i < fields.size() && i < FieldCount; ++i) {
         auto* label = new QLabel(QString::fromLatin1(fields[i].caption), this);
         label->setGeometry(PixelRect(fields[i]));
-        label->setFont(FieldFont(label->width()));
+        label->setFont(fieldFont);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setTextFormat(Qt::PlainText);
         QPalette palette = label->palette();
@@ -531,8 +527,8 @@ void CalculatorWindow::AfterCalculator() {
 }
 
 void CalculatorWindow::PaintBackground() {
-    backing_ = rings_.Rings(kClientSize, SurfaceRatio(), values_.RingStep);
-    drawnOnSurface_ = false;
+    const QFont fieldFont = FieldFont();
+    for (std::size_t i = 0; i < fields.size() && i < FieldCount; ++i) {
     QImageCanvas canvas(backing_);
     PaintHintLine(canvas, values_);
     hintShown_ = values_.PaintbrushHint;
@@ -541,14 +537,16 @@ void CalculatorWindow::PaintBackground() {
 }
 
 void CalculatorWindow::PaintHintBand() {
-    const QImage& rings = rings_.Rings(kClientSize, SurfaceRatio(), values_.RingStep);
+    const QFont fieldFont = FieldFont();
+    for (std::size_t i = 0; i < fields.size() && i < FieldCount; ++i) {
     const qreal ratio = backing_.devicePixelRatio();
     const int height = kClientHeight - HintBandTop;
+    const qreal bandTop = qFloor(HintBandTop * ratio);
     {
         QPainter painter(&backing_);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QRectF(0, HintBandTop, kClientWidth, height), rings,
-                          QRectF(0, HintBandTop * ratio, kClientWidth * ratio, height * ratio));
+        painter.drawImage(QRectF(0, HintBandTop, kClientWidth, height), hintBand_,
+                          QRectF(0, HintBandTop * ratio - bandTop, kClientWidth * ratio, height * ratio));
     }
     QImageCanvas canvas(backing_);
     PaintHintLine(canvas, values_);

@@ -72,9 +72,14 @@ public:
     QLabel* Field(int index) const { return fields_[index]; }
     QMenu* Menu() const { return menu_; }
     const QImage& BackingImage() const { return backing_; }
-    const RingCache& Rings() const { return rings_; }
 
     static constexpr int FlashMilliseconds = 100;
+    // The widest text a field shows: a sign and fifteen characters.
+    static constexpr const char* WidestFieldText = "-888888888888888";
+    // The fields' bold drawing font, in pixels: the largest size of up to 14 in
+    // which WidestFieldText fits a field less a pixel each side. Found once for
+    // the bundled font (a test keeps it true) rather than measured at every start.
+    static constexpr int FieldFontPixels = 10;
     // The band at the bottom that holds the hint line, in client pixels.
     static constexpr int HintBandTop = 218;
 
@@ -117,7 +122,7 @@ private:
     QLabel* fields_[FieldCount] = {};
     QMenu* menu_ = nullptr;
     QImage backing_;
-    RingCache rings_;
+    QImage hintBand_;  // the rings under the hint line, as first painted
     bool backgroundPainted_ = false;
     int hintShown_ = 0;  // the PaintbrushHint that the hint line shows
     QTimer flashTimer_;

@@ -23,6 +23,7 @@
 #include "qtcanvas/qimage_canvas.hpp"
 #include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
+#include "shell/app_icon.hpp"
 #include "shell/calculator_window.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
 #include "shell/help_window.hpp"
@@ -735,6 +736,38 @@ TEST_F(RememberedTest, APositionOffEveryScreenIsNotTaken) {
     CalculatorWindow restored(second, *services);
     restored.RestoreRemembered();
     EXPECT_EQ(restored.pos(), QPoint(96, 96));
+}
+
+// The fields' font size is a constant worked out for the bundled font: it is
+// still the largest of up to 14 pixels in which the widest text fits each field.
+TEST(FieldFont, IsTheLargestInWhichTheWidestTextFits) {
+    testing::TestApp();
+    QFont font = QImageCanvas::DrawingFont();
+    font.setBold(true);
+    for (const KeyDescription& field : FieldControls()) {
+        SCOPED_TRACE(field.id);
+        const int room = field.width * PixelsPerDialogUnit - 2;
+        int fits = 0;
+        for (int pixels = 14; pixels > 6 && !fits; --pixels) {
+            font.setPixelSize(pixels);
+            if (QFontMetrics(font).horizontalAdvance(CalculatorWindow::WidestFieldText) <= room) fits = pixels;
+        }
+        EXPECT_EQ(CalculatorWindow::FieldFontPixels, fits ? fits : 7);
+    }
+}
+
+// The window's icon is read from bitmaps rendered at build time: each size
+// offered is there and is the drawing itself.
+TEST(WindowIcon, OffersTheRenderedDrawingAtEachSize) {
+    testing::TestApp();
+    const QIcon icon = AppIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_EQ(sizes.size(), 5);
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(size.width());
+        const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, RenderAppIcon(size.width()).convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 }  // namespace
