@@ -320,7 +320,7 @@ void CalculatorWindow::LayOut() {
     const auto fields = FieldControls();
     for (std::size_t i = 0; i < fields.size() && i < 3; ++i) {
         const QRect r = PixelRect(fields[i]);
-        QFont font = FieldFont(r.width());
+        QFont font = FieldFont();
         font.setPixelSize(qRound(font.pixelSize() * z));
         fields_[i]->setGeometry(scaled(r));
         fields_[i]->setFont(font);
@@ -527,8 +527,16 @@ void CalculatorWindow::AfterCalculator() {
 }
 
 void CalculatorWindow::PaintBackground() {
-    const QFont fieldFont = FieldFont();
-    for (std::size_t i = 0; i < fields.size() && i < FieldCount; ++i) {
+    // The rings are painted straight into the one image of the window; only the
+    // strip under the hint line, the one part painted again over them, is kept apart.
+    backing_ = ClientImage(kClientSize, SurfaceRatio());
+    {
+        QImageCanvas rings(backing_);
+        PaintRingsQuickly(rings, kClientWidth, kClientHeight, values_.RingStep);
+    }
+    const int bandTop = qFloor(HintBandTop * backing_.devicePixelRatio());
+    hintBand_ = backing_.copy(0, bandTop, backing_.width(), backing_.height() - bandTop);
+    drawnOnSurface_ = false;
     QImageCanvas canvas(backing_);
     PaintHintLine(canvas, values_);
     hintShown_ = values_.PaintbrushHint;
@@ -537,8 +545,6 @@ void CalculatorWindow::PaintBackground() {
 }
 
 void CalculatorWindow::PaintHintBand() {
-    const QFont fieldFont = FieldFont();
-    for (std::size_t i = 0; i < fields.size() && i < FieldCount; ++i) {
     const qreal ratio = backing_.devicePixelRatio();
     const int height = kClientHeight - HintBandTop;
     const qreal bandTop = qFloor(HintBandTop * ratio);

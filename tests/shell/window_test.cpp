@@ -744,7 +744,7 @@ TEST(FieldFont, IsTheLargestInWhichTheWidestTextFits) {
     testing::TestApp();
     QFont font = QImageCanvas::DrawingFont();
     font.setBold(true);
-    for (const KeyDescription& field : FieldControls()) {
+    for (const FieldControl& field : FieldControls()) {
         SCOPED_TRACE(field.id);
         const int room = field.width * PixelsPerDialogUnit - 2;
         int fits = 0;
