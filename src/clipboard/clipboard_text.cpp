@@ -1,5 +1,7 @@
 #include "clipboard/clipboard_text.hpp"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "engine/calculator.hpp"
 #include "engine/decimal.hpp"
 #include "platform/services.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
 
@@ -18,15 +21,16 @@ namespace {
 // Texts exchanged with the clipboard are held to at most this many characters.
 constexpr std::size_t MaxClipboardText = 254;
 
-constexpr const char* TooLongToPasteText = "copied string is too long";
-constexpr const char* TooLongToPasteCaption = "user error";
-constexpr const char* NoSpacesTooLongText = "nospaces_at_all():input string is too long";
-constexpr const char* NoSpacesTooLongCaption = "error";
+constexpr const char* TooLongToPasteText = ZELTO_TEXT("zelto", "copied string is too long");
+constexpr const char* TooLongToPasteCaption = ZELTO_TEXT("zelto", "user error");
+constexpr const char* NoSpacesTooLongText = ZELTO_TEXT("zelto", "nospaces_at_all():input string is too long");
+constexpr const char* NoSpacesTooLongCaption = ZELTO_TEXT("zelto", "error");
 // Only huge operand components ("%.2lf" writes every integer digit) make a
 // copied text this long. It is refused whole rather than cut inside a number.
-constexpr const char* TooLongToCopyText = "the text is too long to copy (more than 254 characters)";
-constexpr const char* TooLongToCopyCaption = "error";
-constexpr const char* CopiedCaption = "copied";
+constexpr const char* TooLongToCopyText =
+    ZELTO_TEXT("zelto", "the text is too long to copy (more than 254 characters)");
+constexpr const char* TooLongToCopyCaption = ZELTO_TEXT("zelto", "error");
+constexpr const char* CopiedCaption = ZELTO_TEXT("zelto", "copied");
 
 constexpr const char* ComponentSeparator = " ; ";
 

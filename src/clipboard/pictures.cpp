@@ -12,6 +12,7 @@
 #include "finance/list_file.hpp"
 #include "platform/canvas.hpp"
 #include "platform/services.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
 
@@ -43,9 +44,9 @@ constexpr const char* CosineFormat = "= %g";
 constexpr const char* DegreeLineFormat = "angle in degrees : alpha = 180.0 * %g / PI = %g";
 constexpr const char* DegreeMark = "o";
 
-constexpr const char* NoPictureText = "not enough memory for the picture";
-constexpr const char* NoPictureCaption = "memory error";
-constexpr const char* TooManyRowsCaption = "zelto: file input error";
+constexpr const char* NoPictureText = ZELTO_TEXT("zelto", "not enough memory for the picture");
+constexpr const char* NoPictureCaption = ZELTO_TEXT("zelto", "memory error");
+constexpr const char* TooManyRowsCaption = ZELTO_TEXT("zelto", "zelto: file input error");
 
 template <typename... Args>
 std::string Format(const char* format, Args... args) {

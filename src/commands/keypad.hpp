@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/key_code.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
 
@@ -89,7 +90,7 @@ struct MenuEntry {
     bool asksText = false;   // Item: it asks for a text with the one-line input dialog
 };
 std::span<const MenuEntry> CalculatorMenu();
-inline constexpr const char* CalculatorMenuTitle = "calculator";
+inline constexpr const char* CalculatorMenuTitle = ZELTO_TEXT("zelto", "calculator");
 
 // The item of the pop-up with that id, or null.
 const MenuEntry* FindMenuItem(int id);

@@ -9,18 +9,21 @@
 #include "finance/list_file.hpp"
 #include "finance/settings.hpp"
 #include "platform/services.hpp"
+#include "platform/translatable.hpp"
 #include "surface/window_drawing.hpp"
 
 namespace zelto {
 
 namespace {
 
-constexpr const char* kTableHintCaption = "zelto: hint";
-constexpr const char* kTableHintText =
-    "The table of annual payments or withdrawals\nhas just been copied as bitmap to the clipboard."
+constexpr const char* kTableHintCaption = ZELTO_TEXT("zelto", "zelto: hint");
+constexpr const char* kTableHintText = ZELTO_TEXT(
+    "zelto", "The table of annual payments or withdrawals\nhas just been copied as bitmap to the clipboard.");
+// The window words this sentence for the paint program it starts.
+constexpr const char* kTableHintPaintTip =
     "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
 
-constexpr const char* kAboutCaption = "About Zelto";
+constexpr const char* kAboutCaption = ZELTO_TEXT("zelto", "About Zelto");
 constexpr const char* kAboutText =
     "Zelto " ZELTO_VERSION
     "\n\nA calculator for vectors of two and three components\n"
@@ -29,16 +32,17 @@ constexpr const char* kAboutText =
     "Free software under the MIT licence\n"
     "(system menu: \"license conditions\").";
 
-constexpr const char* kLicenceCaption = "license conditions";
+constexpr const char* kLicenceCaption = ZELTO_TEXT("zelto", "license conditions");
 constexpr const char* kLicenceText =
-    "Zelto is free software under the MIT licence.\n\n"
-    "You may use, copy, modify, merge, publish, distribute, sublicense and sell\n"
-    "copies of it, free of charge, provided that the copyright notice and this\n"
-    "permission notice are included in all copies or substantial portions.\n\n"
-    "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR\n"
-    "IMPLIED. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY\n"
-    "CLAIM, DAMAGES OR OTHER LIABILITY ARISING FROM THE SOFTWARE OR ITS USE.\n\n"
-    "There are no fees. The full text is in the file LICENSE.";
+    ZELTO_TEXT("zelto",
+               "Zelto is free software under the MIT licence.\n\n"
+               "You may use, copy, modify, merge, publish, distribute, sublicense and sell\n"
+               "copies of it, free of charge, provided that the copyright notice and this\n"
+               "permission notice are included in all copies or substantial portions.\n\n"
+               "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR\n"
+               "IMPLIED. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY\n"
+               "CLAIM, DAMAGES OR OTHER LIABILITY ARISING FROM THE SOFTWARE OR ITS USE.\n\n"
+               "There are no fees. The full text is in the file LICENSE.");
 
 }  // namespace
 
@@ -60,7 +64,8 @@ void Zelto::PaymentTableToClipboard() {
     bool tableRead = false;
     if (RenderPicture(calc_, PictureKind::PaymentTable, 0, 0, 0, &tableRead) && tableRead) {
         values_.PaintbrushHint = 1;
-        services_.MessageBox(BoxOwner::MainWindow, kTableHintText, kTableHintCaption);
+        services_.MessageBox(BoxOwner::MainWindow, std::string(kTableHintText) + kTableHintPaintTip,
+                             kTableHintCaption);
     }
     calc_.MarkActiveField();
 }

@@ -7,6 +7,7 @@
 #include "engine/calculator.hpp"
 #include "engine/decimal.hpp"
 #include "platform/services.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
 
@@ -18,8 +19,8 @@ constexpr double RoundingScale = 10000000.0;
 constexpr double LargestFieldValue = 1e15;
 
 constexpr const char* ErrorText = "Error";
-constexpr const char* FractionZeroText = "division by zero";
-constexpr const char* FractionZeroCaption = "input error";
+constexpr const char* FractionZeroText = ZELTO_TEXT("zelto", "division by zero");
+constexpr const char* FractionZeroCaption = ZELTO_TEXT("zelto", "input error");
 
 // The decimal number at the start of text, 0 when there is none ("Error",
 // and also hexadecimal, "inf" and "nan", which strtod would take). Whatever

@@ -2,15 +2,17 @@
 
 #include "engine/calculator.hpp"
 #include "platform/services.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
 
 namespace {
 
 constexpr const char* SecondCommaText =
-    "comma has already been entered.\n"
-    "Multiple commata in angle-computations are not supported in this version of the program.";
-constexpr const char* SecondCommaCaption = "zelto: message";
+    ZELTO_TEXT("zelto",
+               "comma has already been entered.\n"
+               "Multiple commata in angle-computations are not supported in this version of the program.");
+constexpr const char* SecondCommaCaption = ZELTO_TEXT("zelto", "zelto: message");
 
 bool IsOperatorKey(KeyCode code) {
     switch (code) {

@@ -5,35 +5,38 @@
 
 #include "engine/calculator.hpp"
 #include "platform/services.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
 
 namespace {
 
 constexpr const char* LengthFormat = "%.2lf length units";
-constexpr const char* LengthCaption = "length of displayed vector:";
+constexpr const char* LengthCaption = ZELTO_TEXT("zelto", "length of displayed vector:");
 
-constexpr const char* NormaliseZeroText = "is not possible (length=0.0)";
-constexpr const char* NormaliseCaption = "normating vector";
+constexpr const char* NormaliseZeroText = ZELTO_TEXT("zelto", "is not possible (length=0.0)");
+constexpr const char* NormaliseCaption = ZELTO_TEXT("zelto", "normating vector");
 
 // Below this product of the two lengths the angle is not computed.
 constexpr double AngleThreshold = 0.0001;
 constexpr float HalfTurnDegrees = 180;
 constexpr double Pi = 3.141592653589793;
 
-constexpr const char* NoAngleText =
-    "at least one vector has a length of |x| = 0 -> therefor no angle calculation is possible";
-constexpr const char* NoAngleCaption = "zelto: user-entry error";
+constexpr const char* NoAngleText = ZELTO_TEXT(
+    "zelto", "at least one vector has a length of |x| = 0 -> therefor no angle calculation is possible");
+constexpr const char* NoAngleCaption = ZELTO_TEXT("zelto", "zelto: user-entry error");
 
 constexpr const char* AngleHintText =
-    "After hitting the 'OK' button below, the angle alpha (in RADians)\n"
-    "will be displayed in the second coordinate field\n"
-    "and the angle converted to DEGree in the third field.\n"
-    "The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )\n"
-    "(including the conversion of alpha to DEGrees)\n"
-    "has just been copied as bitmap to the clipboard.";
+    ZELTO_TEXT("zelto",
+               "After hitting the 'OK' button below, the angle alpha (in RADians)\n"
+               "will be displayed in the second coordinate field\n"
+               "and the angle converted to DEGree in the third field.\n"
+               "The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )\n"
+               "(including the conversion of alpha to DEGrees)\n"
+               "has just been copied as bitmap to the clipboard.");
+// The window words this sentence for the paint program it starts.
 constexpr const char* PaintTipText = "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
-constexpr const char* AngleHintCaption = "zelto: usage hint";
+constexpr const char* AngleHintCaption = ZELTO_TEXT("zelto", "zelto: usage hint");
 
 // "%.2lf" of the largest double has 309 digits before the point, so the
 // buffer holds every length, an infinity and NaN included.

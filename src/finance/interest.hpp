@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/translatable.hpp"
+
 namespace zelto {
 
 class Calculator;
@@ -15,10 +17,11 @@ void ConvertDollar(Calculator& calc);
 
 // Shown by EndValueOfPayments for more years than its count holds (32767);
 // the fields are left as they were.
-inline constexpr const char* EndValueYearsMessage = "number of years too large (at most 32767)";
+inline constexpr const char* EndValueYearsMessage =
+    ZELTO_TEXT("zelto", "number of years too large (at most 32767)");
 // A year count that is no number at all (only the operand can hold one, with
 // two components in use) is neither too large nor too small.
-inline constexpr const char* EndValueYearsNaNMessage = "number of years is not a number";
-inline constexpr const char* EndValueYearsCaption = "zelto: user-entry error";
+inline constexpr const char* EndValueYearsNaNMessage = ZELTO_TEXT("zelto", "number of years is not a number");
+inline constexpr const char* EndValueYearsCaption = ZELTO_TEXT("zelto", "zelto: user-entry error");
 
 }  // namespace zelto

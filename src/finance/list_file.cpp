@@ -16,6 +16,7 @@
 #include "finance/list_record.hpp"
 #include "platform/canvas.hpp"
 #include "platform/services.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
 
@@ -180,7 +181,8 @@ private:
 
     void ReportFieldError() {
         if (fieldErrors_++ < MaxFieldErrorBoxes)
-            calc_.Svc.MessageBox(BoxOwner::MainWindow, "list file field error", "zelto: file input error");
+            calc_.Svc.MessageBox(BoxOwner::MainWindow, ZELTO_TEXT("zelto", "list file field error"),
+                                 ZELTO_TEXT("zelto", "zelto: file input error"));
     }
 
     void DrawHead() {
@@ -220,7 +222,7 @@ void ReportUnreadable(Calculator& calc, const std::string& name, const InputFile
     } else {
         text = "list file '" + name + "' cannot be read: " + file.Cause();
     }
-    calc.Svc.MessageBox(BoxOwner::MainWindow, text, "zelto: file open error");
+    calc.Svc.MessageBox(BoxOwner::MainWindow, text, ZELTO_TEXT("zelto", "zelto: file open error"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "finance/input_file.hpp"
 #include "finance/line_reader.hpp"
 #include "platform/services.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
 
@@ -21,7 +22,7 @@ namespace {
 // Text buffers hold 254 characters and a terminator.
 constexpr int MaxLineLength = 254;
 
-constexpr const char* SettingsCaption = "zelto: .ini file input error";
+constexpr const char* SettingsCaption = ZELTO_TEXT("zelto", "zelto: .ini file input error");
 
 // Two numbers; the rest of a long first line is skipped, so the whole file may
 // be read, but never more than this.
@@ -89,9 +90,11 @@ bool ReadSettings(ProgramValues& values, Services& services, const std::string& 
     values.EuroRate = euro;
     values.DollarRate = dollar;
     if (euroRead == false)
-        services.MessageBox(BoxOwner::FocusWindow, "Euro currency conversion entry missing", SettingsCaption);
+        services.MessageBox(BoxOwner::FocusWindow,
+                            ZELTO_TEXT("zelto", "Euro currency conversion entry missing"), SettingsCaption);
     if (dollarRead == false)
-        services.MessageBox(BoxOwner::FocusWindow, "Dollar currency conversion entry missing", SettingsCaption);
+        services.MessageBox(BoxOwner::FocusWindow,
+                            ZELTO_TEXT("zelto", "Dollar currency conversion entry missing"), SettingsCaption);
     return true;
 }
 
@@ -142,7 +145,8 @@ void ReadSettingsFromStandardPlaces(ProgramValues& values, Services& services) {
 }
 
 void AskListFileName(ProgramValues& values, Services& services) {
-    auto answer = services.AskText("Options", "name of listfile for [KnL] ?", values.ListFileName, MaxLineLength);
+    auto answer =
+        services.AskText(ZELTO_TEXT("zelto", "Options"), ListFilePrompt, values.ListFileName, MaxLineLength);
     if (!answer) return;
     values.ListFileName = answer->substr(0, MaxLineLength);
     std::vector<char> caption(values.ListFileName.size() + 16);

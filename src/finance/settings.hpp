@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/translatable.hpp"
+
 namespace zelto {
 
 struct ProgramValues;
@@ -20,6 +22,8 @@ bool ReadSettings(ProgramValues& values, Services& services, const std::string& 
 void AskListFileName(ProgramValues& values, Services& services);
 
 inline constexpr const char* SettingsFileName = "zelto.ini";
+// The question of the list-file name dialog (the window offers a file dialog beside it).
+inline constexpr const char* ListFilePrompt = ZELTO_TEXT("zelto", "name of listfile for [KnL] ?");
 
 // Where the settings file is looked for, in this order: ./zelto.ini, then
 // $XDG_CONFIG_HOME/zelto/zelto.ini (default ~/.config), then zelto/zelto.ini

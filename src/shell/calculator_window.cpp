@@ -16,17 +16,22 @@
 #include <span>
 #include <cctype>
 
-#include "surface/window_drawing.hpp"
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
 #include "shell/app_icon.hpp"
 #include "surface/rings.hpp"
+#include "platform/identity.hpp"
+#include "platform/translatable.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
 #include "history/kept_history.hpp"
 #include "shell/history_window.hpp"
+#include "shell/app_icon.hpp"
+#include "shell/help_window.hpp"
 #include "shell/remembered.hpp"
+#include "shell/window_text.hpp"
 #include "surface/surface_click.hpp"
+#include "surface/window_drawing.hpp"
 
 namespace zelto {
 
@@ -96,6 +101,21 @@ std::optional<std::pair<QString, bool>> PastedNumber(QString text) {
     return std::make_pair(digits, match.captured(1) == "-");
 }
 
+// The about box of the window: the original's, with the pop-up named as it is
+// here, the home page and the settings file that was read.
+constexpr const char* kAboutCaption = ZELTO_TEXT("zelto", "About Zelto");
+constexpr const char* kAboutText =
+    ZELTO_TEXT("zelto",
+               "Zelto %1\n\nA calculator for vectors of two and three components\n"
+               "and for compound interest, annual payments and currencies.\n\n"
+               "Copyright (c) 2026 The Zelto developers.\n"
+               "Free software under the MIT licence\n"
+               "(pop-up menu: \"license conditions\").\n\n"
+               "Home page: %2\n"
+               "Settings file read: %3");
+constexpr const char* kNoSettingsFile = ZELTO_TEXT("zelto", "none found (built-in rates)");
+
+
 QFont ButtonFont() {
     QFont font = QApplication::font();
     font.setPixelSize(11);
@@ -109,6 +129,7 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       values_(values),
       services_(services) {
+    InstallTranslations();
     setWindowTitle(kCaption);
     setWindowIcon(AppIcon());
     move(kWindowX, kWindowY);
@@ -124,6 +145,7 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
     flashTimer_.setInterval(FlashMilliseconds);
     connect(&flashTimer_, &QTimer::timeout, this, &CalculatorWindow::ReleaseFlash);
 
+    HelpWindow::SetSettingsFileRead(QString::fromLocal8Bit(values_.SettingsReadFrom.c_str()));
     services_.AttachWindow(this);
     zelto_ = std::make_unique<Zelto>(values_, services_);
     zelto_->SetUp();
@@ -237,12 +259,12 @@ void CalculatorWindow::BuildKeypad() {
 }
 
 void CalculatorWindow::BuildMenu() {
-    menu_ = new QMenu(QString::fromLatin1(CalculatorMenuTitle), this);
+    menu_ = new QMenu(WindowText(QString::fromLatin1(CalculatorMenuTitle)), this);
     QMenu* current = menu_;
     for (const MenuEntry& entry : CalculatorMenu()) {
         switch (entry.kind) {
             case MenuEntry::Item: {
-                QAction* action = current->addAction(QString::fromUtf8(entry.text));
+                QAction* action = current->addAction(WindowText(QString::fromUtf8(entry.text)));
                 const MenuCommand id = entry.id;
                 connect(action, &QAction::triggered, this, [this, id] { RunSystemCommand(id); });
                 for (const CommandKey& k : kCommandKeys) {
@@ -253,7 +275,9 @@ void CalculatorWindow::BuildMenu() {
                 break;
             }
             case MenuEntry::Separator: current->addSeparator(); break;
-            case MenuEntry::BeginPopup: current = current->addMenu(QString::fromLatin1(entry.text)); break;
+            case MenuEntry::BeginPopup:
+                current = current->addMenu(WindowText(QString::fromLatin1(entry.text)));
+                break;
             case MenuEntry::EndPopup: current = menu_; break;
         }
     }
@@ -434,10 +458,25 @@ void CalculatorWindow::RunSystemCommand(MenuCommand id) {
         SetZoom(ZoomSteps[static_cast<int>(id) - static_cast<int>(MenuCommand::Zoom100)]);
         return;
     }
+    if (id == MenuCommand::About) {
+        ShowAboutBox();
+        return;
+    }
     const std::string listFile = values_.ListFileName;
     zelto_->SystemCommand(id);
     if (values_.ListFileName != listFile) RememberListFileName();
     AfterCalculator();
+}
+
+QString CalculatorWindow::AboutText() const {
+    const QString settings = values_.SettingsReadFrom.empty()
+                                 ? WindowText(QString(kNoSettingsFile))
+                                 : QString::fromLocal8Bit(values_.SettingsReadFrom.c_str());
+    return WindowText(QString(kAboutText)).arg(identity::Version, identity::Homepage, settings);
+}
+
+void CalculatorWindow::ShowAboutBox() {
+    services_.MessageBox(BoxOwner::MainWindow, AboutText().toLocal8Bit().toStdString(), kAboutCaption);
 }
 
 QString CalculatorWindow::FieldsText() {
@@ -538,7 +577,8 @@ void CalculatorWindow::PaintBackground() {
     hintBand_ = backing_.copy(0, bandTop, backing_.width(), backing_.height() - bandTop);
     drawnOnSurface_ = false;
     QImageCanvas canvas(backing_);
-    PaintHintLine(canvas, values_);
+    WindowWordsCanvas worded(canvas);
+    PaintHintLine(worded, values_);
     hintShown_ = values_.PaintbrushHint;
     if (zelto_->Calc().OperandShown == 1) PaintOperand(canvas, zelto_->Calc());
     backgroundPainted_ = true;
@@ -555,7 +595,8 @@ void CalculatorWindow::PaintHintBand() {
                           QRectF(0, HintBandTop * ratio - bandTop, kClientWidth * ratio, height * ratio));
     }
     QImageCanvas canvas(backing_);
-    PaintHintLine(canvas, values_);
+    WindowWordsCanvas worded(canvas);
+    PaintHintLine(worded, values_);
     hintShown_ = values_.PaintbrushHint;
 }
 

@@ -51,6 +51,8 @@ public:
     // Takes back the list-file name and the position of the last run, and
     // keeps them from now on. Windows that never call it remember nothing.
     void RestoreRemembered();
+    // The window's about box text.
+    QString AboutText() const;
     // The fields as Ctrl+C copies them: "(a ; b ; c)" as shown.
     QString FieldsText();
     // The whole window at percent (100, 150, 200 or 300; others are ignored):
@@ -108,6 +110,7 @@ private:
     void PaintBackground();
     void PaintHintBand();
     void ReleaseFlash();
+    void ShowAboutBox();
     void CopyFields();
     void PasteText();
     void RememberListFileName();

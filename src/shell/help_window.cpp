@@ -1,12 +1,20 @@
 #include "shell/help_window.hpp"
 
+#include <QEvent>
+#include <QFile>
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "commands/zelto.hpp"
+#include "platform/translatable.hpp"
+#include "shell/window_text.hpp"
 
 namespace zelto {
 
@@ -22,20 +30,85 @@ constexpr ContextPage kContextPages[] = {
     {HelpContextClipboard, ":/help/clipboard.html"},
     {HelpContextCommandLine, ":/help/commandline.html"},
 };
+
+constexpr const char* kTitle = ZELTO_TEXT("zelto", "Zelto help");
+constexpr const char* kBack = ZELTO_TEXT("zelto", "&Back");
+constexpr const char* kIndex = ZELTO_TEXT("zelto", "&Index");
+constexpr const char* kClose = ZELTO_TEXT("zelto", "&Close");
+constexpr const char* kFind = ZELTO_TEXT("zelto", "Find:");
+constexpr const char* kFindNext = ZELTO_TEXT("zelto", "&Next");
+constexpr const char* kNotFound = ZELTO_TEXT("zelto", "not found");
+constexpr const char* kNoSettingsFile =
+    ZELTO_TEXT("zelto", "none was found, so the built-in rates 1.95583 and 0.9 are in use");
+// Where a page says which settings file was read.
+constexpr const char* kSettingsMarker = "<!--settings-file-->";
+
+QString& SettingsFileRead() {
+    static QString path;
+    return path;
+}
+
+// Pages with the palette's colours and the settings file that was read.
+class HelpBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (name.path().endsWith("style.css")) return HelpWindow::StyleSheet(palette());
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type == QTextDocument::HtmlResource) {
+            QString html = QString::fromUtf8(resource.toByteArray());
+            if (html.contains(kSettingsMarker)) {
+                const QString read = SettingsFileRead().isEmpty()
+                                         ? WindowText(QString(kNoSettingsFile))
+                                         : "<code>" + SettingsFileRead().toHtmlEscaped() + "</code>";
+                html.replace(kSettingsMarker, read);
+                return html;
+            }
+        }
+        return resource;
+    }
+};
+
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
-    setWindowTitle("Zelto help");
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      browser_(new HelpBrowser(this)),
+      findBar_(new QWidget(this)),
+      find_(new QLineEdit(findBar_)),
+      findResult_(new QLabel(findBar_)) {
+    setWindowTitle(WindowText(QString(kTitle)));
     resize(620, 520);
     browser_->setOpenExternalLinks(true);
-    auto* back = new QPushButton("&Back", this);
-    auto* index = new QPushButton("&Index", this);
-    auto* close = new QPushButton("&Close", this);
+    auto* back = new QPushButton(WindowText(QString(kBack)), this);
+    auto* index = new QPushButton(WindowText(QString(kIndex)), this);
+    auto* close = new QPushButton(WindowText(QString(kClose)), this);
     back->setEnabled(false);
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(index, &QPushButton::clicked, this, &HelpWindow::ShowIndex);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* findLabel = new QLabel(WindowText(QString(kFind)), findBar_);
+    findLabel->setBuddy(find_);
+    auto* next = new QPushButton(WindowText(QString(kFindNext)), findBar_);
+    connect(find_, &QLineEdit::returnPressed, this, [this] { FindNext(); });
+    connect(find_, &QLineEdit::textEdited, this, [this] {
+        // As the text grows, the match found so far is searched again.
+        QTextCursor cursor = browser_->textCursor();
+        cursor.setPosition(cursor.selectionStart());
+        browser_->setTextCursor(cursor);
+        FindNext();
+    });
+    connect(next, &QPushButton::clicked, this, [this] { FindNext(); });
+    auto* findLayout = new QHBoxLayout(findBar_);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    findLayout->addWidget(findLabel);
+    findLayout->addWidget(find_, 1);
+    findLayout->addWidget(next);
+    findLayout->addWidget(findResult_);
+    findBar_->hide();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back);
@@ -45,6 +118,50 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
+    layout->addWidget(findBar_);
+
+    const auto shortcut = [this](const QKeySequence& key, auto slot) {
+        auto* s = new QShortcut(key, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence(Qt::Key_Escape), [this] { EscapePressed(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { QWidget::close(); });
+    shortcut(QKeySequence::Find, [this] { OpenFind(); });
+    shortcut(QKeySequence::FindNext, [this] { FindNext(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { browser_->zoomIn(2); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { browser_->zoomIn(2); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { browser_->zoomOut(2); });
+}
+
+void HelpWindow::SetSettingsFileRead(const QString& path) {
+    SettingsFileRead() = path;
+}
+
+QString HelpWindow::StyleSheet(const QPalette& palette) {
+    // Headings and links in the palette's link colour, code and table heads on
+    // a shade of the base: readable on a light and on a dark theme.
+    const QString heading = palette.color(QPalette::Link).name();
+    const QString codeBack = palette.color(QPalette::AlternateBase).name();
+    const QString headBack = palette.color(QPalette::Button).name();
+    const QString headText = palette.color(QPalette::ButtonText).name();
+    return QString(
+               "body { font-family: sans-serif; }\n"
+               "h1 { color: %1; font-size: x-large; }\n"
+               "h2 { color: %1; font-size: large; margin-top: 14px; }\n"
+               "a { color: %1; }\n"
+               "code, pre { font-family: monospace; background-color: %2; }\n"
+               "pre { margin-left: 16px; }\n"
+               "td, th { padding: 2px 8px; }\n"
+               "th { background-color: %3; color: %4; text-align: left; }\n"
+               "p.nav { font-size: small; }\n")
+        .arg(heading, codeBack, headBack, headText);
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    // A new theme while the window is open: the page takes its colours again.
+    if (event->type() == QEvent::PaletteChange && browser_->source().isValid()) browser_->reload();
+    QWidget::changeEvent(event);
 }
 
 QString HelpWindow::IndexPage() { return kIndexPage; }
@@ -64,6 +181,37 @@ void HelpWindow::ShowPage(const QString& page) {
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::OpenFind() {
+    findBar_->show();
+    find_->setFocus();
+    find_->selectAll();
+}
+
+void HelpWindow::EscapePressed() {
+    if (findBar_->isVisible() && find_->hasFocus()) {
+        findBar_->hide();
+        browser_->setFocus();
+        return;
+    }
+    close();
+}
+
+bool HelpWindow::FindNext(bool backward) {
+    const QString text = find_->text();
+    findResult_->clear();
+    if (text.isEmpty()) return false;
+    const QTextDocument::FindFlags flags =
+        backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    if (browser_->find(text, flags)) return true;
+    // Round the end of the page.
+    QTextCursor cursor = browser_->textCursor();
+    cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+    browser_->setTextCursor(cursor);
+    if (browser_->find(text, flags)) return true;
+    findResult_->setText(WindowText(QString(kNotFound)));
+    return false;
 }
 
 }  // namespace zelto

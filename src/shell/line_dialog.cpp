@@ -2,15 +2,37 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/translatable.hpp"
+#include "shell/window_text.hpp"
+
 namespace zelto {
 
+namespace {
+constexpr const char* kBrowse = ZELTO_TEXT("zelto", "Browse…");
+constexpr const char* kChooseTitle = ZELTO_TEXT("zelto", "Choose the list file");
+constexpr const char* kFileFilter = ZELTO_TEXT("zelto", "List files (*.dat);;All files (*)");
+constexpr const char* kTooLongCaption = ZELTO_TEXT("zelto", "zelto: user-entry error");
+constexpr const char* kTooLongText =
+    ZELTO_TEXT("zelto", "The name of the chosen file is longer than %1 characters.");
+}  // namespace
+
+QString ChosenFileName(const QString& absolutePath) {
+    const QString relative = QDir::current().relativeFilePath(absolutePath);
+    return relative.startsWith("../") || QFileInfo(relative).isAbsolute() ? absolutePath : relative;
+}
+
 std::optional<QString> AskLine(QWidget* parent, const QString& caption, const QString& prompt,
-                               const QString& initial, int maxLength) {
+                               const QString& initial, int maxLength, bool offerBrowse) {
     QDialog dialog(parent);
     dialog.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&dialog);
@@ -26,7 +48,32 @@ std::optional<QString> AskLine(QWidget* parent, const QString& caption, const QS
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(label);
-    layout->addWidget(edit);
+    if (offerBrowse) {
+        auto* row = new QHBoxLayout;
+        auto* browse = new QPushButton(WindowText(QString(kBrowse)), &dialog);
+        browse->setObjectName("browse");
+        browse->setAutoDefault(false);
+        QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, edit, maxLength] {
+            const QFileInfo current(edit->text());
+            const QString chosen =
+                QFileDialog::getOpenFileName(&dialog, WindowText(QString(kChooseTitle)),
+                                             current.absolutePath(), WindowText(QString(kFileFilter)));
+            if (chosen.isEmpty()) return;
+            const QString name = ChosenFileName(chosen);
+            // A cut name would be another file: the field keeps its text.
+            if (maxLength > 0 && name.toLocal8Bit().size() > maxLength) {
+                QMessageBox::information(&dialog, WindowText(QString(kTooLongCaption)),
+                                         WindowText(QString(kTooLongText)).arg(maxLength));
+                return;
+            }
+            edit->setText(name);
+        });
+        row->addWidget(edit, 1);
+        row->addWidget(browse);
+        layout->addLayout(row);
+    } else {
+        layout->addWidget(edit);
+    }
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return edit->text();

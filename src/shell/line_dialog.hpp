@@ -9,8 +9,15 @@ class QWidget;
 namespace zelto {
 
 // A modal one-line input dialog with OK and Cancel; nothing after Cancel.
+// With offerBrowse it has a "Browse…" button beside the field that chooses
+// an existing file in a file dialog.
 std::optional<QString> AskLine(QWidget* parent, const QString& caption, const QString& prompt,
-                               const QString& initial, int maxLength);
+                               const QString& initial, int maxLength, bool offerBrowse = false);
+
+// The name a chosen file goes into the field as: relative to the current
+// folder when it lies below it (the names the calculator is used to),
+// otherwise absolute.
+QString ChosenFileName(const QString& absolutePath);
 
 // The text as local 8-bit bytes, cut between characters to at most maxBytes.
 std::string FitBytes(const QString& text, int maxBytes);

@@ -6,10 +6,12 @@
 #include <QMimeData>
 #include <QWidget>
 
+#include "finance/settings.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
 #include "shell/help_window.hpp"
 #include "shell/line_dialog.hpp"
 #include "shell/paint_program.hpp"
+#include "shell/window_text.hpp"
 
 namespace zelto {
 
@@ -36,7 +38,8 @@ QWidget* QtServices::Owner(BoxOwner owner) const {
 }
 
 void QtServices::MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) {
-    QMessageBox box(QMessageBox::NoIcon, FromBytes(caption), FromBytes(text), QMessageBox::Ok, Owner(owner));
+    QMessageBox box(QMessageBox::NoIcon, WindowText(caption), WindowText(text), QMessageBox::Ok,
+                    Owner(owner));
     // The calculator's texts hold "<" and line breaks of their own, never markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -47,7 +50,7 @@ void QtServices::SetControlText(int id, const std::string& text) {
 }
 
 void QtServices::SetCaption(const std::string& caption) {
-    if (window_) window_->Widget()->setWindowTitle(FromBytes(caption));
+    if (window_) window_->Widget()->setWindowTitle(WindowText(caption));
 }
 
 void QtServices::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(FromBytes(text)); }
@@ -100,8 +103,8 @@ void QtServices::Beep() { QApplication::beep(); }
 
 std::optional<std::string> QtServices::AskText(const std::string& caption, const std::string& prompt,
                                                const std::string& initial, int maxLength) {
-    const auto answer = AskLine(Owner(BoxOwner::MainWindow), FromBytes(caption), FromBytes(prompt),
-                                FromBytes(initial), maxLength);
+    const auto answer = AskLine(Owner(BoxOwner::MainWindow), WindowText(caption), WindowText(prompt),
+                                FromBytes(initial), maxLength, prompt == ListFilePrompt);
     if (!answer) return std::nullopt;
     return FitBytes(*answer, maxLength);
 }

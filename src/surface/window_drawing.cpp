@@ -13,6 +13,7 @@ namespace zelto {
 namespace {
 
 constexpr const char* MarkerText = ">";
+// The window words these for this desktop (its pop-up, its paint program).
 constexpr const char* HintMenuShort = "system menu for more cmds";
 constexpr const char* HintPaintProgram = "[start PBRUSH]";
 constexpr const char* HintMenuLong = "use system menu for more commands";

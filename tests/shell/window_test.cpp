@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QLineEdit>
+#include <QRegularExpression>
 
 #include <QFontMetrics>
 #include "commands/keypad.hpp"
@@ -31,6 +33,8 @@
 #include "surface/window_drawing.hpp"
 #include "shell/qt_services.hpp"
 #include "shell/remembered.hpp"
+#include "shell/window_text.hpp"
+#include "platform/translatable.hpp"
 #include "test_app.hpp"
 
 namespace zelto {
@@ -267,7 +271,8 @@ TEST_F(WindowTest, ZoomMultipliesThePixelsAndKeepsTheLayout) {
         QImage expected = fresh.Rings(QSize(340, 250), z, values.RingStep);
         {
             QImageCanvas canvas(expected);
-            PaintHintLine(canvas, values);
+            WindowWordsCanvas worded(canvas);
+            PaintHintLine(worded, values);
         }
         const QRect keypadFree(0, qRound(220 * z), qRound(340 * z), qRound(30 * z));  // the hint band
         EXPECT_EQ(backing.copy(keypadFree), expected.copy(keypadFree)) << step.name;
@@ -446,12 +451,12 @@ TEST_F(WindowTest, HintAppearsAtOnceAndItsClickStartsThePaintProgram) {
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("ZELTO_PAINT_PROGRAM", program.toLocal8Bit());
 
-    EXPECT_FALSE(HasInk(QRect(250, 222, 80, 14)));
+    EXPECT_FALSE(HasInk(QRect(310, 222, 20, 14)));
     values.PaintbrushHint = 1;  // as the payment table or an angle sets it
     Type("C");  // the hint line is painted anew after the calculator's next call
     EXPECT_EQ(values.HintX, 220);
     EXPECT_EQ(values.HintY, 222);
-    EXPECT_TRUE(HasInk(QRect(250, 222, 80, 14))) << "[start PBRUSH] is shown";
+    EXPECT_TRUE(HasInk(QRect(310, 222, 20, 14))) << "[start PAINT.SH] is shown";
 
     window->ClickAt(QPoint(220, 223));
     window->ClickAt(QPoint(300, 222));
@@ -768,6 +773,124 @@ TEST(WindowIcon, OffersTheRenderedDrawingAtEachSize) {
         const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(shown, RenderAppIcon(size.width()).convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+TEST_F(WindowTest, WindowWordsSayWhatIsTrueHere) {
+    qputenv("ZELTO_PAINT_PROGRAM", "/bin/true");
+    struct Case {
+        const char* name;
+        QString source, shown;
+    } const cases[] = {
+        {"long hint", "use system menu for more commands", "use right click/Menu/F10 for more commands"},
+        {"short hint", "system menu for more cmds", "right click for more cmds"},
+        {"paint hint", "[start PBRUSH]", "[start TRUE]"},
+        {"table hint",
+         "The table of annual payments or withdrawals\nhas just been copied as bitmap to the clipboard."
+         "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.",
+         "The table of annual payments or withdrawals\nhas just been copied as bitmap to the clipboard."
+         "\nYou can use a paint-program like True ('true') to view it."},
+        {"other texts stay", "division by zero", "division by zero"},
+        {"made-up texts stay", "list file 'a b.dat' not found", "list file 'a b.dat' not found"},
+        {"made-up texts with two parts", "list file 'x' has more than 9 rows: too many for a picture",
+         "list file 'x' has more than 9 rows: too many for a picture"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WindowText(c.source), c.shown) << c.name;
+    qputenv("ZELTO_PAINT_PROGRAM", "/nonexistent/paint");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    EXPECT_EQ(WindowText(QString("[start PBRUSH]")), "[no paint app]");
+    EXPECT_TRUE(
+        WindowText(QString("x\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it."))
+            .endsWith("none was found here: set ZELTO_PAINT_PROGRAM)."));
+    qputenv("PATH", path);
+    qunsetenv("ZELTO_PAINT_PROGRAM");
+    // The batch mode's texts are the calculator's own.
+    EXPECT_EQ(QString(ZELTO_TEXT("zelto", "calculator")), "calculator");
+}
+
+TEST_F(WindowTest, AboutBoxNamesThePopupTheHomePageAndTheSettingsFile) {
+    values.SettingsReadFrom = "/home/u/.config/zelto/zelto.ini";
+    QAction* about = nullptr;
+    for (QAction* a : window->Menu()->actions())
+        if (a->text() == "&About / Copyright-Information") about = a;
+    ASSERT_NE(about, nullptr);
+    about->trigger();
+    ASSERT_FALSE(boxes->texts.isEmpty());
+    const QString box = boxes->texts.back();
+    EXPECT_TRUE(box.startsWith("About Zelto: Zelto 1.")) << box.toStdString();
+    EXPECT_TRUE(box.contains("(pop-up menu: \"license conditions\")")) << box.toStdString();
+    EXPECT_FALSE(box.contains("system menu")) << box.toStdString();
+    EXPECT_TRUE(box.contains("Home page: https://")) << box.toStdString();
+    EXPECT_TRUE(box.contains("Settings file read: /home/u/.config/zelto/zelto.ini")) << box.toStdString();
+    values.SettingsReadFrom.clear();
+    about->trigger();
+    EXPECT_TRUE(boxes->texts.back().endsWith("Settings file read: none found (built-in rates)"));
+}
+
+TEST_F(WindowTest, HelpWindowClosesFindsAndZooms) {
+    HelpWindow help;
+    help.ShowIndex();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    QTest::keyClick(help.Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible()) << "Escape closes";
+    help.ShowContext(HelpContextMain);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    QTest::keyClick(help.Browser(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(help.isVisible()) << "Ctrl+W closes";
+
+    help.ShowContext(HelpContextMain);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    help.activateWindow();
+    QTest::keyClick(help.Browser(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(help.FindField()->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return help.FindField()->hasFocus(); }));
+    QTest::keyClicks(help.FindField(), "pop-up");
+    EXPECT_EQ(help.Browser()->textCursor().selectedText().toLower(), "pop-up");
+    const int first = help.Browser()->textCursor().position();
+    QTest::keyClick(help.FindField(), Qt::Key_Return);
+    EXPECT_NE(help.Browser()->textCursor().position(), first) << "Enter finds the next place";
+    QTest::keyClicks(help.FindField(), "zzqq");
+    EXPECT_FALSE(help.FindNext());
+    QTest::keyClick(help.FindField(), Qt::Key_Escape);
+    EXPECT_FALSE(help.FindField()->isVisible()) << "Escape in the find field closes only the find bar";
+    EXPECT_TRUE(help.isVisible());
+
+    const qreal size = help.Browser()->font().pointSizeF();
+    QTest::keyClick(help.Browser(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(help.Browser()->font().pointSizeF(), size);
+    QTest::keyClick(help.Browser(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(help.Browser(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_LT(help.Browser()->font().pointSizeF(), size);
+}
+
+TEST_F(WindowTest, HelpPagesFollowThePaletteAndShowMenuNamesWithoutMarkers) {
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Link, QColor(120, 170, 255));
+    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 50));
+    dark.setColor(QPalette::Button, QColor(60, 60, 60));
+    dark.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    const QString css = HelpWindow::StyleSheet(dark);
+    EXPECT_TRUE(css.contains("h1 { color: #78aaff")) << css.toStdString();
+    EXPECT_TRUE(css.contains("th { background-color: #3c3c3c; color: #f0f0f0")) << css.toStdString();
+    EXPECT_FALSE(css.contains("#0000c0"));
+
+    HelpWindow::SetSettingsFileRead("/etc/xdg/zelto/zelto.ini");
+    HelpWindow help;
+    for (const char* page : {"index", "main", "keys", "operators", "fractions", "vectors", "finance",
+                             "clipboard", "commandline"}) {
+        help.Browser()->setSource(QUrl(QString("qrc:/help/%1.html").arg(page)));
+        const QString text = help.Browser()->toPlainText();
+        static const QRegularExpression marked("\"[^\"]*&[^\"]*\"");
+        for (const auto& m : marked.globalMatch(text))
+            EXPECT_EQ(m.captured(0), "\"&\"") << page << ": " << m.captured(0).toStdString();
+        if (QString(page) == "finance") {
+            EXPECT_TRUE(text.contains("settings file read was: /etc/xdg/zelto/zelto.ini"))
+                << text.toStdString();
+        }
+    }
+    HelpWindow::SetSettingsFileRead("");
 }
 
 }  // namespace

@@ -1,0 +1,423 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en">
+<context>
+    <name>HistoryKeeping</name>
+    <message>
+        <source>The kept history
+%1
+is damaged or not a history of Zelto. It has been set aside as
+%2
+and a new history begins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelto: file input error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept history cannot be read:
+%1
+It is left as it is; this run keeps no history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept history could not be removed:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelto: file output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be kept:
+%1
+It is written again with the next computation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Zelto: history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computations, newest last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep the history for the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelto</name>
+    <message>
+        <source>copied string is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nospaces_at_all():input string is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is too long to copy (more than 254 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>memory error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelto: file input error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compute &amp;vector length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;normate vector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compute &amp;end value of annual payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>generate &amp;table of annual payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;paste clipboard to vector/task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;copy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... &amp;vector to clipboard (as text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... vector to &amp;clipboard (as bitmap)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... &amp;task to clipboard (as text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... t&amp;ask to clipboard (as bitmap)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recall M1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recall M2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>filename &amp;options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>main &amp;help-text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help on &amp;clipboard operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help on command-&amp;line arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;copy website URL to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>license cond&amp;itions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About / Copyright-Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelto: hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table of annual payments or withdrawals
+has just been copied as bitmap to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Zelto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>license conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelto is free software under the MIT licence.
+
+You may use, copy, modify, merge, publish, distribute, sublicense and sell
+copies of it, free of charge, provided that the copyright notice and this
+permission notice are included in all copies or substantial portions.
+
+THE SOFTWARE IS PROVIDED &quot;AS IS&quot;, WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
+IMPLIED. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY
+CLAIM, DAMAGES OR OTHER LIABILITY ARISING FROM THE SOFTWARE OR ITS USE.
+
+There are no fees. The full text is in the file LICENSE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>input error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comma has already been entered.
+Multiple commata in angle-computations are not supported in this version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelto: message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>length of displayed vector:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not possible (length=0.0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normating vector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least one vector has a length of |x| = 0 -&gt; therefor no angle calculation is possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelto: user-entry error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)
+will be displayed in the second coordinate field
+and the angle converted to DEGree in the third field.
+The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )
+(including the conversion of alpha to DEGrees)
+has just been copied as bitmap to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelto: usage hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of years too large (at most 32767)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list file field error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelto: file open error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelto: .ini file input error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Euro currency conversion entry missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dollar currency conversion entry missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name of listfile for [KnL] ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelto %1
+
+A calculator for vectors of two and three components
+and for compound interest, annual payments and currencies.
+
+Copyright (c) 2026 The Zelto developers.
+Free software under the MIT licence
+(pop-up menu: &quot;license conditions&quot;).
+
+Home page: %2
+Settings file read: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none found (built-in rates)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelto help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none was found, so the built-in rates 1.95583 and 0.9 are in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the list file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List files (*.dat);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of the chosen file is longer than %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>use right click/Menu/F10 for more commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right click for more cmds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[start %1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[start PAINT]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[no paint app]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+You can use a paint-program like %1 (&apos;%2&apos;) to view it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+You can use a paint-program to view it (none was found here: set ZELTO_PAINT_PROGRAM).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list file &apos;%1&apos; not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list file &apos;%1&apos; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings file &apos;%1&apos; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list file &apos;%1&apos; has more than %2 rows: too many for a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of years is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,463 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>HistoryKeeping</name>
+    <message>
+        <source>The kept history
+%1
+is damaged or not a history of Zelto. It has been set aside as
+%2
+and a new history begins.</source>
+        <translation>Der gespeicherte Verlauf
+%1
+ist beschädigt oder kein Verlauf von Zelto. Er wurde beiseitegelegt als
+%2
+und ein neuer Verlauf beginnt.</translation>
+    </message>
+    <message>
+        <source>zelto: file input error</source>
+        <translation>zelto: Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>The kept history cannot be read:
+%1
+It is left as it is; this run keeps no history.</source>
+        <translation>Der gespeicherte Verlauf kann nicht gelesen werden:
+%1
+Er bleibt, wie er ist; dieser Lauf speichert keinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>The kept history could not be removed:
+%1</source>
+        <translation>Der gespeicherte Verlauf konnte nicht entfernt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>zelto: file output error</source>
+        <translation>zelto: Fehler beim Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source>The history could not be kept:
+%1
+It is written again with the next computation.</source>
+        <translation>Der Verlauf konnte nicht gespeichert werden:
+%1
+Er wird mit der nächsten Rechnung erneut geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>Zelto: history</source>
+        <translation>Zelto: Verlauf</translation>
+    </message>
+    <message>
+        <source>computations, newest last</source>
+        <translation>Rechnungen, die neueste zuletzt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Put back</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the history for the next start</source>
+        <translation>Verlauf für den nächsten Start &amp;behalten</translation>
+    </message>
+</context>
+<context>
+    <name>zelto</name>
+    <message>
+        <source>copied string is too long</source>
+        <translation>der kopierte Text ist zu lang</translation>
+    </message>
+    <message>
+        <source>user error</source>
+        <translation>Bedienfehler</translation>
+    </message>
+    <message>
+        <source>nospaces_at_all():input string is too long</source>
+        <translation>nospaces_at_all(): der Eingabetext ist zu lang</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>the text is too long to copy (more than 254 characters)</source>
+        <translation>der Text ist zu lang zum Kopieren (mehr als 254 Zeichen)</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>kopiert</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>nicht genug Speicher für das Bild</translation>
+    </message>
+    <message>
+        <source>memory error</source>
+        <translation>Speicherfehler</translation>
+    </message>
+    <message>
+        <source>zelto: file input error</source>
+        <translation>zelto: Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>compute &amp;vector length</source>
+        <translation>&amp;Vektorlänge berechnen</translation>
+    </message>
+    <message>
+        <source>&amp;normate vector</source>
+        <translation>Vektor &amp;normieren</translation>
+    </message>
+    <message>
+        <source>compute &amp;end value of annual payments</source>
+        <translation>&amp;Endwert jährlicher Zahlungen berechnen</translation>
+    </message>
+    <message>
+        <source>generate &amp;table of annual payments</source>
+        <translation>&amp;Tabelle der jährlichen Zahlungen erzeugen</translation>
+    </message>
+    <message>
+        <source>&amp;paste clipboard to vector/task</source>
+        <translation>Zwischenablage als Vektor/Aufgabe &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;copy...</source>
+        <translation>&amp;Kopieren...</translation>
+    </message>
+    <message>
+        <source>... &amp;vector to clipboard (as text)</source>
+        <translation>... &amp;Vektor in die Zwischenablage (als Text)</translation>
+    </message>
+    <message>
+        <source>... vector to &amp;clipboard (as bitmap)</source>
+        <translation>... Vektor in die &amp;Zwischenablage (als Bild)</translation>
+    </message>
+    <message>
+        <source>... &amp;task to clipboard (as text)</source>
+        <translation>... &amp;Aufgabe in die Zwischenablage (als Text)</translation>
+    </message>
+    <message>
+        <source>... t&amp;ask to clipboard (as bitmap)</source>
+        <translation>... Aufga&amp;be in die Zwischenablage (als Bild)</translation>
+    </message>
+    <message>
+        <source>recall M1</source>
+        <translation>M1 zurückholen</translation>
+    </message>
+    <message>
+        <source>recall M2</source>
+        <translation>M2 zurückholen</translation>
+    </message>
+    <message>
+        <source>filename &amp;options...</source>
+        <translation>&amp;Optionen: Dateiname...</translation>
+    </message>
+    <message>
+        <source>main &amp;help-text</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>help on &amp;clipboard operations</source>
+        <translation>Hilfe zur &amp;Zwischenablage</translation>
+    </message>
+    <message>
+        <source>help on command-&amp;line arguments</source>
+        <translation>Hilfe zur &amp;Befehlszeile</translation>
+    </message>
+    <message>
+        <source>&amp;copy website URL to clipboard</source>
+        <translation>&amp;Adresse der Webseite kopieren</translation>
+    </message>
+    <message>
+        <source>license cond&amp;itions</source>
+        <translation>L&amp;izenzbedingungen</translation>
+    </message>
+    <message>
+        <source>&amp;About / Copyright-Information</source>
+        <translation>Ü&amp;ber Zelto / Urheberrecht</translation>
+    </message>
+    <message>
+        <source>calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>zelto: hint</source>
+        <translation>zelto: Hinweis</translation>
+    </message>
+    <message>
+        <source>The table of annual payments or withdrawals
+has just been copied as bitmap to the clipboard.</source>
+        <translation>Die Tabelle der jährlichen Ein- oder Auszahlungen
+wurde soeben als Bild in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>About Zelto</source>
+        <translation>Über Zelto</translation>
+    </message>
+    <message>
+        <source>license conditions</source>
+        <translation>Lizenzbedingungen</translation>
+    </message>
+    <message>
+        <source>Zelto is free software under the MIT licence.
+
+You may use, copy, modify, merge, publish, distribute, sublicense and sell
+copies of it, free of charge, provided that the copyright notice and this
+permission notice are included in all copies or substantial portions.
+
+THE SOFTWARE IS PROVIDED &quot;AS IS&quot;, WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
+IMPLIED. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY
+CLAIM, DAMAGES OR OTHER LIABILITY ARISING FROM THE SOFTWARE OR ITS USE.
+
+There are no fees. The full text is in the file LICENSE.</source>
+        <translation>Zelto ist freie Software unter der MIT-Lizenz.
+
+Sie dürfen Kopien kostenlos benutzen, kopieren, verändern, zusammenführen,
+veröffentlichen, verbreiten, unterlizenzieren und verkaufen, sofern der
+Urheberrechtsvermerk und dieser Erlaubnisvermerk in allen Kopien oder
+wesentlichen Teilen enthalten sind.
+
+DIE SOFTWARE WIRD OHNE JEDE AUSDRÜCKLICHE ODER STILLSCHWEIGENDE GEWÄHRLEISTUNG
+BEREITGESTELLT. DIE AUTOREN ODER URHEBERRECHTSINHABER HAFTEN IN KEINEM FALL FÜR
+ANSPRÜCHE, SCHÄDEN ODER SONSTIGE HAFTUNG AUS DER SOFTWARE ODER IHRER NUTZUNG.
+
+Es gibt keine Gebühren. Der vollständige (englische, allein maßgebliche)
+Text steht in der Datei LICENSE.</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>comma has already been entered.
+Multiple commata in angle-computations are not supported in this version of the program.</source>
+        <translation>Das Komma wurde bereits eingegeben.
+Mehrere Kommata in Winkelberechnungen werden in dieser Version des Programms nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>zelto: message</source>
+        <translation>zelto: Meldung</translation>
+    </message>
+    <message>
+        <source>length of displayed vector:</source>
+        <translation>Länge des angezeigten Vektors:</translation>
+    </message>
+    <message>
+        <source>is not possible (length=0.0)</source>
+        <translation>ist nicht möglich (Länge=0.0)</translation>
+    </message>
+    <message>
+        <source>normating vector</source>
+        <translation>Vektor normieren</translation>
+    </message>
+    <message>
+        <source>at least one vector has a length of |x| = 0 -&gt; therefor no angle calculation is possible</source>
+        <translation>mindestens ein Vektor hat die Länge |x| = 0 -&gt; deshalb ist keine Winkelberechnung möglich</translation>
+    </message>
+    <message>
+        <source>zelto: user-entry error</source>
+        <translation>zelto: Eingabefehler</translation>
+    </message>
+    <message>
+        <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)
+will be displayed in the second coordinate field
+and the angle converted to DEGree in the third field.
+The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )
+(including the conversion of alpha to DEGrees)
+has just been copied as bitmap to the clipboard.</source>
+        <translation>Nach einem Klick auf &apos;OK&apos; unten erscheint der Winkel alpha (im BOGENmaß)
+im zweiten Koordinatenfeld
+und der in GRAD umgerechnete Winkel im dritten Feld.
+Die ausführliche Rechnung cos(alpha) = (a*b) / ( |a| * |b| )
+(samt der Umrechnung von alpha in GRAD)
+wurde soeben als Bild in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>zelto: usage hint</source>
+        <translation>zelto: Bedienhinweis</translation>
+    </message>
+    <message>
+        <source>number of years too large (at most 32767)</source>
+        <translation>Anzahl der Jahre zu groß (höchstens 32767)</translation>
+    </message>
+    <message>
+        <source>list file field error</source>
+        <translation>Fehler in einem Feld der Listendatei</translation>
+    </message>
+    <message>
+        <source>zelto: file open error</source>
+        <translation>zelto: Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>zelto: .ini file input error</source>
+        <translation>zelto: Fehler in der .ini-Datei</translation>
+    </message>
+    <message>
+        <source>Euro currency conversion entry missing</source>
+        <translation>Eintrag für die Euro-Umrechnung fehlt</translation>
+    </message>
+    <message>
+        <source>Dollar currency conversion entry missing</source>
+        <translation>Eintrag für die Dollar-Umrechnung fehlt</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>name of listfile for [KnL] ?</source>
+        <translation>Name der Listendatei für [KnL]?</translation>
+    </message>
+    <message>
+        <source>Zelto %1
+
+A calculator for vectors of two and three components
+and for compound interest, annual payments and currencies.
+
+Copyright (c) 2026 The Zelto developers.
+Free software under the MIT licence
+(pop-up menu: &quot;license conditions&quot;).
+
+Home page: %2
+Settings file read: %3</source>
+        <translation>Zelto %1
+
+Ein Rechner für Vektoren mit zwei und drei Komponenten
+und für Zinseszins, jährliche Zahlungen und Währungen.
+
+Copyright (c) 2026 The Zelto developers.
+Freie Software unter der MIT-Lizenz
+(Kontextmenü: &quot;Lizenzbedingungen&quot;).
+
+Webseite: %2
+Gelesene Einstellungsdatei: %3</translation>
+    </message>
+    <message>
+        <source>none found (built-in rates)</source>
+        <translation>keine gefunden (eingebaute Kurse)</translation>
+    </message>
+    <message>
+        <source>Zelto help</source>
+        <translation>Zelto-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>none was found, so the built-in rates 1.95583 and 0.9 are in use</source>
+        <translation>keine gefunden, daher gelten die eingebauten Kurse 1.95583 und 0.9</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Choose the list file</source>
+        <translation>Listendatei wählen</translation>
+    </message>
+    <message>
+        <source>List files (*.dat);;All files (*)</source>
+        <translation>Listendateien (*.dat);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The name of the chosen file is longer than %1 characters.</source>
+        <translation>Der Name der gewählten Datei ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>use right click/Menu/F10 for more commands</source>
+        <translation>Rechtsklick/Menü/F10 für weitere Befehle</translation>
+    </message>
+    <message>
+        <source>right click for more cmds</source>
+        <translation>Rechtsklick: mehr Befehle</translation>
+    </message>
+    <message>
+        <source>[start %1]</source>
+        <translation>[%1 starten]</translation>
+    </message>
+    <message>
+        <source>[start PAINT]</source>
+        <translation>[Malen starten]</translation>
+    </message>
+    <message>
+        <source>[no paint app]</source>
+        <translation>[kein Malprog.]</translation>
+    </message>
+    <message>
+        <source>
+You can use a paint-program like %1 (&apos;%2&apos;) to view it.</source>
+        <translation>
+Sie können es mit einem Malprogramm wie %1 (&apos;%2&apos;) ansehen.</translation>
+    </message>
+    <message>
+        <source>
+You can use a paint-program to view it (none was found here: set ZELTO_PAINT_PROGRAM).</source>
+        <translation>
+Sie können es mit einem Malprogramm ansehen (hier wurde keines gefunden: setzen Sie ZELTO_PAINT_PROGRAM).</translation>
+    </message>
+    <message>
+        <source>list file &apos;%1&apos; not found</source>
+        <translation>Listendatei &apos;%1&apos; nicht gefunden</translation>
+    </message>
+    <message>
+        <source>list file &apos;%1&apos; cannot be read: %2</source>
+        <translation>Listendatei &apos;%1&apos; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>settings file &apos;%1&apos; cannot be read: %2</source>
+        <translation>Einstellungsdatei &apos;%1&apos; kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>list file &apos;%1&apos; has more than %2 rows: too many for a picture</source>
+        <translation>Listendatei &apos;%1&apos; hat mehr als %2 Zeilen: zu viele für ein Bild</translation>
+    </message>
+    <message>
+        <source>history…</source>
+        <translation>Verlauf…</translation>
+    </message>
+    <message>
+        <source>zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>number of years is not a number</source>
+        <translation>die Anzahl der Jahre ist keine Zahl</translation>
+    </message>
+</context>
+</TS>

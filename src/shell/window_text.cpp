@@ -1,0 +1,121 @@
+#include "shell/window_text.hpp"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include "platform/translatable.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
+#include "shell/paint_program.hpp"
+
+namespace zelto {
+
+namespace {
+
+constexpr const char* kContext = "zelto";
+
+// The original's words that are not true on this desktop.
+constexpr const char* kSystemMenuLong = "use system menu for more commands";
+constexpr const char* kSystemMenuShort = "system menu for more cmds";
+constexpr const char* kStartPbrush = "[start PBRUSH]";
+constexpr const char* kPbrushTip = "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
+
+// What the window says instead: the pop-up opens by a right click, the Menu
+// key or F10, and the paint program is the one found here. Of the same
+// length as the original where the hint line's layout counts on it.
+constexpr const char* kPopupLong = ZELTO_TEXT("zelto", "use right click/Menu/F10 for more commands");
+constexpr const char* kPopupShort = ZELTO_TEXT("zelto", "right click for more cmds");
+constexpr const char* kStartProgram = ZELTO_TEXT("zelto", "[start %1]");
+constexpr const char* kStartAnyProgram = ZELTO_TEXT("zelto", "[start PAINT]");
+constexpr const char* kNoProgram = ZELTO_TEXT("zelto", "[no paint app]");
+constexpr const char* kProgramTip =
+    ZELTO_TEXT("zelto", "\nYou can use a paint-program like %1 ('%2') to view it.");
+constexpr const char* kNoProgramTip = ZELTO_TEXT(
+    "zelto", "\nYou can use a paint-program to view it (none was found here: set ZELTO_PAINT_PROGRAM).");
+
+// Texts that the Qt-free code puts together around a name or a number.
+struct Pattern {
+    const char* source;  // %1, %2 stand for the parts
+};
+constexpr Pattern kPatterns[] = {
+    {ZELTO_TEXT("zelto", "list file '%1' not found")},
+    {ZELTO_TEXT("zelto", "list file '%1' cannot be read: %2")},
+    {ZELTO_TEXT("zelto", "settings file '%1' cannot be read: %2")},
+    {ZELTO_TEXT("zelto", "list file '%1' has more than %2 rows: too many for a picture")},
+};
+
+QString Translate(const char* source) {
+    return QCoreApplication::translate(kContext, source);
+}
+
+// A text made from a pattern, with its pattern translated and its parts kept.
+std::optional<QString> FromPattern(const QString& text) {
+    for (const Pattern& pattern : kPatterns) {
+        QStringList pieces;
+        for (const QString& piece : QString::fromLatin1(pattern.source).split(QRegularExpression("%[12]")))
+            pieces << QRegularExpression::escape(piece);
+        const QString expression = pieces.join("(.*)");
+        const QRegularExpressionMatch match =
+            QRegularExpression("^" + expression + "$", QRegularExpression::DotMatchesEverythingOption)
+                .match(text);
+        if (!match.hasMatch()) continue;
+        QString result = Translate(pattern.source);
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i) result = result.arg(match.captured(i));
+        return result;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void InstallTranslations() {
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance()) return;
+    installed = true;
+    auto* own = new QTranslator(QCoreApplication::instance());
+    if (own->load(QLocale(), "zelto", "_", ":/i18n")) QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+}
+
+QString PaintTipSentence() {
+    const QString program = FindPaintProgram();
+    if (program.isEmpty()) return Translate(kNoProgramTip);
+    const QString name = QFileInfo(program).fileName();
+    QString shown = name;
+    if (!shown.isEmpty()) shown[0] = shown[0].toUpper();
+    return Translate(kProgramTip).arg(shown, name);
+}
+
+QString PaintHintText(int maxPixelWidth) {
+    const QString program = FindPaintProgram();
+    if (program.isEmpty()) return Translate(kNoProgram);
+    const QString named = Translate(kStartProgram).arg(QFileInfo(program).fileName().toUpper());
+    if (QFontMetrics(QImageCanvas::DrawingFont()).horizontalAdvance(named) <= maxPixelWidth) return named;
+    return Translate(kStartAnyProgram);
+}
+
+QString WindowText(const QString& text) {
+    const QByteArray source = text.toUtf8();
+    if (text == kSystemMenuLong) return Translate(kPopupLong);
+    if (text == kSystemMenuShort) return Translate(kPopupShort);
+    // The hint stands at x 220 of the 340 pixels of the hint line.
+    if (text == kStartPbrush) return PaintHintText(340 - 220 - 2);
+    const QString tip = QString::fromLatin1(kPbrushTip);
+    if (text.endsWith(tip)) return WindowText(text.chopped(tip.size())) + PaintTipSentence();
+    const QString translated = QCoreApplication::translate(kContext, source.constData());
+    if (translated != text) return translated;
+    if (auto patterned = FromPattern(text)) return *patterned;
+    return text;
+}
+
+QString WindowText(const std::string& localBytes) {
+    return WindowText(QString::fromLocal8Bit(localBytes.data(), static_cast<qsizetype>(localBytes.size())));
+}
+
+}  // namespace zelto

@@ -1,0 +1,122 @@
+// The window under a German desktop (LANG=de_DE.UTF-8): its pop-up, boxes,
+// dialogs and help window speak German; the button captions stay.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "commands/keypad.hpp"
+#include "engine/program_values.hpp"
+#include "shell/calculator_window.hpp"
+#include "shell/help_window.hpp"
+#include "shell/qt_services.hpp"
+#include "test_app.hpp"
+
+namespace zelto {
+namespace {
+
+using testing::WaitFor;
+
+class GermanTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::TestApp();
+        QObject::connect(&closer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                QStringList buttons;
+                for (QAbstractButton* b : box->buttons()) buttons << b->text();
+                boxes << box->windowTitle() + ": " + box->text() + " [" + buttons.join(",") + "]";
+                box->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                QStringList texts{dialog->windowTitle()};
+                for (auto* label : dialog->findChildren<QLabel*>()) texts << label->text();
+                for (auto* button : dialog->findChildren<QPushButton*>()) texts << button->text();
+                boxes << texts.join(" | ");
+                dialog->reject();
+            }
+        });
+        closer_.start(10);
+        services = std::make_unique<QtServices>();
+        window = std::make_unique<CalculatorWindow>(values, *services);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        window->Buttons().front()->setFocus();
+    }
+    void TearDown() override {
+        window.reset();
+        services.reset();
+    }
+    void Type(const char* keys) {
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), keys);
+    }
+
+    ProgramValues values;
+    std::unique_ptr<QtServices> services;
+    std::unique_ptr<CalculatorWindow> window;
+    QStringList boxes;
+
+private:
+    QTimer closer_;
+};
+
+TEST_F(GermanTest, PopupBoxesAndDialogsAreGermanAndCaptionsStay) {
+    QMenu* menu = window->Menu();
+    EXPECT_EQ(menu->title(), "Rechner");
+    QStringList items;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) items << a->text();
+    EXPECT_EQ(items.front(), "&Vektorlänge berechnen");
+    EXPECT_TRUE(items.contains("Ü&ber Zelto / Urheberrecht")) << items.join(" / ").toStdString();
+    for (std::size_t i = 0; i < window->Buttons().size(); ++i)
+        EXPECT_EQ(window->Buttons()[i]->text(), QString::fromLatin1(Keypad()[i].caption));
+
+    // An angle: its usage hint, then a second comma in the same task.
+    Type("1;0;0,0;1;0=");
+    ASSERT_TRUE(WaitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_TRUE(boxes.back().startsWith("zelto: Bedienhinweis: Nach einem Klick auf 'OK'"))
+        << boxes.back().toStdString();
+    EXPECT_TRUE(boxes.back().contains("Malprogramm")) << boxes.back().toStdString();
+    Type("c1,,");
+    ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 2; }));
+    EXPECT_TRUE(boxes.back().startsWith("zelto: Meldung: Das Komma wurde bereits eingegeben."))
+        << boxes.back().toStdString();
+
+    // A text made around a name: its words translated, the name kept.
+    values.ListFileName = "fehlt/nirgends.dat";
+    Type("cl");
+    ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 3; }));
+    EXPECT_TRUE(boxes.back().startsWith(
+        "zelto: Datei kann nicht geöffnet werden: Listendatei 'fehlt/nirgends.dat' nicht gefunden"))
+        << boxes.back().toStdString();
+
+    for (QAction* a : menu->actions()) {
+        if (a->text() == "Ü&ber Zelto / Urheberrecht") a->trigger();
+        if (a->text() == "&Optionen: Dateiname...") a->trigger();
+    }
+    ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 5; }));
+    const QString about = boxes.filter("Über Zelto: ").value(0);
+    EXPECT_TRUE(about.startsWith("Über Zelto: Zelto 1.")) << about.toStdString();
+    EXPECT_TRUE(about.contains("Gelesene Einstellungsdatei: keine gefunden")) << about.toStdString();
+    const QString options = boxes.filter("Optionen | ").value(0);
+    EXPECT_TRUE(options.startsWith("Optionen | Name der Listendatei für [KnL]?")) << options.toStdString();
+    EXPECT_TRUE(options.contains("Durchsuchen…")) << options.toStdString();
+    EXPECT_TRUE(options.contains("Abbrechen")) << "Qt's own buttons in German: " << options.toStdString();
+
+    Type("h");
+    HelpWindow* help = services->Help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), "Zelto-Hilfe");
+    QStringList helpButtons;
+    for (auto* b : help->findChildren<QPushButton*>()) helpButtons << b->text();
+    EXPECT_TRUE(helpButtons.contains("&Zurück") && helpButtons.contains("&Schließen"))
+        << helpButtons.join(",").toStdString();
+}
+
+}  // namespace
+}  // namespace zelto
