@@ -228,6 +228,9 @@ KeptHistoryLoad LoadKeptHistory(const std::string& path) {
         load.error = Errno("cannot set aside", path);
         return load;
     }
+    // It may hold an older history: private like the file it was. A failure
+    // here loses nothing, the file is set aside all the same.
+    if (S_ISREG(info.st_mode)) (void)::chmod(aside.c_str(), 0600);
     load.status = KeptHistoryLoad::SetAside;
     load.setAsideAs = aside;
     return load;

@@ -141,7 +141,8 @@ TEST_F(KeptHistoryTest, DamagedOrForeignFilesAreSetAside) {
         EXPECT_TRUE(load.entries.empty()) << c.name;
         EXPECT_FALSE(fs::exists(path)) << c.name;
         EXPECT_EQ(load.setAsideAs.rfind(path + ".damaged-", 0), 0u) << c.name << ": " << load.setAsideAs;
-        EXPECT_EQ(Read(load.setAsideAs), c.bytes) << c.name;  // kept as it was
+        EXPECT_EQ(Read(load.setAsideAs), c.bytes) << c.name;  // kept as it was, and private
+        EXPECT_EQ(Mode(load.setAsideAs), 0600) << c.name;
         // A new history can be kept at once.
         std::string error;
         EXPECT_TRUE(SaveKeptHistory(path, {{"x", {1, 2, 3}}}, error)) << c.name << ": " << error;
