@@ -55,13 +55,10 @@ std::string Format(const char* format, Args... args) {
     return text;
 }
 
-void DrawAngleDerivation(Canvas& canvas, Calculator& calc, double product, double entryLength,
+void DrawAngleDerivation(Canvas& canvas, const Calculator& calc, double product, double entryLength,
                          double operandLength) {
     // Row 0 is a . b; row 1, 58 pixels lower, is |a| * |b| with bars.
-    for (int r = 0; r < 2; ++r) {
-        calc.PendingOp[0] = r == 0 ? KeyCode::Point : KeyCode::Times;
-        DrawTask(canvas, calc, 87, 58 * r, r == 1);
-    }
+    for (int r = 0; r < 2; ++r) DrawTask(canvas, calc, r == 0 ? KeyCode::Point : KeyCode::Times, 87, 58 * r, r == 1);
     DrawDoubleRule(canvas, 84, 66, 140);
     canvas.DrawText(2, 59, CosineLabel);
 
@@ -88,10 +85,10 @@ void DrawAngleDerivation(Canvas& canvas, Calculator& calc, double product, doubl
 
 }  // namespace
 
-void DrawTask(Canvas& canvas, Calculator& calc, int x, int y, bool bars) {
-    DrawVectorColumn(canvas, calc, VectorSource::Operand, x + 25, y, bars);
-    DrawVectorColumn(canvas, calc, VectorSource::Entry, x + 95, y, bars);
-    const char symbol = Calculator::OperatorSymbol(calc.PendingOp[0]);
+void DrawTask(Canvas& canvas, const Calculator& calc, KeyCode op, int x, int y, bool bars) {
+    DrawVectorColumn(canvas, calc, VectorSource::Operand, {}, x + 25, y, bars);
+    DrawVectorColumn(canvas, calc, VectorSource::Entry, {}, x + 95, y, bars);
+    const char symbol = Calculator::OperatorSymbol(op);
     // The point of the scalar product sits low in its cell; lift it to mid-height.
     canvas.DrawText(x + 60, symbol == '.' ? y + 27 : y + 31, std::string(1, symbol));
 }
@@ -118,6 +115,7 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
                    bool* tableRead) {
     if (tableRead) *tableRead = false;
     if (kind < PictureKind::Vector) return false;  // no such picture
+    Rect size;  // of the picture; its left and top are 0
     if (kind < PictureKind::PaymentTable) {
         int width = static_cast<int>(PictureUnitWidth * static_cast<int>(kind));
         int height = PictureHeight;
@@ -125,7 +123,7 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
             height = static_cast<int>(PictureHeight * AngleHeightFactor);
             width = static_cast<int>(width * AngleWidthFactor);
         }
-        calc.WorkRect = Rect{0, 0, width, height};
+        size = Rect{0, 0, width, height};
     } else {
         const int rows = ReadListFile(calc, ListFileMode::Count, calc.Values.ListFileName);
         if (rows > MaxTableRows) {
@@ -135,10 +133,10 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
                                 TooManyRowsCaption);
             return false;
         }
-        calc.WorkRect = Rect{0, 0, TableWidth, TableRowHeight * std::max(rows, 0) + TableExtraHeight};
+        size = Rect{0, 0, TableWidth, TableRowHeight * std::max(rows, 0) + TableExtraHeight};
     }
 
-    std::unique_ptr<Canvas> picture = calc.Svc.CreatePicture(calc.WorkRect.right, calc.WorkRect.bottom);
+    std::unique_ptr<Canvas> picture = calc.Svc.CreatePicture(size.right, size.bottom);
     if (!picture) {
         calc.Svc.MessageBox(BoxOwner::MainWindow, NoPictureText, NoPictureCaption);
         return false;
@@ -146,13 +144,18 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
 
     switch (kind) {
         case PictureKind::Vector:
-            DrawVectorColumn(*picture, calc, VectorSource::Entry, 25, 0, false);
+            DrawVectorColumn(*picture, calc, VectorSource::Entry, {}, 25, 0, false);
+            // A vector column drawn anywhere, into a picture too, makes the
+            // window show the operand column from then on.
+            calc.OperandShown = 1;
             break;
         case PictureKind::Task:
-            DrawTask(*picture, calc, 0, 0, false);
+            DrawTask(*picture, calc, calc.PendingOp[0], 0, 0, false);
+            calc.OperandShown = 1;
             break;
         case PictureKind::Angle:
             DrawAngleDerivation(*picture, calc, product, entryLength, operandLength);
+            calc.OperandShown = 1;
             break;
         default:  // the payment table, also for any larger kind
             ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), tableRead);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/key_code.hpp"
+
 namespace zelto {
 
 class Calculator;
@@ -18,7 +20,8 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
                    bool* tableRead = nullptr);
 
 // Pieces of the pictures, drawn on any canvas.
-void DrawTask(Canvas& canvas, Calculator& calc, int x, int y, bool bars);
+// The operand, the operator's symbol and the entry, side by side.
+void DrawTask(Canvas& canvas, const Calculator& calc, KeyCode op, int x, int y, bool bars);
 void DrawDoubleRule(Canvas& canvas, int x, int y, int length);
 int DrawFraction(Canvas& canvas, int x, int y, const std::string& numerator, const std::string& denominator);
 

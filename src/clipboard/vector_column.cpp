@@ -63,28 +63,28 @@ void DrawBracket(Canvas& canvas, int centreX, int topY, int halfWidth) {
     canvas.SelectPen(previous);
 }
 
-void DrawVectorColumn(Canvas& canvas, Calculator& calc, VectorSource source, int x, int y, bool bars) {
-    const int X = calc.WorkRect.left + x;
-    const int Y = calc.WorkRect.top + y;
-    calc.OperandShown = 1;
+void DrawVectorColumn(Canvas& canvas, const Calculator& calc, VectorSource source, Point origin, int x, int y,
+                      bool bars) {
+    const int X = origin.x + x;
+    const int Y = origin.y + y;
 
     const int k = 3 - calc.ComponentCount;  // 0 for three components, 1 for two
     int m = 0;                              // longest line, in characters
     for (int i = 0; i < calc.ComponentCount; ++i) {
+        std::string line;
         if (source == VectorSource::Operand) {
             char piece[32];
             std::snprintf(piece, sizeof piece, "%g", calc.Operand[0][i]);
-            calc.DisplayText = piece;
+            line = piece;
         } else {
-            calc.DisplayText = calc.FieldNegative[i] ? "-" : "";
-            calc.DisplayText += calc.FieldText[i];
+            line = calc.ShownText(i);
         }
-        const int n = static_cast<int>(calc.DisplayText.size());
+        const int n = static_cast<int>(line.size());
         m = std::max(m, n);
         // Longer lines start further left so they stay roughly inside the brackets.
         const int lineX = n <= 6 ? X - 2 : n == 7 ? X - 6 : X - 12;
         const int lineY = Y + 13 + 6 * k + i * (15 + 5 * k);
-        canvas.DrawText(lineX, lineY, calc.DisplayText);
+        canvas.DrawText(lineX, lineY, line);
     }
 
     DrawBracket(canvas, X + 2 * m, Y, 2 * m + 10);

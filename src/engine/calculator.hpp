@@ -49,7 +49,6 @@ public:
     int ComponentCount = 3;
     int ParenDepth = 0;
     EntryStateValue EntryState = EntryIdle;
-    Rect WorkRect;
     KeyCode PendingOp[2] = {KeyCode::Equals, KeyCode::Equals};
     std::string FieldText[3];  // each at most MaxFieldLength characters
     std::string DisplayText;

@@ -118,8 +118,6 @@ bool Calculator::EvaluateAngle() {
 
     double s = ScalarProduct();
     Host.RenderAnglePicture(s, lb, la);
-    // Drawing the picture may have changed the pending operator.
-    PendingOp[0] = KeyCode::Angle;
 
     // Rounding can put the cosine of parallel vectors just outside -1..1,
     // where acos has no value; clamped, they give 0 or pi.

@@ -5,6 +5,11 @@
 
 namespace zelto {
 
+// A position in pixels from the top left corner of a canvas.
+struct Point {
+    int x = 0, y = 0;
+};
+
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;

@@ -56,28 +56,24 @@ std::vector<float> DiscParameters(double end, double ringStep) {
     return parameters;
 }
 
-void PaintMarker(Canvas& canvas, Calculator& calc) {
-    calc.WorkRect = Rect{105, 2, 115, 70};
-    canvas.FillRect(calc.WorkRect.left, calc.WorkRect.top, calc.WorkRect.right, calc.WorkRect.bottom,
-                    colours::Green);
+void PaintMarker(Canvas& canvas, const Calculator& calc) {
+    canvas.FillRect(105, 2, 115, 70, colours::Green);
     DrawTextInDefaultColours(canvas, 107, calc.Values.ActiveField * 20 + 11, MarkerText);
 }
 
-void PaintOpLabel(Canvas& canvas, Calculator& calc) {
+void PaintOpLabel(Canvas& canvas, const Calculator& calc) {
     // "+r*" is three characters wide and starts further left.
     const int left = calc.PendingOp[0] == KeyCode::MoveToOperand ? 85 : 93;
-    calc.WorkRect = Rect{left, 30, 105, 50};
-    canvas.FillRect(calc.WorkRect.left, calc.WorkRect.top, calc.WorkRect.right, calc.WorkRect.bottom,
-                    colours::Green);
+    canvas.FillRect(left, 30, 105, 50, colours::Green);
     DrawTextInDefaultColours(canvas, left + 4, 31, calc.OpLabel);
 }
 
-void PaintOperand(Canvas& canvas, Calculator& calc) {
-    calc.WorkRect = Rect{10, 2, 90, 70};
-    canvas.FillRect(calc.WorkRect.left, calc.WorkRect.top, calc.WorkRect.right, calc.WorkRect.bottom,
-                    colours::Green);
+void PaintOperand(Canvas& canvas, const Calculator& calc) {
+    constexpr Rect area{10, 2, 90, 70};
+    canvas.FillRect(area.left, area.top, area.right, area.bottom, colours::Green);
     canvas.SetTextColour(colours::Black);
-    DrawVectorColumn(canvas, calc, VectorSource::Operand, 20, 1, false);
+    // The column's origin is the area's top left corner.
+    DrawVectorColumn(canvas, calc, VectorSource::Operand, {area.left, area.top}, 20, 1, false);
 }
 
 void PaintRings(Canvas& canvas, int width, int height, double ringStep) {

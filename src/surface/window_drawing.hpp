@@ -11,11 +11,11 @@ struct ProgramValues;
 // The window's own surface, drawn on any canvas the size of its client area.
 
 // Green strip with ">" beside the active field.
-void PaintMarker(Canvas& canvas, Calculator& calc);
+void PaintMarker(Canvas& canvas, const Calculator& calc);
 // Green box with calc.OpLabel beside the fields.
-void PaintOpLabel(Canvas& canvas, Calculator& calc);
+void PaintOpLabel(Canvas& canvas, const Calculator& calc);
 // Green area left of the fields with Operand slot 0 as a column.
-void PaintOperand(Canvas& canvas, Calculator& calc);
+void PaintOperand(Canvas& canvas, const Calculator& calc);
 // The disc parameters of one disc: t = 0, then t + ringStep summed in single
 // precision (which decides how many there are) while t stays within the end.
 // A step too small to advance t, or an absurdly small one, ends the list.

@@ -94,7 +94,7 @@ TEST_F(PictureTest, ColumnPlacesLinesByLengthAndCount) {
         int ys[3];
         int m;
     };
-    // Origin (10, 5) from WorkRect plus (25, 0): X = 35, Y = 5.
+    // Origin (10, 5) plus (25, 0): X = 35, Y = 5.
     const Case cases[] = {
         {3, {"123456", "1234567", "12345678"}, {0, 0, 0}, {33, 29, 23}, {18, 33, 48}, 8},
         {3, {"12345", "1", "1_1/2"}, {1, 0, 0}, {33, 33, 33}, {18, 33, 48}, 6},  // "-12345" is 6
@@ -105,9 +105,8 @@ TEST_F(PictureTest, ColumnPlacesLinesByLengthAndCount) {
         SCOPED_TRACE(c.fields[0]);
         calc.ComponentCount = c.count;
         SetFields(c.fields, c.negative);
-        calc.WorkRect = zelto::Rect{10, 5, 100, 100};
         RecordingCanvas canvas;
-        zelto::DrawVectorColumn(canvas, calc, zelto::VectorSource::Entry, 25, 0, false);
+        zelto::DrawVectorColumn(canvas, calc, zelto::VectorSource::Entry, {10, 5}, 25, 0, false);
         const auto texts = canvas.Of("text");
         ASSERT_EQ(texts.size(), static_cast<std::size_t>(c.count));
         for (int i = 0; i < c.count; ++i) {
@@ -128,7 +127,7 @@ TEST_F(PictureTest, ColumnPlacesLinesByLengthAndCount) {
 TEST_F(PictureTest, OperandColumnUsesPercentGAndBarsStandOutside) {
     SetOperand(1.0 / 3.0, -2, 1e20);
     RecordingCanvas canvas;
-    zelto::DrawVectorColumn(canvas, calc, zelto::VectorSource::Operand, 30, 0, true);
+    zelto::DrawVectorColumn(canvas, calc, zelto::VectorSource::Operand, {}, 30, 0, true);
     EXPECT_EQ(canvas.Texts(), (std::vector<std::string>{"0.333333", "-2", "1e+20"}));
     // m = 8: bars at X - 25 and X + 3m + 25, from Y + 11 to Y + 66, in the canvas's
     // own pen, drawn last.
@@ -166,11 +165,15 @@ TEST_F(PictureTest, AnglePictureDerivesTheAngle) {
     SetOperand(1, 0, 0);
     SetFields({"1", "1", "0"});
     calc.PendingOp[0] = zelto::KeyCode::Angle;
+    calc.OperandShown = 0;
     ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Angle, 1, std::sqrt(2.0), 1));
     const RecordingCanvas& p = Picture();
     EXPECT_EQ(p.Width(), 607);
     EXPECT_EQ(p.Height(), 175);
-    EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Times);
+    // Drawing "." and "*" leaves the pending operator alone; the columns drawn
+    // make the window show the operand column from then on.
+    EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Angle);
+    EXPECT_EQ(calc.OperandShown, 1);
 
     EXPECT_TRUE(p.HasText(2, 59, "cos(alpha) ="));
     // a . b over |a| * |b|: the task rows at x 87, the second 58 lower.

@@ -29,8 +29,6 @@ public:
     void PasteFromClipboard() override { calls.push_back("PasteFromClipboard"); }
     void RenderAnglePicture(double product, double entryLength, double operandLength) override {
         pictures.push_back({product, entryLength, operandLength});
-        // The real picture draws the task and so changes the pending operator.
-        if (calc) calc->PendingOp[0] = KeyCode::Equals;
     }
 
     Calculator* calc = nullptr;  // to read OpLabel when it is painted

@@ -49,7 +49,7 @@ TEST_F(VectorOpsTest, AngleDrawsItsPictureAndShowsTheHint) {
     EXPECT_EQ(host.pictures[0].product, 0);
     EXPECT_EQ(host.pictures[0].entryLength, 2);
     EXPECT_EQ(host.pictures[0].operandLength, 1);
-    EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Angle);  // whatever the picture did to it
+    EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Angle);
     EXPECT_EQ(Texts(), "0;1.5707963;90");
     EXPECT_EQ(values.CommaEntered, 0);
     EXPECT_EQ(values.PaintbrushHint, 1);

@@ -82,6 +82,9 @@ TEST_F(WindowDrawingTest, OperandColumnIsPaintedLeftOfTheFields) {
     EXPECT_TRUE(canvas.HasText(28, 16, "1"));
     EXPECT_TRUE(canvas.HasText(28, 31, "-2.5"));
     EXPECT_TRUE(canvas.HasText(28, 46, "3"));
+    // Painting changes nothing in the calculator: ShowField marks the column shown.
+    EXPECT_EQ(calc.OperandShown, 0);
+    calc.ShowField(zelto::ShowFlag::Operand, 0);
     EXPECT_EQ(calc.OperandShown, 1);
 }
 
