@@ -10,12 +10,13 @@ seconds=${2:-45}
 shift $(( $# >= 2 ? 2 : $# ))
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(read_field handle_key paste list_file settings batch_script list_record decimal)
+[ ${#targets[@]} -eq 0 ] && targets=(read_field handle_key paste list_file settings batch_script list_record decimal kept_history)
 
 # Longest input per target: past a clipboard text's 254 characters and a list
 # file's line, short enough for the runs to stay quick.
 declare -A max_len=([read_field]=64 [handle_key]=2048 [paste]=1024 [list_file]=8192
-                    [settings]=1024 [batch_script]=4096 [list_record]=300 [decimal]=1100)
+                    [settings]=1024 [batch_script]=4096 [list_record]=300 [decimal]=1100
+                    [kept_history]=8192)
 
 work=$(mktemp -d /tmp/zelto-fuzz-run.XXXXXX)
 pids=()

@@ -1,0 +1,71 @@
+// The kept history file through the reader, the set-aside and the writer.
+//
+// Input: the bytes of the file.
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "fuzz_support.hpp"
+#include "history/kept_history.hpp"
+
+using namespace zelto;
+using zelto::fuzz::Require;
+
+namespace {
+
+bool SameValue(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SameEntries(const std::vector<HistoryEntry>& a, const std::vector<HistoryEntry>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].text != b[i].text) return false;
+        for (int v = 0; v < 3; ++v)
+            if (!SameValue(a[i].values[v], b[i].values[v])) return false;
+    }
+    return true;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const auto parsed = ParseHistory(bytes);
+    if (parsed) {
+        // At most one entry a line, and what is written reads back the same.
+        Require(parsed->size() <= static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')),
+                "more entries than lines");
+        const auto again = ParseHistory(SerializeHistory(*parsed));
+        Require(again && SameEntries(*again, *parsed), "written entries do not read back");
+    }
+
+    // Through the file: read as parsed, or set aside with every byte kept.
+    const std::string folder = fuzz::PrivateDir() + "/state/zelto";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/history";
+    { std::ofstream(path, std::ios::binary) << bytes; }
+    const KeptHistoryLoad load = LoadKeptHistory(path);
+    if (parsed) {
+        Require(load.status == KeptHistoryLoad::Read && SameEntries(load.entries, *parsed), "file read otherwise");
+        Require(ReadAll(path) == bytes, "reading changed the file");
+    } else {
+        Require(load.status == KeptHistoryLoad::SetAside, "a file that is no history was not set aside");
+        Require(!std::filesystem::exists(path) && ReadAll(load.setAsideAs) == bytes, "set-aside file differs");
+    }
+    std::string error;
+    Require(SaveKeptHistory(path, load.entries, error), "the history could not be written");
+    const KeptHistoryLoad written = LoadKeptHistory(path);
+    Require(written.status == KeptHistoryLoad::Read && SameEntries(written.entries, load.entries),
+            "the written file reads otherwise");
+    return 0;
+}
