@@ -27,10 +27,10 @@ constexpr const char* kFilesDirectory = "/zelto";
 constexpr int kHintBandTop = 218;  // the band at the bottom that holds the hint line
 
 constexpr const char* kAboutNote =
-    "In this browser, the list file and zelto.ini that you pick or drop are kept in the "
-    "browser's local storage for this site (127.0.0.1:8080 and wherever the page is served), "
-    "nowhere else. \"forget kept files\" below the calculator removes them, as does clearing "
-    "the site's data in the browser's settings.";
+    "In the browser: the list file and zelto.ini that you pick or drop are kept\n"
+    "in this browser's local storage for this site, and nowhere else.\n"
+    "The button \"forget kept files\" below the calculator removes them,\n"
+    "as does clearing the site's data in the browser's settings.";
 
 EM_JS(bool, zw_restore_rings, (int top, int bottom), { return Module.zeltoPage.restoreRings(top, bottom); });
 EM_JS(void, zw_keep_rings, (), { Module.zeltoPage.keepRings(); });

@@ -211,6 +211,27 @@ describe('the page', () => {
     await page.keyboard.press('F1');
     assert.equal(await helpPage(), 'help/index.html');
     await page.frameLocator('#help-frame').locator('body').waitFor();
+    // Every link of the help pages leads to a page the site serves.
+    const broken = await page.frameLocator('#help-frame').locator('body').evaluate(async () => {
+      const pages = [location.href];
+      const missing = [];
+      for (let i = 0; i < pages.length; ++i) {
+        const response = await fetch(pages[i]);
+        if (!response.ok) {
+          missing.push(pages[i]);
+          continue;
+        }
+        const doc = new DOMParser().parseFromString(await response.text(), 'text/html');
+        for (const a of doc.querySelectorAll('a[href], link[href]')) {
+          const url = new URL(a.getAttribute('href'), pages[i]);
+          url.hash = '';
+          if (url.origin === location.origin && !pages.includes(url.href)) pages.push(url.href);
+        }
+      }
+      return { missing, count: pages.length };
+    });
+    assert.deepEqual(broken.missing, [], 'help pages not found');
+    assert.ok(broken.count >= 5, 'help pages reached: ' + broken.count);
     await page.click('#help-close');
     assert.equal(await helpPage(), null);
     await page.keyboard.press('F10');
