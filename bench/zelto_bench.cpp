@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "batch/batch_services.hpp"
 #include "clipboard/pictures.hpp"
@@ -20,6 +23,7 @@
 #include "engine/calculator.hpp"
 #include "engine/decimal.hpp"
 #include "finance/list_file.hpp"
+#include "history/kept_history.hpp"
 #include "shell/calculator_window.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
 #include "qtcanvas/qt_pictures.hpp"
@@ -274,6 +278,44 @@ void BM_WindowRepaint(benchmark::State& state) {
     for (auto _ : state) window.repaint();
 }
 BENCHMARK(BM_WindowRepaint)->Unit(benchmark::kMicrosecond);
+
+// The kept history of 1000 typical entries: what the window writes (through a
+// temporary file, fsync and a rename) half a second after a computation, and
+// reads at the start.
+std::vector<HistoryEntry> ThousandEntries() {
+    std::vector<HistoryEntry> entries;
+    for (int i = 0; i < static_cast<int>(HistoryTape::MaxEntries); ++i)
+        entries.push_back({"(1.5 ; -2 ; " + std::to_string(i) + ") + (4 ; 5 ; 6) = (5.5 ; 3 ; " +
+                               std::to_string(i + 6) + ")",
+                           {5.5, 3, i + 6.0}});
+    return entries;
+}
+
+std::string BenchHistoryPath() {
+    return (std::filesystem::temp_directory_path() / ("zelto-bench-history-" + std::to_string(::getpid())) /
+            "history")
+        .string();
+}
+
+void BM_SaveKeptHistory(benchmark::State& state) {
+    const auto entries = ThousandEntries();
+    const std::string path = BenchHistoryPath();
+    std::string error;
+    for (auto _ : state)
+        if (!SaveKeptHistory(path, entries, error)) state.SkipWithError(error.c_str());
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+BENCHMARK(BM_SaveKeptHistory)->Unit(benchmark::kMillisecond);
+
+void BM_LoadKeptHistory(benchmark::State& state) {
+    const std::string path = BenchHistoryPath();
+    std::string error;
+    SaveKeptHistory(path, ThousandEntries(), error);
+    for (auto _ : state) benchmark::DoNotOptimize(LoadKeptHistory(path));
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+BENCHMARK(BM_LoadKeptHistory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
