@@ -1,5 +1,6 @@
 #include "shell/calculator_window.hpp"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -13,23 +14,23 @@
 #include <QScreen>
 #include <QtMath>
 #include <algorithm>
-#include <span>
 #include <cctype>
+#include <span>
 
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
-#include "shell/app_icon.hpp"
-#include "surface/rings.hpp"
+#include "history/kept_history.hpp"
 #include "platform/identity.hpp"
 #include "platform/translatable.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
-#include "history/kept_history.hpp"
-#include "shell/history_window.hpp"
+#include "shell/accessibility.hpp"
 #include "shell/app_icon.hpp"
 #include "shell/help_window.hpp"
+#include "shell/history_window.hpp"
 #include "shell/remembered.hpp"
 #include "shell/window_text.hpp"
+#include "surface/rings.hpp"
 #include "surface/surface_click.hpp"
 #include "surface/window_drawing.hpp"
 
@@ -115,6 +116,13 @@ constexpr const char* kAboutText =
                "Settings file read: %3");
 constexpr const char* kNoSettingsFile = ZELTO_TEXT("zelto", "none found (built-in rates)");
 
+// What the painted parts are called for a screen reader.
+constexpr const char* kOperandName = ZELTO_TEXT("zelto", "operand");
+constexpr const char* kOperatorName = ZELTO_TEXT("zelto", "pending operator");
+constexpr const char* kActiveName = ZELTO_TEXT("zelto", "active field");
+constexpr const char* kResultName = ZELTO_TEXT("zelto", "result");
+constexpr const char* kNothing = ZELTO_TEXT("zelto", "none");
+constexpr const char* kComponentN = ZELTO_TEXT("zelto", "component %1");
 
 QFont ButtonFont() {
     QFont font = QApplication::font();
@@ -130,6 +138,7 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
       values_(values),
       services_(services) {
     InstallTranslations();
+    InstallAccessibleFactory();
     setWindowTitle(kCaption);
     setWindowIcon(AppIcon());
     move(kWindowX, kWindowY);
@@ -149,6 +158,7 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
     services_.AttachWindow(this);
     zelto_ = std::make_unique<Zelto>(values_, services_);
     zelto_->SetUp();
+    UpdateSpoken();
     keeping_ = std::make_unique<HistoryKeeping>(*zelto_, services_);
     zelto_->OnHistoryChanged([this] {
         keeping_->Changed();
@@ -228,6 +238,8 @@ void CalculatorWindow::BuildKeypad() {
         button->setFont(buttonFont);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
+        button->setAccessibleName(ButtonAccessibleName(key));
+        button->setAccessibleDescription(ButtonAccessibleDescription(key));
         const KeyCode code = key.code;
         connect(button, &QPushButton::clicked, this, [this, code] { ButtonClicked(code); });
         buttons_.push_back(button);
@@ -253,8 +265,18 @@ void CalculatorWindow::BuildKeypad() {
         label->setAutoFillBackground(true);
         // A click on a field selects it like a click on the surface beside it.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        MarkAsField(label, static_cast<int>(i));
         fields_[i] = label;
     }
+    // The painted parts, for screen readers, over the places they are painted.
+    operandSpoken_ = new SpokenText(WindowText(QString(kOperandName)), this);
+    operandSpoken_->setGeometry(10, 2, 80, 68);
+    operatorSpoken_ = new SpokenText(WindowText(QString(kOperatorName)), this);
+    operatorSpoken_->setGeometry(89, 30, 16, 20);
+    activeSpoken_ = new SpokenText(WindowText(QString(kActiveName)), this);
+    activeSpoken_->setGeometry(105, 2, 10, 68);
+    resultSpoken_ = new SpokenText(WindowText(QString(kResultName)), this);
+    resultSpoken_->setGeometry(116, 70, 100, 10);
     if (!buttons_.empty()) buttons_.front()->setFocus();
 }
 
@@ -376,7 +398,10 @@ void CalculatorWindow::SetZoom(int percent) {
 
 void CalculatorWindow::SetFieldText(int id, const QString& text) {
     if (id >= FirstFieldId && id < FirstFieldId + FieldCount) {
-        fields_[id - FirstFieldId]->setText(text);
+        QLabel* field = fields_[id - FirstFieldId];
+        const QString before = field->text();
+        field->setText(text);
+        FieldTextChanged(field, before);
         return;
     }
     // A button's control id is its code.
@@ -441,12 +466,14 @@ void CalculatorWindow::RunAccelerator(KeyCode code) {
     FlashButton(code);
     zelto_->HandleKey(code);
     AfterCalculator();
+    AnnounceResult(code);
 }
 
 void CalculatorWindow::ButtonClicked(KeyCode code) {
     // The button has shown its own press; no flash.
     zelto_->HandleKey(code);
     AfterCalculator();
+    AnnounceResult(code);
 }
 
 void CalculatorWindow::RunSystemCommand(MenuCommand id) {
@@ -558,7 +585,39 @@ void CalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+void CalculatorWindow::UpdateSpoken() {
+    if (!operandSpoken_ || !zelto_) return;
+    Calculator& calc = zelto_->Calc();
+    QString operand = WindowText(QString(kNothing));
+    if (calc.OperandShown == 1) {
+        QStringList parts;
+        for (int i = 0; i < calc.ComponentCount; ++i) parts << QString::number(calc.Operand[0][i], 'g', 15);
+        operand = "(" + parts.join(" ; ") + ")";
+    }
+    operandSpoken_->SetText(operand);
+    const QString label = QString::fromStdString(calc.OpLabel).trimmed();
+    operatorSpoken_->SetText(label.isEmpty() ? WindowText(QString(kNothing)) : label);
+    activeSpoken_->SetText(WindowText(QString(kComponentN)).arg(values_.ActiveField + 1));
+}
+
+void CalculatorWindow::AnnounceResult(KeyCode code) {
+    // The keys after which the fields hold a result.
+    static constexpr KeyCode kResultKeys[] = {
+        KeyCode::Equals,        KeyCode::Enter,    KeyCode::ScalarProduct,
+        KeyCode::VectorProduct, KeyCode::Interest, KeyCode::EndValue,
+        KeyCode::ListFile,      KeyCode::Euro,     KeyCode::Dollar};
+    if (std::find(std::begin(kResultKeys), std::end(kResultKeys), code) == std::end(kResultKeys)) return;
+    const QString result = FieldsText();
+    resultSpoken_->SetText(result);
+    // Readers speak an alert at once, whatever has the focus.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent alert(resultSpoken_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
 void CalculatorWindow::AfterCalculator() {
+    UpdateSpoken();
     if (backgroundPainted_ && values_.PaintbrushHint != hintShown_) {
         PaintHintBand();
         update();

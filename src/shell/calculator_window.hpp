@@ -19,6 +19,10 @@ class QMenu;
 class QPushButton;
 
 namespace zelto {
+class SpokenText;
+}
+
+namespace zelto {
 
 class Zelto;
 struct ProgramValues;
@@ -111,6 +115,9 @@ private:
     void PaintHintBand();
     void ReleaseFlash();
     void ShowAboutBox();
+    // The painted parts' texts for screen readers, after every change.
+    void UpdateSpoken();
+    void AnnounceResult(KeyCode code);
     void CopyFields();
     void PasteText();
     void RememberListFileName();
@@ -131,6 +138,10 @@ private:
     QTimer flashTimer_;
     QPushButton* flashed_ = nullptr;
     bool remembering_ = false;
+    SpokenText* operandSpoken_ = nullptr;
+    SpokenText* operatorSpoken_ = nullptr;
+    SpokenText* activeSpoken_ = nullptr;
+    SpokenText* resultSpoken_ = nullptr;
     int zoom_ = 100;  // percent
     std::map<int, QAction*> zoomActions_;  // the pop-up's zoom items by percent
     bool drawnOnSurface_ = false;  // the marker or the label has been drawn since the background

@@ -419,5 +419,165 @@ You can use a paint-program to view it (none was found here: set ZELTO_PAINT_PRO
         <source>number of years is not a number</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>decimal point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open parenthesis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close parenthesis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scalar product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vector product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dollar conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>euro conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compound interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capital from the list file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end value of annual payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry to operand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>store in memory 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>store in memory 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two or three components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keys: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no key of its own; click it, or Tab to it and press Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>component %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the keypad&apos;s decimal key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>operand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pending operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>active field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -459,5 +459,165 @@ Sie können es mit einem Malprogramm ansehen (hier wurde keines gefunden: setzen
         <source>number of years is not a number</source>
         <translation>die Anzahl der Jahre ist keine Zahl</translation>
     </message>
+    <message>
+        <source>decimal point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>next field</source>
+        <translation>nächstes Feld</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>open parenthesis</source>
+        <translation>Klammer auf</translation>
+    </message>
+    <message>
+        <source>close parenthesis</source>
+        <translation>Klammer zu</translation>
+    </message>
+    <message>
+        <source>scalar product</source>
+        <translation>Skalarprodukt</translation>
+    </message>
+    <message>
+        <source>vector product</source>
+        <translation>Vektorprodukt</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>dollar conversion</source>
+        <translation>Dollar-Umrechnung</translation>
+    </message>
+    <message>
+        <source>euro conversion</source>
+        <translation>Euro-Umrechnung</translation>
+    </message>
+    <message>
+        <source>fraction</source>
+        <translation>Bruch</translation>
+    </message>
+    <message>
+        <source>compound interest</source>
+        <translation>Zinseszins</translation>
+    </message>
+    <message>
+        <source>capital from the list file</source>
+        <translation>Kapital aus der Listendatei</translation>
+    </message>
+    <message>
+        <source>end value of annual payments</source>
+        <translation>Endwert jährlicher Zahlungen</translation>
+    </message>
+    <message>
+        <source>entry to operand</source>
+        <translation>Eingabe in den Operanden</translation>
+    </message>
+    <message>
+        <source>store in memory 1</source>
+        <translation>in Speicher 1 ablegen</translation>
+    </message>
+    <message>
+        <source>store in memory 2</source>
+        <translation>in Speicher 2 ablegen</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>kopieren</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>einfügen</translation>
+    </message>
+    <message>
+        <source>two or three components</source>
+        <translation>zwei oder drei Komponenten</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <source>key: %1</source>
+        <translation>Taste: %1</translation>
+    </message>
+    <message>
+        <source>keys: %1</source>
+        <translation>Tasten: %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>no key of its own; click it, or Tab to it and press Space</source>
+        <translation>keine eigene Taste; anklicken oder mit Tab hingehen und Leertaste drücken</translation>
+    </message>
+    <message>
+        <source>component %1</source>
+        <translation>Komponente %1</translation>
+    </message>
+    <message>
+        <source>the keypad&apos;s decimal key</source>
+        <translation>die Dezimaltaste des Ziffernblocks</translation>
+    </message>
+    <message>
+        <source>operand</source>
+        <translation>Operand</translation>
+    </message>
+    <message>
+        <source>pending operator</source>
+        <translation>anstehender Operator</translation>
+    </message>
+    <message>
+        <source>active field</source>
+        <translation>aktives Feld</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,190 @@
+#include "shell/accessibility.hpp"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+#include "platform/translatable.hpp"
+#include "shell/window_text.hpp"
+
+namespace zelto {
+
+namespace {
+
+struct ButtonWords {
+    const char* caption;
+    const char* name;
+};
+// Captions that a screen reader would read as letters or signs. Digits and
+// "M1", "M2", "Euro" read well as they are.
+constexpr ButtonWords kButtonWords[] = {
+    {".", ZELTO_TEXT("zelto", "decimal point")},
+    {";", ZELTO_TEXT("zelto", "next field")},
+    {"=", ZELTO_TEXT("zelto", "equals")},
+    {"+", ZELTO_TEXT("zelto", "plus")},
+    {"-", ZELTO_TEXT("zelto", "minus")},
+    {"*", ZELTO_TEXT("zelto", "times")},
+    {"/", ZELTO_TEXT("zelto", "divided by")},
+    {"(", ZELTO_TEXT("zelto", "open parenthesis")},
+    {")", ZELTO_TEXT("zelto", "close parenthesis")},
+    {"s.p.", ZELTO_TEXT("zelto", "scalar product")},
+    {"v.p.", ZELTO_TEXT("zelto", "vector product")},
+    {"|x|", ZELTO_TEXT("zelto", "length")},
+    {"N", ZELTO_TEXT("zelto", "dollar conversion")},
+    {"$", ZELTO_TEXT("zelto", "dollar conversion")},
+    {"Euro", ZELTO_TEXT("zelto", "euro conversion")},
+    {"a_b/c", ZELTO_TEXT("zelto", "fraction")},
+    {"Kn", ZELTO_TEXT("zelto", "compound interest")},
+    {"KnL", ZELTO_TEXT("zelto", "capital from the list file")},
+    {"e.v.", ZELTO_TEXT("zelto", "end value of annual payments")},
+    {"+ r *", ZELTO_TEXT("zelto", "entry to operand")},
+    {"M1", ZELTO_TEXT("zelto", "store in memory 1")},
+    {"M2", ZELTO_TEXT("zelto", "store in memory 2")},
+    {"c&opy", ZELTO_TEXT("zelto", "copy")},
+    {"pas&te", ZELTO_TEXT("zelto", "paste")},
+    {"2<->3", ZELTO_TEXT("zelto", "two or three components")},
+    {",", ZELTO_TEXT("zelto", "angle")},
+    {"?", ZELTO_TEXT("zelto", "help")},
+    {"+/-", ZELTO_TEXT("zelto", "change sign")},
+    {"<-", ZELTO_TEXT("zelto", "backspace")},
+    {"C", ZELTO_TEXT("zelto", "clear")},
+};
+constexpr const char* kOneKey = ZELTO_TEXT("zelto", "key: %1");
+constexpr const char* kKeys = ZELTO_TEXT("zelto", "keys: %1");
+constexpr const char* kOr = ZELTO_TEXT("zelto", " or ");
+constexpr const char* kNoKey =
+    ZELTO_TEXT("zelto", "no key of its own; click it, or Tab to it and press Space");
+constexpr const char* kComponent = ZELTO_TEXT("zelto", "component %1");
+constexpr const char* kFieldProperty = "zeltoFieldIndex";
+
+// A named line of text: the fields and the spoken parts of the surface. Qt's
+// AT-SPI bridge gives a reader the text through the text interface.
+class TextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TextAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return Content();
+        if (kind == QAccessible::Name) return widget()->accessibleName();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+    // QAccessibleTextInterface: the whole text, read-only, nothing selected.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = Content();
+        if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+        if (start < 0) start = 0;
+        return start >= end ? QString() : all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(Content().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    QString Content() const {
+        if (auto* label = qobject_cast<QLabel*>(widget())) return label->text();
+        if (auto* spoken = dynamic_cast<SpokenText*>(widget())) return spoken->Text();
+        return {};
+    }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (dynamic_cast<SpokenText*>(widget) || widget->property(kFieldProperty).isValid())
+        return new TextAccessible(widget);
+    return nullptr;
+}
+
+void TellTextChanged(QWidget* widget, const QString& before, const QString& after) {
+    if (before == after || !QAccessible::isActive()) return;
+    QAccessibleTextUpdateEvent update(widget, 0, before, after);
+    QAccessible::updateAccessibility(&update);
+    QAccessibleValueChangeEvent value(widget, after);
+    QAccessible::updateAccessibility(&value);
+}
+
+}  // namespace
+
+QString ButtonAccessibleName(const KeyDescription& key) {
+    for (const ButtonWords& words : kButtonWords)
+        if (QString::fromLatin1(words.caption) == QString::fromLatin1(key.caption))
+            return WindowText(QString::fromLatin1(words.name));
+    return QString::fromLatin1(key.caption).remove('&');
+}
+
+QString ButtonAccessibleDescription(const KeyDescription& key) {
+    QStringList keys;
+    for (int c = 33; c < 127; ++c) {
+        const auto command = AcceleratorCommand(static_cast<char>(c));
+        // Letters stand for a command in both cases: the small letter is named.
+        if (command && *command == key.code &&
+            !(c >= 'A' && c <= 'Z' && AcceleratorCommand(static_cast<char>(c + 32))))
+            keys << QString(QChar(c));
+    }
+    // Enter computes as "=" does and flashes that button.
+    if (key.code == KeyCode::Equals) keys << "Enter";
+    if (AcceleratorCommand(VirtualKey::Backspace) == key.code) keys << "Backspace";
+    if (AcceleratorCommand(VirtualKey::F1) == key.code) keys << "F1";
+    if (key.code == KeyCode::Clear) keys << "Escape";
+    if (key.code == KeyCode::Point)
+        keys << WindowText(QString(ZELTO_TEXT("zelto", "the keypad's decimal key")));
+    // "N" and "$" send the same code; the key shows on "N", which it flashes.
+    if (QString::fromLatin1(key.caption) == "$") keys.clear();
+    if (keys.isEmpty()) return WindowText(QString(kNoKey));
+    return WindowText(QString(keys.size() == 1 ? kOneKey : kKeys)).arg(keys.join(WindowText(QString(kOr))));
+}
+
+SpokenText::SpokenText(const QString& name, QWidget* parent) : QWidget(parent) {
+    setAccessibleName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void SpokenText::SetText(const QString& text) {
+    const QString before = text_;
+    text_ = text;
+    TellTextChanged(this, before, text_);
+}
+
+void MarkAsField(QWidget* label, int index) {
+    label->setProperty(kFieldProperty, index);
+    label->setAccessibleName(WindowText(QString(kComponent)).arg(index + 1));
+    // Qt's own factory for labels comes first; an interface registered now
+    // is the one every later query finds.
+    QAccessible::registerAccessibleInterface(new TextAccessible(label));
+}
+
+void FieldTextChanged(QWidget* label, const QString& before) {
+    if (auto* l = qobject_cast<QLabel*>(label)) TellTextChanged(label, before, l->text());
+}
+
+void InstallAccessibleFactory() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(Factory);
+}
+
+}  // namespace zelto

@@ -1,0 +1,146 @@
+// What a screen reader finds in the window, walked through Qt's accessibility
+// interfaces as the AT-SPI bridge walks them.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QPushButton>
+#include <map>
+
+#include "commands/keypad.hpp"
+#include "engine/program_values.hpp"
+#include "shell/calculator_window.hpp"
+#include "shell/qt_services.hpp"
+#include "test_app.hpp"
+
+namespace zelto {
+namespace {
+
+struct Node {
+    QAccessible::Role role;
+    QString name, description, value, text;
+};
+
+// Every object below the window by its name (several buttons may share one:
+// the last one wins, which the tests below do not rely on).
+std::multimap<QString, Node> Walk(QWidget* window) {
+    std::multimap<QString, Node> found;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    std::vector<QAccessibleInterface*> todo{root};
+    while (!todo.empty()) {
+        QAccessibleInterface* i = todo.back();
+        todo.pop_back();
+        for (int c = 0; c < i->childCount(); ++c)
+            if (QAccessibleInterface* child = i->child(c)) todo.push_back(child);
+        if (i == root) continue;
+        Node n{i->role(),
+               i->text(QAccessible::Name),
+               i->text(QAccessible::Description),
+               i->text(QAccessible::Value),
+               {}};
+        if (QAccessibleTextInterface* t = i->textInterface()) n.text = t->text(0, t->characterCount());
+        found.emplace(n.name, n);
+    }
+    return found;
+}
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::TestApp();
+        services = std::make_unique<QtServices>();
+        window = std::make_unique<CalculatorWindow>(values, *services);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->Buttons().front()->setFocus();
+    }
+    void Type(const char* keys) {
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), keys);
+    }
+    Node Only(const std::multimap<QString, Node>& nodes, const QString& name) {
+        EXPECT_EQ(nodes.count(name), 1u) << name.toStdString();
+        auto it = nodes.find(name);
+        return it == nodes.end() ? Node{} : it->second;
+    }
+
+    ProgramValues values;
+    std::unique_ptr<QtServices> services;
+    std::unique_ptr<CalculatorWindow> window;
+};
+
+TEST_F(AccessibilityTest, ButtonsHaveNamesInWordsAndTheirKeys) {
+    struct Case {
+        const char* caption;
+        QString name, description;
+    } const cases[] = {
+        {"s.p.", "scalar product", "key: s"},
+        {"v.p.", "vector product", "key: k"},
+        {"|x|", "length", "key: x"},
+        {"C", "clear", "keys: c or Escape"},
+        {"+/-", "change sign", "key: _"},
+        {"a_b/c", "fraction", "key: a"},
+        {"=", "equals", "keys: = or Enter"},
+        {"<-", "backspace", "key: Backspace"},
+        {"?", "help", "keys: ? or h or F1"},
+        {".", "decimal point", "keys: . or the keypad's decimal key"},
+        {"+ r *", "entry to operand", "no key of its own; click it, or Tab to it and press Space"},
+        {"N", "dollar conversion", "key: n"},
+        {"$", "dollar conversion", "no key of its own; click it, or Tab to it and press Space"},
+        {"7", "7", "key: 7"},
+    };
+    for (const Case& c : cases) {
+        const KeyDescription* key = FindButtonByCaption(c.caption);
+        ASSERT_NE(key, nullptr) << c.caption;
+        QPushButton* button = window->Buttons()[static_cast<std::size_t>(key - Keypad().data())];
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(button);
+        EXPECT_EQ(i->role(), QAccessible::Button) << c.caption;
+        EXPECT_EQ(i->text(QAccessible::Name), c.name) << c.caption;
+        EXPECT_EQ(i->text(QAccessible::Description), c.description) << c.caption;
+    }
+    // No button is left to be read as its bare sign.
+    const auto nodes = Walk(window.get());
+    int buttons = 0;
+    for (const auto& [name, node] : nodes) {
+        if (node.role != QAccessible::Button) continue;
+        ++buttons;
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_FALSE(node.description.isEmpty()) << name.toStdString();
+        for (const char* sign :
+             {"s.p.", "v.p.", "|x|", "+ r *", "a_b/c", "e.v.", "<-", "+/-", "2<->3", ";", ","})
+            EXPECT_NE(name, sign);
+    }
+    EXPECT_EQ(buttons, 40);
+}
+
+TEST_F(AccessibilityTest, FieldsAndThePaintedPartsAreTextThatChanges) {
+    auto nodes = Walk(window.get());
+    for (int i = 1; i <= 3; ++i) {
+        const Node field = Only(nodes, QString("component %1").arg(i));
+        EXPECT_EQ(field.role, QAccessible::StaticText);
+        EXPECT_EQ(field.value, "0");
+        EXPECT_EQ(field.text, "0");
+    }
+    EXPECT_EQ(Only(nodes, "operand").value, "none");
+    EXPECT_EQ(Only(nodes, "pending operator").value, "none");
+    EXPECT_EQ(Only(nodes, "active field").value, "component 1");
+    EXPECT_EQ(Only(nodes, "result").value, "");
+    // No object is named by a field's bare text any more.
+    EXPECT_EQ(nodes.count("0"), 1u) << "only the digit button";
+
+    Type("1;2_;");
+    nodes = Walk(window.get());
+    EXPECT_EQ(Only(nodes, "component 1").value, "1");
+    EXPECT_EQ(Only(nodes, "component 2").text, "-2");
+    EXPECT_EQ(Only(nodes, "active field").value, "component 3");
+    Type("+");
+    nodes = Walk(window.get());
+    EXPECT_EQ(Only(nodes, "operand").value, "(1 ; -2 ; 0)");
+    EXPECT_EQ(Only(nodes, "pending operator").value, "+");
+    EXPECT_EQ(Only(nodes, "component 1").value, "0");
+    Type("4;5;6=");
+    nodes = Walk(window.get());
+    EXPECT_EQ(Only(nodes, "result").value, "(5 ; 3 ; 6)");
+    EXPECT_EQ(Only(nodes, "result").text, "(5 ; 3 ; 6)");
+}
+
+}  // namespace
+}  // namespace zelto
