@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <QtMath>
@@ -18,6 +19,25 @@ constexpr const char* FallbackFamily = "DejaVu Sans Mono";
 constexpr int FontPixelSize = 12;
 
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// The bundled file's 'head' table: its revision, whole-file checksum and dates.
+// Kept here so that telling whether the system has the very same file reads
+// nothing of the bundled copy; a test holds it to the file.
+constexpr unsigned char kBundledHead[54] = {
+    0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x5e, 0xb8, 0xf7, 0xbe, 0x04, 0x05, 0x5f, 0x0f, 0x3c, 0xf5, 0x00, 0x1f,
+    0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xe0, 0x30, 0x9c, 0x57, 0x00, 0x00, 0x00, 0x00, 0xe0, 0x30, 0x9c, 0x57,
+    0xfb, 0x88, 0xfd, 0x01, 0x05, 0xbe, 0x08, 0x3a, 0x00, 0x00, 0x00, 0x08, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00,
+};
+
+QString DrawingFamily() {
+    // The system's own copy serves when it is the very file bundled: registering
+    // the bundled one again would cost its parsing and a copy of it in memory.
+    const QByteArray systemHead = QRawFont::fromFont(QFont(QString::fromLatin1(FallbackFamily))).fontTable("head");
+    if (systemHead == QImageCanvas::BundledFontHead()) return QString::fromLatin1(FallbackFamily);
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(FontResource));
+    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+    return families.isEmpty() ? QString::fromLatin1(FallbackFamily) : families.front();
+}
 
 QPen ToQPen(const Pen& pen) {
     if (pen.null) return QPen(Qt::NoPen);
@@ -38,12 +58,12 @@ QBrush ToQBrush(const Brush& brush) {
 
 }  // namespace
 
+QByteArrayView QImageCanvas::BundledFontHead() {
+    return QByteArrayView(reinterpret_cast<const char*>(kBundledHead), sizeof kBundledHead);
+}
+
 QFont QImageCanvas::DrawingFont() {
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(FontResource));
-        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-        return families.isEmpty() ? QString::fromLatin1(FallbackFamily) : families.front();
-    }();
+    static const QString family = DrawingFamily();
     QFont font(family);
     font.setPixelSize(FontPixelSize);
     font.setStyleHint(QFont::SansSerif);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -40,6 +41,8 @@ public:
     // The font of pictures and of the window's drawing: a sans-serif of about
     // 7 pixels per character.
     static QFont DrawingFont();
+    // The 'head' table of the bundled font file, which identifies that file.
+    static QByteArrayView BundledFontHead();
 
 private:
     void Begin();

@@ -20,7 +20,7 @@ QString FromBytes(const std::string& s) { return QString::fromLocal8Bit(s.data()
 std::string ToBytes(const QString& s) { return s.toLocal8Bit().toStdString(); }
 }  // namespace
 
-QtServices::QtServices() : scratch_(340, 250, QImage::Format_RGB32) { scratch_.fill(Qt::white); }
+QtServices::QtServices() = default;
 
 QtServices::~QtServices() { delete help_.data(); }
 
@@ -78,7 +78,15 @@ void QtServices::SetClipboardPicture(std::unique_ptr<Canvas> picture) {
 Canvas& QtServices::BeginWindowDrawing() {
     // A drawing that starts while one is open shares its painter: an image
     // takes only one painter at a time.
-    if (drawingDepth_++ == 0) drawing_ = std::make_unique<QImageCanvas>(window_ ? window_->Backing() : scratch_);
+    if (drawingDepth_++ == 0) {
+        // Made only if something draws before the window exists: it would be a
+        // second image of the window's size for the program's whole life.
+        if (!window_ && scratch_.isNull()) {
+            scratch_ = QImage(340, 250, QImage::Format_RGB32);
+            scratch_.fill(Qt::white);
+        }
+        drawing_ = std::make_unique<QImageCanvas>(window_ ? window_->Backing() : scratch_);
+    }
     return *drawing_;
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QFile>
 #include <QImage>
+#include <QRawFont>
 
 #include <cmath>
 #include <filesystem>
@@ -70,6 +72,34 @@ protected:
     CountingHost host;
     zelto::Calculator calc{values, svc, host};
 };
+
+// The TrueType table with that four-letter tag in a font file.
+QByteArray TrueTypeTable(const QByteArray& file, const char* tag) {
+    // 12 bytes of header (the table count at 4), then 16 bytes a table: tag,
+    // checksum, offset, length, big-endian.
+    const auto be = [&file](int at, int bytes) {
+        unsigned value = 0;
+        for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(file[at + i]);
+        return value;
+    };
+    for (unsigned i = 0; i < be(4, 2); ++i) {
+        const int record = 12 + 16 * static_cast<int>(i);
+        if (file.mid(record, 4) == tag) return file.mid(be(record + 8, 4), be(record + 12, 4));
+    }
+    return {};
+}
+
+// Whether the system has the very same file or the bundled one is registered,
+// pictures and the window are drawn with the bundled font, which the kept
+// 'head' table identifies.
+TEST_F(QImageCanvasTest, DrawsWithTheBundledFontFile) {
+    QFile file(":/zelto/fonts/DejaVuSansMono.ttf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = TrueTypeTable(file.readAll(), "head");
+    ASSERT_EQ(head.size(), 54);  // the size of every TrueType 'head' table
+    EXPECT_EQ(QImageCanvas::BundledFontHead(), head);
+    EXPECT_EQ(QRawFont::fromFont(QImageCanvas::DrawingFont()).fontTable("head"), head);
+}
 
 TEST_F(QImageCanvasTest, FontIsAboutSevenPixelsACharacter) {
     QImageCanvas canvas(10, 10);
