@@ -1,0 +1,82 @@
+#!/usr/bin/python3
+"""Reads the calculator's AT-SPI tree as a screen reader does and checks it.
+
+usage: atspi_read.py before|after   (before: a fresh window; after: 1;2;3+4;5;6= typed)
+Prints one line per check; exits 1 when one fails.
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def find_app():
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name.lower() == "zelto":
+                return app
+        time.sleep(0.1)
+    return None
+
+
+def walk(node, found):
+    for child in node:
+        if child is None:
+            continue
+        found.append(child)
+        walk(child, found)
+    return found
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return None
+
+
+def main():
+    stage = sys.argv[1]
+    app = find_app()
+    if app is None:
+        print("FAIL: no application named zelto on the accessibility bus")
+        return 1
+    nodes = walk(app, [])
+    by_name = {}
+    for n in nodes:
+        by_name.setdefault(n.name, []).append(n)
+    failures = 0
+
+    def check(what, expected, actual):
+        nonlocal failures
+        if expected == actual:
+            print(f"ok: {what}")
+        else:
+            print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
+            failures += 1
+
+    buttons = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    check("forty keypad buttons", 40, len([b for b in buttons if b.description]))
+    for name, description in [("scalar product", "key: s"), ("vector product", "key: k"),
+                              ("length", "key: x"), ("clear", "keys: c or Escape"),
+                              ("equals", "keys: = or Enter")]:
+        node = next((b for b in buttons if b.name == name), None)
+        check(f"button {name!r}", description, node.description if node else None)
+    check("no field is read as its bare text", [], [n.name for n in nodes
+                                                   if n.getRole() == pyatspi.ROLE_LABEL and n.name == "0"])
+    if stage == "before":
+        expected = {"component 1": "0", "component 2": "0", "component 3": "0", "operand": "none",
+                    "pending operator": "none", "active field": "component 1"}
+    else:
+        expected = {"component 1": "5", "component 2": "7", "component 3": "9",
+                    "operand": "(5 ; 7 ; 9)", "result": "(5 ; 7 ; 9)", "active field": "component 1"}
+    for name, value in expected.items():
+        node = by_name.get(name, [None])[0]
+        check(f"{name} reads", value, text_of(node) if node else None)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The desktop's ways in the real window under a virtual X server: the keys of
+# every Linux program, the settings file in the XDG folders, what is
+# remembered, the window class, the German translation and the AT-SPI tree
+# that a screen reader reads.
+# usage: desktop_e2e.sh ZELTO DESKTOP_ENTRY OUTDIR
+set -uo pipefail
+self=$(readlink -f "$0")
+here=$(dirname "$self")
+zelto=$(readlink -f "$1")
+entry=$(readlink -f "$2")
+out=$3
+for tool in xvfb-run xdotool xclip xprop dbus-run-session; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"; exit 77; }
+done
+if [ -z "${ZELTO_E2E_INNER:-}" ]; then
+  rm -rf "$out" && mkdir -p "$out"
+  # A session bus of its own, on which the accessibility bus starts.
+  ZELTO_E2E_INNER=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 800x600x24" "$self" "$zelto" "$entry" "$out"
+fi
+cd "$out" || exit 1
+export XDG_CONFIG_HOME=$out/config XDG_CONFIG_DIRS=$out/system LC_ALL= LANGUAGE= LANG=C.UTF-8
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+mkdir -p "$XDG_CONFIG_HOME/zelto"
+# The rates come from the user's config folder; the current folder has none.
+printf '2.0\n3.0\n' >"$XDG_CONFIG_HOME/zelto/zelto.ini"
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() {  # check WHAT EXPECTED ACTUAL
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
+}
+clip() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+clip_becomes() {
+  local expected=$1 got=""
+  for _ in $(seq 50); do got=$(clip); [ "$got" = "$expected" ] && break; sleep 0.2; done
+  printf '%s' "$got"
+}
+key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+typed() { xdotool type --delay 40 "$1"; sleep 0.3; }
+copied() { printf 'stale' | xclip -i -selection clipboard; key ctrl+c; clip_becomes "$1"; }
+start() {  # start [ENV=VALUE...]: the window, focused; sets pid and win
+  env "$@" "$zelto" -s >>zelto.log 2>&1 &
+  pid=$!
+  win=$(timeout 10 xdotool search --sync --onlyvisible --name 'Zelto' | head -1)
+  [ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
+  xdotool windowfocus --sync "$win"
+  sleep 0.5
+}
+stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+trap 'kill $pid 2>/dev/null' EXIT
+
+start
+check "the window class is the desktop entry's StartupWMClass" \
+  "$(sed -n 's/^StartupWMClass=//p' "$entry")" "$(xprop -id "$win" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')"
+
+# The AT-SPI tree of a fresh window.
+/usr/bin/python3 "$here/atspi_read.py" before || failures=$((failures + 1))
+
+# Ctrl+C copies the fields as shown; the dollar rate came from the XDG file.
+typed '2n'
+check "dollar rate from \$XDG_CONFIG_HOME/zelto/zelto.ini, Ctrl+C" "(6 ; 0 ; 0)" "$(copied "(6 ; 0 ; 0)")"
+key Escape
+check "Escape clears" "(0 ; 0 ; 0)" "$(copied "(0 ; 0 ; 0)")"
+printf ' 3,25\n' | xclip -i -selection clipboard
+key ctrl+v
+check "Ctrl+V of a number with a decimal comma" "(3.25 ; 0 ; 0)" "$(copied "(3.25 ; 0 ; 0)")"
+printf '(1;-2;3)' | xclip -i -selection clipboard
+key ctrl+v
+check "Ctrl+V of a vector pastes as t does" "(1 ; -2 ; 3)" "$(copied "(1 ; -2 ; 3)")"
+key Escape
+# The keypad's decimal key on a German layout types a comma (KP_Separator).
+setxkbmap de 2>/dev/null && layout=de || layout=us
+typed '1'; key KP_Separator; typed '5'
+check "keypad decimal key on the $layout layout" "(1.5 ; 0 ; 0)" "$(copied "(1.5 ; 0 ; 0)")"
+key KP_Decimal; typed '2'
+check "keypad decimal key again" "(1.52 ; 0 ; 0)" "$(copied "(1.52 ; 0 ; 0)")"
+setxkbmap us 2>/dev/null
+key Escape
+
+# The AT-SPI tree after a computation: the fields, the operand and the result.
+typed '1;2;3+4;5;6='
+key Return  # Enter: the result becomes the operand, the fields are cleared
+typed '5;7;9='
+/usr/bin/python3 "$here/atspi_read.py" after || failures=$((failures + 1))
+
+# Ctrl+Q closes; the position is remembered, privately; the next start takes it.
+xdotool windowmove --sync "$win" 300 200
+sleep 0.3
+key ctrl+q
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "Ctrl+Q did not close the window"
+wait "$pid" 2>/dev/null
+check "remembered state is private" "600 700" \
+  "$(stat -c %a "$XDG_CONFIG_HOME/zelto/remembered.conf") $(stat -c %a "$XDG_CONFIG_HOME/zelto")"
+check "the settings file is not written" "$(printf '2.0\n3.0')" "$(cat "$XDG_CONFIG_HOME/zelto/zelto.ini")"
+start
+eval "$(xdotool getwindowgeometry --shell "$win")"
+check "the window comes back where it was" "300,200" "$X,$Y"
+key ctrl+w
+wait "$pid" 2>/dev/null
+
+# German desktop: the pop-up and the boxes speak German.
+start LANG=de_DE.UTF-8 LANGUAGE=de
+typed '1,2,'
+if timeout 10 xdotool search --sync --onlyvisible --name '^zelto: Meldung$' >/dev/null; then
+  echo "ok: German box"
+else
+  fail "no German box \"zelto: Meldung\" after a second comma"
+fi
+key Return
+stop
+
+# The batch mode reads the same settings file and prints the texts untranslated.
+batch=$(printf '1,2,' | LANG=de_DE.UTF-8 LANGUAGE=de "$zelto" --batch 2>&1)
+grep -q '^zelto: message: comma has already been entered' <<<"$batch" || fail "batch under German: $batch"
+batch=$(printf '2n' | "$zelto" --batch 2>&1)
+check "the batch mode reads the same settings file" "fields: 6 | 0 | 0" "$batch"
+[ "$(ls "$XDG_CONFIG_HOME/zelto")" = "$(printf 'remembered.conf\nzelto.ini')" ] || fail "batch wrote state"
+
+[ $failures -eq 0 ] && echo "all desktop checks passed"
+exit $((failures > 0))
