@@ -51,7 +51,7 @@ public:
 
     // The whole surface, at the first frame and whenever the pixel ratio changes.
     void PaintBackground() {
-        WebCanvas& canvas = services_.Window();
+        Canvas& canvas = services_.Window();
         if (!zw_restore_rings(0, PageClientHeight)) {
             PaintRingsQuickly(canvas, PageClientWidth, PageClientHeight, values_.RingStep);
             zw_keep_rings();

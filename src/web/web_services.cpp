@@ -44,7 +44,8 @@ constexpr const char* kIndexPage = "index.html";
 WebServices::WebServices() : window_(WebCanvas::WindowHandle, PageClientWidth, PageClientHeight, false) {}
 
 void WebServices::MessageBox(BoxOwner, const std::string& text, const std::string& caption) {
-    zw_message_box(caption.data(), Length(caption), text.data(), Length(text));
+    const std::string shown = PageWords(text);
+    zw_message_box(caption.data(), Length(caption), shown.data(), Length(shown));
 }
 
 void WebServices::SetControlText(int id, const std::string& text) { zw_set_control_text(id, text.data(), Length(text)); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/services.hpp"
+#include "web/page_words.hpp"
 #include "web/web_canvas.hpp"
 
 namespace zelto {
@@ -24,7 +25,7 @@ public:
     std::optional<std::string> ClipboardText() override { return clipboard_; }
     std::unique_ptr<Canvas> CreatePicture(int width, int height) override;
     void SetClipboardPicture(std::unique_ptr<Canvas> picture) override;
-    Canvas& BeginWindowDrawing() override { return window_; }
+    Canvas& BeginWindowDrawing() override { return words_; }
     void EndWindowDrawing() override {}
     void ShowHelpIndex() override;
     void ShowHelpContext(int context) override;
@@ -38,10 +39,12 @@ public:
     void SetClipboardSnapshot(std::optional<std::string> text) { clipboard_ = std::move(text); }
     // The answer of the next input dialog (the list file the user picked).
     void SetAnswer(std::optional<std::string> answer) { answer_ = std::move(answer); }
-    WebCanvas& Window() { return window_; }
+    // The window's canvas, texts in the page's words.
+    Canvas& Window() { return words_; }
 
 private:
     WebCanvas window_;
+    PageWordsCanvas words_{window_};
     std::optional<std::string> clipboard_;
     std::optional<std::string> answer_;
 };

@@ -22,7 +22,8 @@ fi
 (cd "$here/../e2e" && ZELTO="$here/record_batch.sh" ZELTO_REAL="$zelto" ZELTO_RECORD="$out/batch.jsonl" \
   python3 -m unittest -q batch_e2e 2>"$out/batch_e2e.log") || { cat "$out/batch_e2e.log"; exit 1; }
 
-XDG_CONFIG_HOME="$out/config" XDG_CONFIG_DIRS="$out/config" QT_QPA_PLATFORM=offscreen \
+# In English, the words that the page shows too.
+LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= XDG_CONFIG_HOME="$out/config" XDG_CONFIG_DIRS="$out/config" QT_QPA_PLATFORM=offscreen \
   "$surface" "$out/desktop.png" 2>/dev/null
 
 ZELTO_SITE="$site" ZELTO="$zelto" ZELTO_BATCH_RECORD="$out/batch.jsonl" ZELTO_DESKTOP_PNG="$out/desktop.png" \

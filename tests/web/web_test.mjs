@@ -266,7 +266,15 @@ describe('the page', () => {
     // The angle's derivation goes to the clipboard as a PNG of the desktop's size.
     await page.keyboard.type('c1;0;0,1;1;0=');
     await settle(page);
-    while (await boxText(page)) await page.keyboard.press('Enter');
+    const boxes = [];
+    for (let text; (text = await boxText(page));) {
+      boxes.push(text);
+      await page.keyboard.press('Enter');
+    }
+    // The page's words where the original names a paint program that the page has not.
+    assert.ok(boxes.some((b) => b.includes('A click on "[save picture]" below the keypad saves it as a PNG file.')),
+      boxes.join('\n---\n'));
+    assert.ok(!boxes.some((b) => /pbrush/i.test(b)), boxes.join('\n---\n'));
     const picture = await page.evaluate(async () => {
       for (let i = 0; i < 50; ++i) {
         const items = await navigator.clipboard.read();
