@@ -122,6 +122,8 @@ HistoryWindow::HistoryWindow(Zelto& zelto, Services& services, HistoryKeeping& k
     connect(keep_, &QCheckBox::toggled, this, [&keeping](bool on) { keeping.SetKeeping(on); });
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
     connect(copyKey, &QShortcut::activated, this, &HistoryWindow::CopySelected);
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy);
@@ -165,6 +167,11 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             PutBackSelected();
+            return true;
+        }
+        // The list keeps Escape for itself; here it closes the window as elsewhere in it.
+        if (key == Qt::Key_Escape) {
+            close();
             return true;
         }
     }

@@ -226,7 +226,8 @@ TEST_F(WindowTest, HistoryWindowListsCopiesAndPutsBack) {
     clear->click();
     EXPECT_EQ(list->count(), 0);
     EXPECT_EQ(window->App().History().Size(), 0u);
-    history.close();
+    QTest::keyClick(list, Qt::Key_Escape);  // closes it
+    EXPECT_FALSE(history.isVisible());
     ActionOfText(window->Menu(), QString::fromUtf8("history\u2026"))->trigger();
     EXPECT_EQ(window->History(), &history);
     EXPECT_TRUE(history.isVisible());
