@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/calculator.hpp"
+#include "engine/text.hpp"
 #include "engine/decimal.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
@@ -17,9 +18,6 @@
 namespace zelto {
 
 namespace {
-
-// Texts exchanged with the clipboard are held to at most this many characters.
-constexpr std::size_t MaxClipboardText = 254;
 
 constexpr const char* TooLongToPasteText = ZELTO_TEXT("zelto", "copied string is too long");
 constexpr const char* TooLongToPasteCaption = ZELTO_TEXT("zelto", "user error");
@@ -66,12 +64,6 @@ bool IsUnsignedDecimal(std::string_view text) {
     return ScanDecimal(text.data(), text.data() + text.size()) == text.data() + text.size();
 }
 
-double DecimalValue(std::string_view text) {
-    double value = 0;
-    ReadDecimal(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 // The single precision in which a field reads a denominator; 0 refuses it.
 bool IsZeroAsSingle(double x) { return std::fabs(x) <= FLT_MAX && static_cast<float>(x) == 0.0f; }
 
@@ -90,7 +82,7 @@ bool IsFieldNumber(std::string_view text) {
         numerator.remove_prefix(underscore + 1);
     }
     return IsUnsignedDecimal(numerator) && IsUnsignedDecimal(denominator) &&
-           !IsZeroAsSingle(DecimalValue(denominator));
+           !IsZeroAsSingle(LeadingDecimal(denominator));
 }
 
 // One component of a pasted vector, checked and ready to be stored.
@@ -119,7 +111,7 @@ bool ReadComponent(Calculator& calc, std::string_view text, PasteTarget target, 
         }
         if (!IsFieldNumber(text)) return false;
         const std::string body(text);
-        const double value = body.find('/') != std::string::npos ? calc.ParseMixedFraction(body) : DecimalValue(body);
+        const double value = body.find('/') != std::string::npos ? calc.ParseMixedFraction(body) : LeadingDecimal(body);
         out.value = negative ? -value : value;
         return true;
     }
@@ -131,7 +123,7 @@ bool ReadComponent(Calculator& calc, std::string_view text, PasteTarget target, 
     }
     if (!IsFieldNumber(text)) return false;
     out.text = std::string(text);
-    const double value = out.text.find('/') != std::string::npos ? calc.ParseMixedFraction(out.text) : DecimalValue(out.text);
+    const double value = out.text.find('/') != std::string::npos ? calc.ParseMixedFraction(out.text) : LeadingDecimal(out.text);
     out.value = out.negative ? -value : value;
     // A field holds 15 characters; a longer number (or one a field could not
     // show) is written as any result is, rounded, or as the error state.
@@ -243,7 +235,7 @@ void CopyAsText(Calculator& calc, CopyWhat what) {
         VectorText(calc, VectorSource::Entry, text);
     }
 
-    if (text.size() > MaxClipboardText) {
+    if (text.size() > MaxTextLength) {
         calc.Svc.MessageBox(BoxOwner::MainWindow, TooLongToCopyText, TooLongToCopyCaption);
         return;
     }
@@ -254,7 +246,7 @@ void CopyAsText(Calculator& calc, CopyWhat what) {
 void CopyWebsiteAddress(Calculator& calc) { CopyTextToClipboard(calc.Svc, WebsiteAddress); }
 
 std::string nospaces_at_all(Services& services, std::string_view text) {
-    if (text.size() > MaxClipboardText) {
+    if (text.size() > MaxTextLength) {
         // Nothing sensible can be made of half a text: give none.
         services.MessageBox(BoxOwner::FocusWindow, NoSpacesTooLongText, NoSpacesTooLongCaption);
         return {};
@@ -289,11 +281,11 @@ int PasteFromClipboard(Calculator& calc) {
 
     // Clipboard text ends at its first zero byte. Only the first 255 bytes
     // are looked at, so a huge text is refused without being scanned.
-    const std::size_t window = std::min(clip->size(), MaxClipboardText + 1);
+    const std::size_t window = std::min(clip->size(), MaxTextLength + 1);
     const void* zero = std::memchr(clip->data(), '\0', window);
     const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - clip->data())
                                     : clip->size();
-    if (length > MaxClipboardText) {
+    if (length > MaxTextLength) {
         calc.Svc.MessageBox(BoxOwner::FocusWindow, TooLongToPasteText, TooLongToPasteCaption);
         return 0;
     }

@@ -9,6 +9,7 @@
 
 #include "clipboard/vector_column.hpp"
 #include "engine/calculator.hpp"
+#include "engine/text.hpp"
 #include "finance/list_file.hpp"
 #include "platform/canvas.hpp"
 #include "platform/services.hpp"
@@ -47,13 +48,6 @@ constexpr const char* DegreeMark = "o";
 constexpr const char* NoPictureText = ZELTO_TEXT("zelto", "not enough memory for the picture");
 constexpr const char* NoPictureCaption = ZELTO_TEXT("zelto", "memory error");
 constexpr const char* TooManyRowsCaption = ZELTO_TEXT("zelto", "zelto: file input error");
-
-template <typename... Args>
-std::string Format(const char* format, Args... args) {
-    char text[255];  // texts of a picture are at most 254 characters
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
 
 void DrawAngleDerivation(Canvas& canvas, const Calculator& calc, double product, double entryLength,
                          double operandLength) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/key_code.hpp"
+#include "platform/canvas.hpp"
 #include "platform/translatable.hpp"
 
 namespace zelto {
@@ -14,8 +15,8 @@ class Zelto;
 // Positions and sizes in dialog units; the window lays them out at
 // PixelsPerDialogUnit.
 inline constexpr int PixelsPerDialogUnit = 2;
-inline constexpr int DialogWidth = 170;   // dialog units
-inline constexpr int DialogHeight = 125;  // dialog units
+inline constexpr int DialogWidth = ClientWidth / PixelsPerDialogUnit;    // 170 dialog units
+inline constexpr int DialogHeight = ClientHeight / PixelsPerDialogUnit;  // 125 dialog units
 
 struct KeyDescription {
     KeyCode code;         // the command code the button sends; also its control id

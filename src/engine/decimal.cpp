@@ -114,4 +114,10 @@ const char* ReadDecimal(const char* first, const char* last, double& value) {
     return p;
 }
 
+double LeadingDecimal(std::string_view text) {
+    double value = 0;
+    ReadDecimal(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 }  // namespace zelto

@@ -4,6 +4,8 @@
 // and the settings file all read their numbers through it, so that the same
 // text has the same value everywhere and no process locale changes it.
 
+#include <string_view>
+
 namespace zelto {
 
 // Reads a decimal number at [first, last): optional sign, digits, optional
@@ -16,6 +18,11 @@ namespace zelto {
 // out of range gives +-HUGE_VAL, underflow gives the correctly rounded
 // subnormal or signed 0, as strtod does.
 const char* ReadDecimal(const char* first, const char* last, double& value);
+
+// The value of the decimal number at the start of the text, 0 when there is
+// none (as atof gives, but without skipping white space and without
+// hexadecimal, inf or nan); whatever follows the number is ignored.
+double LeadingDecimal(std::string_view text);
 
 // The end of the decimal number ReadDecimal would read at [first, last), or
 // nullptr when there is none; nothing is converted.

@@ -22,15 +22,6 @@ constexpr const char* ErrorText = "Error";
 constexpr const char* FractionZeroText = ZELTO_TEXT("zelto", "division by zero");
 constexpr const char* FractionZeroCaption = ZELTO_TEXT("zelto", "input error");
 
-// The decimal number at the start of text, 0 when there is none ("Error",
-// and also hexadecimal, "inf" and "nan", which strtod would take). Whatever
-// follows the number is ignored, as atof ignores it.
-double LeadingNumber(const std::string& text) {
-    double value = 0;
-    ReadDecimal(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 // The whole part and the denominator of a fraction are single precision.
 // Values beyond the float range become infinities instead of an undefined
 // conversion.
@@ -53,15 +44,15 @@ double FractionValue(const std::string& text, bool& zeroDenominator) {
 
     std::size_t underscore = rest.find('_');
     if (underscore != std::string::npos) {
-        whole = ToSingle(LeadingNumber(rest));
+        whole = ToSingle(LeadingDecimal(rest));
         rest.erase(0, underscore + 1);
     }
 
     std::size_t slash = rest.find('/');
-    if (slash == std::string::npos) return (LeadingNumber(rest) + whole) * sign;
+    if (slash == std::string::npos) return (LeadingDecimal(rest) + whole) * sign;
 
-    double numerator = LeadingNumber(rest.substr(0, slash));
-    float denominator = ToSingle(LeadingNumber(rest.substr(slash + 1)));
+    double numerator = LeadingDecimal(rest.substr(0, slash));
+    float denominator = ToSingle(LeadingDecimal(rest.substr(slash + 1)));
     if (denominator == 0) {
         zeroDenominator = true;
         return -1;
@@ -87,7 +78,7 @@ void Calculator::SetUp() {
 
 double Calculator::ReadField(int i) {
     const std::string& text = FieldText[i];
-    double value = text.find('/') != std::string::npos ? ParseMixedFraction(text) : LeadingNumber(text);
+    double value = text.find('/') != std::string::npos ? ParseMixedFraction(text) : LeadingDecimal(text);
     return FieldNegative[i] ? -value : value;
 }
 
@@ -189,7 +180,7 @@ double Calculator::ParseMixedFraction(const std::string& text) {
 double Calculator::FieldValue(int i) const {
     const std::string& text = FieldText[i];
     bool zeroDenominator = false;
-    double value = text.find('/') != std::string::npos ? FractionValue(text, zeroDenominator) : LeadingNumber(text);
+    double value = text.find('/') != std::string::npos ? FractionValue(text, zeroDenominator) : LeadingDecimal(text);
     return FieldNegative[i] ? -value : value;
 }
 

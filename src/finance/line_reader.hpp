@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/text.hpp"
 #include "finance/input_file.hpp"
 
 namespace zelto {
@@ -15,7 +16,7 @@ namespace zelto {
 // at once: the reader also notes where the first "=" and "*" stand.
 class LineReader {
 public:
-    static constexpr std::size_t MaxLength = 254;
+    static constexpr std::size_t MaxLength = MaxTextLength;
 
     struct Line {
         // The line's text, ended by a NUL at its line end or at its own first

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/calculator.hpp"
+#include "engine/text.hpp"
 #include "finance/compound.hpp"
 #include "finance/input_file.hpp"
 #include "finance/line_reader.hpp"
@@ -41,12 +42,6 @@ constexpr int RowHeight = 18;
 int ClampToInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
 
 int RowY(long long row) { return ClampToInt(RowHeight * row + 20); }
-
-std::string Format(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 // pow(factor, years), remembered for the last few pairs: a plan repeats its
 // rates and periods, and pow gives the same bits for the same arguments.

@@ -10,6 +10,7 @@
 
 #include "engine/decimal.hpp"
 #include "engine/program_values.hpp"
+#include "engine/text.hpp"
 #include "finance/input_file.hpp"
 #include "finance/line_reader.hpp"
 #include "platform/services.hpp"
@@ -19,8 +20,7 @@ namespace zelto {
 
 namespace {
 
-// Text buffers hold 254 characters and a terminator.
-constexpr int MaxLineLength = 254;
+constexpr int MaxLineLength = static_cast<int>(MaxTextLength);
 
 constexpr const char* SettingsCaption = ZELTO_TEXT("zelto", "zelto: .ini file input error");
 

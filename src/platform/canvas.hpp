@@ -5,6 +5,11 @@
 
 namespace zelto {
 
+// The window's client area, in pixels: every front end draws the surface at
+// this size (the dialog's 170 x 125 units at 2 pixels each) and zooms it.
+inline constexpr int ClientWidth = 340;
+inline constexpr int ClientHeight = 250;
+
 // A position in pixels from the top left corner of a canvas.
 struct Point {
     int x = 0, y = 0;

@@ -10,8 +10,8 @@ namespace zelto {
 // sees: the batch mode's, or a fuzzer's that must not grow with its input.
 class NullCanvas : public Canvas {
 public:
-    int Width() const override { return 340; }
-    int Height() const override { return 250; }
+    int Width() const override { return ClientWidth; }
+    int Height() const override { return ClientHeight; }
     void FillRect(int, int, int, int, Rgb) override {}
     void DrawText(int, int, const std::string&) override {}
     int TextWidth(const std::string& text) override { return 7 * static_cast<int>(text.size()); }

@@ -18,6 +18,7 @@
 #include <span>
 
 #include "commands/keypad.hpp"
+#include "engine/text.hpp"
 #include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
 #include "history/kept_history.hpp"
@@ -39,8 +40,8 @@ namespace zelto {
 namespace {
 
 constexpr const char* kCaption = " Zelto";
-constexpr int kClientWidth = DialogWidth * PixelsPerDialogUnit;    // 340 pixels
-constexpr int kClientHeight = DialogHeight * PixelsPerDialogUnit;  // 250 pixels
+constexpr int kClientWidth = ClientWidth;
+constexpr int kClientHeight = ClientHeight;
 const QSize kClientSize(kClientWidth, kClientHeight);
 constexpr int kWindowX = 48 * PixelsPerDialogUnit, kWindowY = 48 * PixelsPerDialogUnit;
 const QColor kFieldText(255, 255, 0);
@@ -183,7 +184,7 @@ void CalculatorWindow::RestoreRemembered() {
     const QVariant name = remembered::Value(remembered::ListFileKey);
     if (name.isValid()) {
         const QByteArray bytes = name.toString().toLocal8Bit();
-        values_.ListFileName = bytes.left(254).toStdString();
+        values_.ListFileName = bytes.left(static_cast<qsizetype>(MaxTextLength)).toStdString();
         setWindowTitle(QString("Zelto - [%1]").arg(QString::fromLocal8Bit(values_.ListFileName.c_str())));
     }
     const QVariant position = remembered::Value(remembered::PositionKey);

@@ -104,8 +104,8 @@ QString WindowText(const QString& text) {
     const QByteArray source = text.toUtf8();
     if (text == kSystemMenuLong) return Translate(kPopupLong);
     if (text == kSystemMenuShort) return Translate(kPopupShort);
-    // The hint stands at x 220 of the 340 pixels of the hint line.
-    if (text == kStartPbrush) return PaintHintText(340 - 220 - 2);
+    // The hint stands at x 220 of the hint line.
+    if (text == kStartPbrush) return PaintHintText(ClientWidth - 220 - 2);
     const QString tip = QString::fromLatin1(kPbrushTip);
     if (text.endsWith(tip)) return WindowText(text.chopped(tip.size())) + PaintTipSentence();
     const QString translated = QCoreApplication::translate(kContext, source.constData());

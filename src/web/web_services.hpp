@@ -50,7 +50,7 @@ private:
 };
 
 // The page's client area, in logical pixels.
-inline constexpr int PageClientWidth = 340;
-inline constexpr int PageClientHeight = 250;
+inline constexpr int PageClientWidth = ClientWidth;
+inline constexpr int PageClientHeight = ClientHeight;
 
 }  // namespace zelto
