@@ -82,7 +82,7 @@ Canvas& QtServices::BeginWindowDrawing() {
         // Made only if something draws before the window exists: it would be a
         // second image of the window's size for the program's whole life.
         if (!window_ && scratch_.isNull()) {
-            scratch_ = QImage(340, 250, QImage::Format_RGB32);
+            scratch_ = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
             scratch_.fill(Qt::white);
         }
         drawing_ = std::make_unique<QImageCanvas>(window_ ? window_->Backing() : scratch_);
