@@ -217,7 +217,7 @@
       (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
     const refused = () => page.messageBox(CLIPBOARD_CAPTION,
       'The browser did not let the page put the picture on the clipboard.\n' +
-      'A click on "[start PBRUSH]" offers it as a download.');
+      'A click on "[save picture]" below the keypad offers it as a download.');
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
       refused();
       return;

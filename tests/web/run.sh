@@ -23,8 +23,10 @@ fi
   python3 -m unittest -q batch_e2e 2>"$out/batch_e2e.log") || { cat "$out/batch_e2e.log"; exit 1; }
 
 # In English, the words that the page shows too.
-LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= XDG_CONFIG_HOME="$out/config" XDG_CONFIG_DIRS="$out/config" QT_QPA_PLATFORM=offscreen \
-  "$surface" "$out/desktop.png" 2>/dev/null
+for scale in 1 2; do
+  LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= XDG_CONFIG_HOME="$out/config" XDG_CONFIG_DIRS="$out/config" \
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$surface" "$out/desktop-x$scale.png" 2>/dev/null
+done
 
-ZELTO_SITE="$site" ZELTO="$zelto" ZELTO_BATCH_RECORD="$out/batch.jsonl" ZELTO_DESKTOP_PNG="$out/desktop.png" \
+ZELTO_SITE="$site" ZELTO="$zelto" ZELTO_BATCH_RECORD="$out/batch.jsonl" ZELTO_DESKTOP_PNG="$out/desktop-x%s.png" \
   ZELTO_WEB_OUT="$out" node --test --test-concurrency=1 "$here/web_test.mjs"

@@ -356,53 +356,56 @@ describe('the page', () => {
   });
 
   test('the first frame shows the desktop window: the discs pixel for pixel, the texts nearly', async () => {
-    const { context, page, errors } = await openPage();
-    const shot = await page.locator('#client').screenshot({ path: path.join(OUT, 'first-frame.png') });
-    const desktop = fs.readFileSync(DESKTOP_PNG);
-    const result = await page.evaluate(async ([pageShot, desktopShot]) => {
-      const pixels = async (b64) => {
-        const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
-        const c = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const ctx = c.getContext('2d');
-        ctx.drawImage(bitmap, 0, 0);
-        return ctx.getImageData(0, 0, bitmap.width, bitmap.height);
-      };
-      const a = await pixels(pageShot);
-      const b = await pixels(desktopShot);
-      if (a.width !== b.width || a.height !== b.height) return { size: [a.width, a.height, b.width, b.height] };
-      // The controls are the browser's and Qt's own widgets: left out.
-      const controls = [...document.querySelectorAll('#client .key, #client .field')].map((e) => [
-        e.offsetLeft, e.offsetTop, e.offsetLeft + e.offsetWidth, e.offsetTop + e.offsetHeight]);
-      const isControl = (x, y) => controls.some(([l, t, r, bo]) => x >= l && x < r && y >= t && y < bo);
-      const TEXT_TOP = 218;  // the hint line's band
-      let discPixels = 0; let discDiffering = 0; let textPixels = 0; let textDiffering = 0; let firstDisc = null;
-      for (let y = 0; y < a.height; ++y) {
-        for (let x = 0; x < a.width; ++x) {
-          if (isControl(x, y)) continue;
-          const i = 4 * (y * a.width + x);
-          const d = Math.max(...[0, 1, 2].map((k) => Math.abs(a.data[i + k] - b.data[i + k])));
-          if (y >= TEXT_TOP) {
-            ++textPixels;
-            if (d > 96) ++textDiffering;
-          } else {
-            ++discPixels;
-            if (d !== 0) {
-              ++discDiffering;
-              if (!firstDisc) firstDisc = [x, y, [...a.data.slice(i, i + 3)], [...b.data.slice(i, i + 3)]];
+    for (const scale of [1, 2]) {
+      const { context, page, errors } = await openPage({ scale });
+      const shot = await page.locator('#client').screenshot({ path: path.join(OUT, `first-frame-x${scale}.png`) });
+      const desktop = fs.readFileSync(DESKTOP_PNG.replace('%s', String(scale)));
+      const result = await page.evaluate(async ([pageShot, desktopShot, s]) => {
+        const pixels = async (b64) => {
+          const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+          const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+          const ctx = c.getContext('2d');
+          ctx.drawImage(bitmap, 0, 0);
+          return ctx.getImageData(0, 0, bitmap.width, bitmap.height);
+        };
+        const a = await pixels(pageShot);
+        const b = await pixels(desktopShot);
+        if (a.width !== b.width || a.height !== b.height) return { size: [a.width, a.height, b.width, b.height] };
+        // The controls are the browser's and Qt's own widgets: left out.
+        const controls = [...document.querySelectorAll('#client .key, #client .field')].map((e) => [
+          e.offsetLeft * s, e.offsetTop * s, (e.offsetLeft + e.offsetWidth) * s, (e.offsetTop + e.offsetHeight) * s]);
+        const isControl = (x, y) => controls.some(([l, t, r, bo]) => x >= l && x < r && y >= t && y < bo);
+        const TEXT_TOP = 218 * s;  // the hint line's band
+        let discPixels = 0; let discDiffering = 0; let textPixels = 0; let textDiffering = 0; let firstDisc = null;
+        for (let y = 0; y < a.height; ++y) {
+          for (let x = 0; x < a.width; ++x) {
+            if (isControl(x, y)) continue;
+            const i = 4 * (y * a.width + x);
+            const d = Math.max(...[0, 1, 2].map((k) => Math.abs(a.data[i + k] - b.data[i + k])));
+            if (y >= TEXT_TOP) {
+              ++textPixels;
+              if (d > 96) ++textDiffering;
+            } else {
+              ++discPixels;
+              if (d !== 0) {
+                ++discDiffering;
+                if (!firstDisc) firstDisc = [x, y, [...a.data.slice(i, i + 3)], [...b.data.slice(i, i + 3)]];
+              }
             }
           }
         }
-      }
-      return { discPixels, discDiffering, firstDisc, textPixels, textDiffering };
-    }, [shot.toString('base64'), desktop.toString('base64')]);
-    fs.writeFileSync(path.join(OUT, 'first-frame-comparison.json'), JSON.stringify(result, null, 1));
-    assert.equal(result.size, undefined, 'page and desktop client areas of one size: ' + result.size);
-    assert.ok(result.discPixels > 30000, 'compared ' + result.discPixels + ' pixels of discs');
-    assert.equal(result.discDiffering, 0, 'disc pixels that differ, the first: ' + JSON.stringify(result.firstDisc));
-    assert.ok(result.textDiffering <= 0.03 * result.textPixels,
-      `${result.textDiffering} of ${result.textPixels} pixels of the hint line differ clearly`);
-    assert.deepEqual(errors, []);
-    await context.close();
+        return { discPixels, discDiffering, firstDisc, textPixels, textDiffering };
+      }, [shot.toString('base64'), desktop.toString('base64'), scale]);
+      fs.writeFileSync(path.join(OUT, `first-frame-x${scale}-comparison.json`), JSON.stringify(result, null, 1));
+      const at = ' at pixel ratio ' + scale;
+      assert.equal(result.size, undefined, 'page and desktop client areas of one size: ' + result.size + at);
+      assert.ok(result.discPixels > 30000 * scale * scale, 'compared ' + result.discPixels + ' pixels of discs' + at);
+      assert.equal(result.discDiffering, 0, 'disc pixels that differ, the first: ' + JSON.stringify(result.firstDisc) + at);
+      assert.ok(result.textDiffering <= 0.03 * result.textPixels,
+        `${result.textDiffering} of ${result.textPixels} pixels of the hint line differ clearly` + at);
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
   });
 
   test('every script of the batch table gives through zeltoBatch what the native batch mode prints', async () => {
