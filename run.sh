@@ -11,6 +11,10 @@ if [ "${1:-}" = "--web" ]; then
   exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
 fi
 scripts/install-deps.sh --run-only
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Starting the program needs no GoogleTest: a fresh build directory is set
+# up without the tests; one that ./test.sh set up keeps them.
+tests=OFF
+grep -qs '^ZELTO_BUILD_TESTS:BOOL=ON$' build/CMakeCache.txt && tests=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_BUILD_TESTS=$tests >/dev/null
 cmake --build build --target zelto
 exec build/src/batch/zelto "$@"

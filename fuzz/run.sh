@@ -9,14 +9,19 @@ build=$(cd "${1:?build directory of the fuzz configure}" && pwd)
 seconds=${2:-45}
 shift $(( $# >= 2 ? 2 : $# ))
 here=$(cd "$(dirname "$0")" && pwd)
+# The targets and their longest inputs: fuzz/targets.txt.
+declare -A max_len=()
+all=()
+while read -r name len; do
+  case "$name" in ''|'#'*) continue ;; esac
+  all+=("$name")
+  max_len[$name]=$len
+done <"$here/targets.txt"
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(read_field handle_key paste list_file settings batch_script list_record decimal kept_history)
-
-# Longest input per target: past a clipboard text's 254 characters and a list
-# file's line, short enough for the runs to stay quick.
-declare -A max_len=([read_field]=64 [handle_key]=2048 [paste]=1024 [list_file]=8192
-                    [settings]=1024 [batch_script]=4096 [list_record]=300 [decimal]=1100
-                    [kept_history]=8192)
+[ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
+for t in "${targets[@]}"; do
+  [ -n "${max_len[$t]:-}" ] || { echo "no such fuzz target: $t (see fuzz/targets.txt)" >&2; exit 2; }
+done
 
 work=$(mktemp -d /tmp/zelto-fuzz-run.XXXXXX)
 pids=()

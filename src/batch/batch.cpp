@@ -84,7 +84,7 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures) {
     if (options.history)
         for (const HistoryEntry& entry : zelto.History().Entries())
             services.Print("history: " + EscapeControls(entry.text) + "\n");
-    if (const auto& t = services.Text())
+    if (const auto t = services.ClipboardText())
         services.Print("clipboard: " + EscapeControls(*t) + "\n");
     else if (const auto& picture = services.Picture())
         services.Print("clipboard: picture " + std::to_string(picture->Width()) + "x" +

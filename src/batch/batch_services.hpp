@@ -25,6 +25,7 @@ public:
     void SetControlText(int id, const std::string& text) override { controls_[id] = text; }
     void SetCaption(const std::string&) override {}
     void SetClipboardText(const std::string& text) override;
+    // What the clipboard holds, also for printing it at the end of the run.
     std::optional<std::string> ClipboardText() override { return clipboardText_; }
     std::unique_ptr<Canvas> CreatePicture(int width, int height) override;
     void SetClipboardPicture(std::unique_ptr<Canvas> picture) override;
@@ -48,7 +49,6 @@ public:
     void SetAnswer(std::optional<std::string> answer) { answer_ = std::move(answer); }
     // The text the control shows, "0" when it was never set.
     std::string ControlText(int id) const;
-    const std::optional<std::string>& Text() const { return clipboardText_; }
     PictureCanvas* Picture() const { return clipboardPicture_.get(); }
 
 private:

@@ -33,24 +33,28 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 // White space as "%lf" skips it in the C locale.
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// Reads the next line of the settings file and converts its number. Nothing
-// when the file has no more lines. Of a line longer than the text buffer
-// only its first 254 characters are read; its rest is not the next line.
-std::optional<bool> ReadRate(LineReader& reader, double& rate) {
+// What the next line of the settings file gave: a rate, a line without a
+// sensible one, or no line at all (the file ended).
+enum class RateLine { Read, Refused, NoLine };
+
+// Reads the next line of the settings file and converts its number. Of a
+// line longer than the text buffer only its first 254 characters are read;
+// its rest is not the next line.
+RateLine ReadRate(LineReader& reader, double& rate) {
     LineReader::Line line;
-    if (!reader.Next(line)) return std::nullopt;
+    if (!reader.Next(line)) return RateLine::NoLine;
     // As "%lf" reads a line: white space skipped, one decimal number, the
     // rest ignored; but no hexadecimal, "inf" or "nan", and no process locale.
     const char* start = line.text;
     while (start != line.end && IsSpace(*start)) ++start;
     double value = 0;
-    if (!ReadDecimal(start, line.end, value)) return false;
+    if (!ReadDecimal(start, line.end, value)) return RateLine::Refused;
     // The Euro key divides by its rate and the dollar key multiplies by it: 0,
     // a negative or an infinite rate gives no sensible conversion, so the
     // line is refused like one without a number and the rate is kept.
-    if (!(value > 0) || !std::isfinite(value)) return false;
+    if (!(value > 0) || !std::isfinite(value)) return RateLine::Refused;
     rate = value;
-    return true;
+    return RateLine::Read;
 }
 
 void ReportUnreadable(Services& services, const std::string& fileName, const InputFile& file) {
@@ -89,10 +93,10 @@ bool ReadSettings(ProgramValues& values, Services& services, const std::string& 
     }
     values.EuroRate = euro;
     values.DollarRate = dollar;
-    if (euroRead == false)
+    if (euroRead == RateLine::Refused)
         services.MessageBox(BoxOwner::FocusWindow,
                             ZELTO_TEXT("zelto", "Euro currency conversion entry missing"), SettingsCaption);
-    if (dollarRead == false)
+    if (dollarRead == RateLine::Refused)
         services.MessageBox(BoxOwner::FocusWindow,
                             ZELTO_TEXT("zelto", "Dollar currency conversion entry missing"), SettingsCaption);
     return true;
