@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <vector>
 
 #include "platform/translatable.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
@@ -52,16 +53,32 @@ QString Translate(const char* source) {
     return QCoreApplication::translate(kContext, source);
 }
 
+// Each pattern as an expression that matches its English text and captures
+// the parts, made once: the window asks for many texts at every start.
+struct CompiledPattern {
+    const char* source;
+    QRegularExpression expression;
+};
+
+const std::vector<CompiledPattern>& CompiledPatterns() {
+    static const std::vector<CompiledPattern> compiled = [] {
+        std::vector<CompiledPattern> all;
+        for (const Pattern& pattern : kPatterns) {
+            QStringList pieces;
+            for (const QString& piece : QString::fromLatin1(pattern.source).split(QRegularExpression("%[12]")))
+                pieces << QRegularExpression::escape(piece);
+            all.push_back({pattern.source, QRegularExpression("^" + pieces.join("(.*)") + "$",
+                                                              QRegularExpression::DotMatchesEverythingOption)});
+        }
+        return all;
+    }();
+    return compiled;
+}
+
 // A text made from a pattern, with its pattern translated and its parts kept.
 std::optional<QString> FromPattern(const QString& text) {
-    for (const Pattern& pattern : kPatterns) {
-        QStringList pieces;
-        for (const QString& piece : QString::fromLatin1(pattern.source).split(QRegularExpression("%[12]")))
-            pieces << QRegularExpression::escape(piece);
-        const QString expression = pieces.join("(.*)");
-        const QRegularExpressionMatch match =
-            QRegularExpression("^" + expression + "$", QRegularExpression::DotMatchesEverythingOption)
-                .match(text);
+    for (const CompiledPattern& pattern : CompiledPatterns()) {
+        const QRegularExpressionMatch match = pattern.expression.match(text);
         if (!match.hasMatch()) continue;
         QString result = Translate(pattern.source);
         for (int i = 1; i <= match.lastCapturedIndex(); ++i) result = result.arg(match.captured(i));
