@@ -34,7 +34,11 @@ const char* const UsageText =
     "                            every computation of the script that gave a result,\n"
     "                            as the window's history lists it (the kept history of\n"
     "                            the window is neither read nor written)\n"
-    "zelto.ini and the list file are read from the current directory.\n"
+    "The list file is read from the current directory. zelto.ini is the first of\n"
+    "./zelto.ini, $XDG_CONFIG_HOME/zelto/zelto.ini (~/.config/zelto/zelto.ini) and\n"
+    "zelto/zelto.ini in each folder of $XDG_CONFIG_DIRS (/etc/xdg) that exists, in\n"
+    "the window and in the batch mode alike. What the window remembers is kept in\n"
+    "$XDG_CONFIG_HOME/zelto/remembered.conf; the batch mode never touches it.\n"
     "Exit status: 0 after a script that ran; 2 for a script that cannot be read or\n"
     "names a button, key or command that does not exist (nothing runs then), and\n"
     "for an argument beginning with \"--\" that is no option.\n";

@@ -20,7 +20,11 @@ QString FromBytes(const std::string& s) { return QString::fromLocal8Bit(s.data()
 std::string ToBytes(const QString& s) { return s.toLocal8Bit().toStdString(); }
 }  // namespace
 
-QtServices::QtServices() = default;
+// The settings file's boxes come before the window: the translation is
+// there from the first box on.
+QtServices::QtServices() {
+    InstallTranslations();
+}
 
 QtServices::~QtServices() { delete help_.data(); }
 

@@ -12,6 +12,7 @@
 #include "platform/translatable.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
 #include "shell/paint_program.hpp"
+#include "surface/window_drawing.hpp"
 
 namespace zelto {
 
@@ -28,8 +29,8 @@ constexpr const char* kPbrushTip = "\nYou can use a paint-program like PaintBrus
 // What the window says instead: the pop-up opens by a right click, the Menu
 // key or F10, and the paint program is the one found here. Of the same
 // length as the original where the hint line's layout counts on it.
-constexpr const char* kPopupLong = ZELTO_TEXT("zelto", "use right click/Menu/F10 for more commands");
-constexpr const char* kPopupShort = ZELTO_TEXT("zelto", "right click for more cmds");
+constexpr const char* kPopupLong = PopUpHintLong;
+constexpr const char* kPopupShort = PopUpHintShort;
 constexpr const char* kStartProgram = ZELTO_TEXT("zelto", "[start %1]");
 constexpr const char* kStartAnyProgram = ZELTO_TEXT("zelto", "[start PAINT]");
 constexpr const char* kNoProgram = ZELTO_TEXT("zelto", "[no paint app]");

@@ -92,14 +92,15 @@ void PaintRings(Canvas& canvas, int width, int height, double ringStep) {
     canvas.SelectBrush(previousBrush);
 }
 
-void PaintHintLine(Canvas& canvas, ProgramValues& values) {
+void PaintHintLine(Canvas& canvas, ProgramValues& values, HintWords words) {
+    const bool popUp = words == HintWords::PopUp;
     if (values.PaintbrushHint == 1) {
         values.HintY = HintLineY;
-        DrawTextInDefaultColours(canvas, HintLineX, HintLineY, HintMenuShort);
+        DrawTextInDefaultColours(canvas, HintLineX, HintLineY, popUp ? PopUpHintShort : HintMenuShort);
         values.HintX = HintCharacterWidth * static_cast<int>(std::strlen(HintMenuShort)) + HintGap;
         DrawTextInDefaultColours(canvas, values.HintX, HintLineY, HintPaintProgram);
     } else {
-        DrawTextInDefaultColours(canvas, HintLineX, HintLineY, HintMenuLong);
+        DrawTextInDefaultColours(canvas, HintLineX, HintLineY, popUp ? PopUpHintLong : HintMenuLong);
     }
 }
 

@@ -56,7 +56,7 @@ public:
             PaintRingsQuickly(canvas, PageClientWidth, PageClientHeight, values_.RingStep);
             zw_keep_rings();
         }
-        PaintHintLine(canvas, values_);
+        PaintHintLine(canvas, values_, HintWords::PopUp);
         hintShown_ = values_.PaintbrushHint;
         if (zelto_->Calc().OperandShown == 1) PaintOperand(canvas, zelto_->Calc());
         painted_ = true;
@@ -66,7 +66,7 @@ public:
     void AfterCalculator() {
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
         zw_restore_rings(kHintBandTop, PageClientHeight);
-        PaintHintLine(services_.Window(), values_);
+        PaintHintLine(services_.Window(), values_, HintWords::PopUp);
         hintShown_ = values_.PaintbrushHint;
     }
 

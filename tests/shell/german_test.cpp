@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "commands/keypad.hpp"
 #include "engine/program_values.hpp"
+#include "finance/settings.hpp"
 #include "shell/calculator_window.hpp"
 #include "shell/help_window.hpp"
 #include "shell/qt_services.hpp"
@@ -116,6 +119,30 @@ TEST_F(GermanTest, PopupBoxesAndDialogsAreGermanAndCaptionsStay) {
     for (auto* b : help->findChildren<QPushButton*>()) helpButtons << b->text();
     EXPECT_TRUE(helpButtons.contains("&Zurück") && helpButtons.contains("&Schließen"))
         << helpButtons.join(",").toStdString();
+}
+
+// The settings file is read before the window exists: its boxes are German too.
+TEST(GermanStart, SettingsBoxesBeforeTheWindow) {
+    testing::TestApp();
+    QTemporaryDir dir;
+    QFile ini(dir.filePath("zelto.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("abc\n1.1\n");
+    ini.close();
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->windowTitle() + ": " + box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    QtServices services;
+    ProgramValues values;
+    ReadSettings(values, services, dir.filePath("zelto.ini").toStdString());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], "zelto: Fehler in der .ini-Datei: Eintrag für die Euro-Umrechnung fehlt");
 }
 
 }  // namespace
