@@ -1,8 +1,13 @@
 #include "qtcanvas/qt_pictures.hpp"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 
 namespace zelto {
 
@@ -25,17 +30,39 @@ const QImage& QtPicture::Image() {
 }
 
 bool QtPicture::SavePng(const std::string& fileName, std::string& error) {
-    const QImage& image = Image();
+    const QString name = QString::fromLocal8Bit(fileName.c_str());
+    // A device or a FIFO would be replaced by the renamed file (as root even
+    // /dev/full): only a regular file, or none, is a picture's place.
+    const QFileInfo target(name);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        error = "not a regular file";
+        return false;
+    }
+    // The PNG is made in memory first: what is written is then one piece whose
+    // every byte can be checked.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Image().save(&buffer, "PNG")) {
+        error = "cannot encode the PNG";
+        return false;
+    }
     // A temporary file beside the target, renamed over it only once complete.
-    QSaveFile file(QString::fromLocal8Bit(fileName.c_str()));
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write that the disk takes only in part would
+    // otherwise be dropped without an error and the short file renamed.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = file.errorString().toStdString();
         return false;
     }
-    if (!image.save(&file, "PNG")) {
-        error = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : "cannot encode the PNG";
-        file.cancelWriting();
-        return false;
+    for (qint64 done = 0; done < png.size();) {
+        const qint64 n = file.write(png.constData() + done, png.size() - done);
+        if (n <= 0) {
+            error = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : std::strerror(EIO);
+            file.cancelWriting();
+            return false;
+        }
+        done += n;
     }
     if (!file.commit()) {
         error = file.errorString().toStdString();

@@ -8,6 +8,7 @@ import hashlib
 import os
 import random
 import resource
+import signal
 import socket
 import stat
 import subprocess
@@ -28,10 +29,15 @@ NOT_A_NUMBER = "user error: copied string is not a number, a vector or a task of
 MAX_FIELD_ERROR_BOXES = 10
 
 
-def bounded(memory=MEMORY_LIMIT, user=None):
+def bounded(memory=MEMORY_LIMIT, user=None, file_size=None):
     def limit():
         if LIMIT_MEMORY:
             resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+        if file_size is not None:
+            # A disk that is full after that many bytes: a write beyond it
+            # fails (EFBIG) instead of raising the signal.
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size, file_size))
         if user is not None:
             os.setgid(user)
             os.setuid(user)
@@ -110,7 +116,7 @@ class HostileInput(unittest.TestCase):
         return path
 
     def run_batch(self, script, *args, status=0, timeout=TIME_LIMIT, memory=MEMORY_LIMIT, user=None,
-                  stdout=subprocess.PIPE):
+                  stdout=subprocess.PIPE, file_size=None, writes=()):
         """Runs a script; checks the exit, the untouched files; returns the output lines
         (and, for a run that is to fail, the lines on standard error instead)."""
         before = {name: digest(os.path.join(self.cwd, name)) for name in os.listdir(self.cwd)}
@@ -119,9 +125,15 @@ class HostileInput(unittest.TestCase):
                                              XDG_CONFIG_DIRS=self.cwd)
         result = subprocess.run([ZELTO, "--batch", *args], input=script.encode("latin-1"),
                                 stdout=stdout, stderr=subprocess.PIPE, cwd=self.cwd, timeout=timeout,
-                                preexec_fn=bounded(memory, user), env=env)
+                                preexec_fn=bounded(memory, user, file_size), env=env)
         self.assertEqual(result.returncode, status, result.stderr[-2000:])
         after = {name: digest(os.path.join(self.cwd, name)) for name in os.listdir(self.cwd)}
+        # The files the run is to write, and only those, may be new or changed.
+        for name in writes:
+            before.pop(name, None)
+            if status == 0:
+                self.assertIn(name, after)
+            after.pop(name, None)
         self.assertEqual(after, before, "an input file changed or a file was written")
         if status != 0:
             return result.stderr.decode("latin-1").splitlines()
@@ -431,6 +443,51 @@ class HostileInput(unittest.TestCase):
                 err = self.run_batch(script, status=1, stdout=full, timeout=SPECIAL_TIME_LIMIT,
                                      memory=SPECIAL_MEMORY_LIMIT)
                 self.assertEqual(err, ["zelto: write error on standard output: No space left on device"])
+
+    # ---- No file is lost: --picture-out goes through a temporary file and a
+    # rename; when the disk is full (a file-size limit here), the target is
+    # not a place for a file or its folder cannot be written, the old picture
+    # stays byte for byte, no temporary file is left, a message gives the
+    # system's reason and the status is 1.
+
+    PICTURE = "1;2;3+1;1;1{508}"  # the task picture, 150 x 70
+
+    def test_picture_out_writes_a_whole_png(self):
+        out = self.run_batch(self.PICTURE, "--picture-out", "task.png", writes=["task.png"])
+        self.assertEqual(out[-2:], ["clipboard: picture 150x70", "fields: 1 | 1 | 1"])
+        with open(os.path.join(self.cwd, "task.png"), "rb") as f:
+            png = f.read()
+        self.assertTrue(png.startswith(b"\x89PNG\r\n\x1a\n") and png.endswith(b"IEND\xaeB`\x82"), png[-12:])
+        self.assertEqual(os.listdir(self.cwd), ["task.png"])
+
+    def test_picture_out_that_cannot_be_written_keeps_the_old_file(self):
+        old = b"\x89PNG\r\n\x1a\n an old picture that must survive"
+        cases = [
+            ("a full disk at once", "old.png", {"file_size": 0}, "File too large"),
+            ("a full disk after 100 bytes", "old.png", {"file_size": 100}, "File too large"),
+            ("a missing folder", "none/old.png", {}, "No such file or directory"),
+            ("a directory", "folder", {}, "Filename refers to a directory"),
+            ("a FIFO", "fifo", {}, "not a regular file"),
+            ("a folder without write permission", "locked/old.png", {"user": NOBODY} if os.geteuid() == 0 else {},
+             "Permission denied"),
+        ]
+        for what, target, limits, reason in cases:
+            with self.subTest(what):
+                self.cwd = tempfile.mkdtemp(dir=self.dir.name)
+                self.write("old.png", old)
+                os.mkdir(os.path.join(self.cwd, "folder"))
+                os.mkfifo(os.path.join(self.cwd, "fifo"))
+                os.mkdir(os.path.join(self.cwd, "locked"))
+                os.chmod(self.write("locked/old.png", old), 0o666)  # the file could be written, its folder not
+                os.chmod(os.path.join(self.cwd, "locked"), 0o555)
+                if "user" in limits:
+                    os.chmod(self.dir.name, 0o755)
+                    os.chmod(self.cwd, 0o755)
+                err = self.run_batch(self.PICTURE, "--picture-out", target, status=1, timeout=SPECIAL_TIME_LIMIT,
+                                     memory=SPECIAL_MEMORY_LIMIT, **limits)
+                self.assertEqual(err, ["zelto: cannot write %s: %s" % (target, reason)])
+                # run_batch saw every file as it was; the locked folder holds only the old file.
+                self.assertEqual(os.listdir(os.path.join(self.cwd, "locked")), ["old.png"])
 
 
 if __name__ == "__main__":
