@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-apps imagemagick
-  desktop-file-utils fonts-dejavu-core python3 file dpkg-dev
+  desktop-file-utils fonts-dejavu-core python3 file dpkg-dev time
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n appstream lintian help2man man-db gzip x11-utils
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11
   emscripten chromium

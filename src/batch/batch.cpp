@@ -77,6 +77,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures) {
 
     Zelto zelto(values, services);
     zelto.SetUp();
+    zelto.KeepHistory(options.history);
+    zelto.DrawWindow(false);
     RunBatchScript(zelto, text,
                    [&services](std::optional<std::string> answer) { services.SetAnswer(std::move(answer)); });
 

@@ -87,16 +87,19 @@ void Zelto::ShowInfoBox(InfoBox kind) {
 }
 
 void Zelto::PaintOperand() {
+    if (!drawWindow_) return;
     zelto::PaintOperand(services_.BeginWindowDrawing(), calc_);
     services_.EndWindowDrawing();
 }
 
 void Zelto::PaintMarker() {
+    if (!drawWindow_) return;
     zelto::PaintMarker(services_.BeginWindowDrawing(), calc_);
     services_.EndWindowDrawing();
 }
 
 void Zelto::PaintOpLabel() {
+    if (!drawWindow_) return;
     zelto::PaintOpLabel(services_.BeginWindowDrawing(), calc_);
     services_.EndWindowDrawing();
 }
@@ -150,6 +153,7 @@ void Zelto::EvaluateListFile() {
 }
 
 void Zelto::Computed(const Computation& done) {
+    if (!keepHistory_) return;
     // The entry of KnL names the file it read.
     Computation named = done;
     if (done.kind == Computation::Kind::Key && done.code == KeyCode::ListFile) named.listFile = values_.ListFileName;

@@ -39,6 +39,15 @@ public:
 
     // The history of this run: every computation that gave a result.
     const HistoryTape& History() const { return history_; }
+    // Whether the window's surface is drawn on (it is unless turned off). A
+    // front end without a window turns it off: the operand column, the marker
+    // and the operator label are then not drawn on a surface nobody sees; the
+    // calculator's state changes as it would.
+    void DrawWindow(bool draw) { drawWindow_ = draw; }
+    // Whether computations are entered on the tape (they are unless turned
+    // off): the batch mode keeps it only when it prints it, and a script of
+    // millions of keys then spends no time writing entries nobody reads.
+    void KeepHistory(bool keep) { keepHistory_ = keep; }
     // Fills the tape from what was kept (the batch mode never does).
     void RestoreHistory(std::vector<HistoryEntry> entries);
     void ClearHistory();
@@ -71,6 +80,8 @@ private:
     Calculator calc_;
     std::string aboutNote_;
     HistoryTape history_;
+    bool keepHistory_ = true;
+    bool drawWindow_ = true;
     std::function<void()> historyChanged_;
 };
 
