@@ -24,17 +24,17 @@ constexpr std::size_t kMaxInputBytes = 64u << 20;
 // grown by doubling would hold the old and the new copy at once, twice the
 // script, while it moves.
 bool ReadAll(std::FILE* file, std::string& out) {
-    constexpr std::size_t PieceSize = 1 << 20;
+    // Each piece is as long as what was read: a script of one line costs no
+    // megabyte of zeros at the batch mode's start.
+    char buffer[1 << 16];
     std::vector<std::string> pieces;
     std::size_t total = 0;
     for (;;) {
-        std::string piece(PieceSize, '\0');
-        const std::size_t n = std::fread(piece.data(), 1, piece.size(), file);
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
         if (n == 0) break;
         total += n;
         if (total > kMaxInputBytes) return false;
-        piece.resize(n);
-        pieces.push_back(std::move(piece));
+        pieces.emplace_back(buffer, n);
     }
     if (std::ferror(file)) return false;
     out.clear();
