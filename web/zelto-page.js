@@ -712,13 +712,23 @@
     ascent = Math.ceil(m.fontBoundingBoxAscent || 11);
   }
 
+  // A zoom or another screen changes the pixel ratio: the surface is painted anew, sharp.
+  let paintedRatio = 0;
+  function repaintIfRatioChanged() {
+    const ratio = window.devicePixelRatio || 1;
+    if (ratio === paintedRatio) return;
+    paintedRatio = ratio;
+    M._zelto_paint();
+  }
   function repaintOnRatioChange() {
-    const query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    paintedRatio = window.devicePixelRatio || 1;
+    const query = matchMedia('(resolution: ' + paintedRatio + 'dppx)');
     query.addEventListener('change', () => {
-      M._zelto_paint();
+      repaintIfRatioChanged();
       repaintOnRatioChange();
     }, { once: true });
   }
+  window.addEventListener('resize', repaintIfRatioChanged);
 
   async function start() {
     const font = document.fonts.load(FONT).catch(() => null);

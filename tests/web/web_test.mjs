@@ -115,6 +115,23 @@ describe('the page', () => {
       assert.deepEqual(errors, [], 'console at pixel ratio ' + scale);
       await context.close();
     }
+    // A zoom (another pixel ratio) repaints the surface sharp, with the operand kept.
+    const { context, page, errors } = await openPage();
+    await page.keyboard.type('1;2;3+');
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 880, height: 700, deviceScaleFactor: 2, mobile: false });
+    await page.waitForFunction(() => document.getElementById('surface').width === 680);
+    await settle(page);
+    const operandShown = await page.evaluate(() => {
+      // Black digits of the operand column on its green ground, at device pixels.
+      const data = document.getElementById('surface').getContext('2d').getImageData(20 * 2, 2 * 2, 70 * 2, 68 * 2).data;
+      let black = 0;
+      for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] < 60) ++black;
+      return black;
+    });
+    assert.ok(operandShown > 50, 'dark pixels of the operand column after the zoom: ' + operandShown);
+    assert.deepEqual(errors, []);
+    await context.close();
   });
 
   test('typed keys and clicked buttons give the fields of the desktop calculator', async () => {
