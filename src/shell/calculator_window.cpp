@@ -290,6 +290,9 @@ void CalculatorWindow::BuildMenu() {
                 QAction* action = current->addAction(WindowText(QString::fromUtf8(entry.text)));
                 const MenuCommand id = entry.id;
                 connect(action, &QAction::triggered, this, [this, id] { RunSystemCommand(id); });
+                // The zoom items show the zoom in use: by their ids, whatever language their texts are in.
+                if (id >= MenuCommand::Zoom100 && id <= MenuCommand::Zoom300)
+                    zoomActions_[ZoomSteps[static_cast<int>(id) - static_cast<int>(MenuCommand::Zoom100)]] = action;
                 for (const CommandKey& k : kCommandKeys) {
                     if (k.id != id) continue;
                     action->setShortcut(QKeySequence(k.key));
@@ -307,12 +310,6 @@ void CalculatorWindow::BuildMenu() {
 }
 
 void CalculatorWindow::BuildZoomKeys() {
-    for (const MenuEntry& entry : CalculatorMenu())
-        if (entry.kind == MenuEntry::Item && entry.id >= MenuCommand::Zoom100 && entry.id <= MenuCommand::Zoom300) {
-            const int percent = ZoomSteps[static_cast<int>(entry.id) - static_cast<int>(MenuCommand::Zoom100)];
-            for (QAction* a : menu_->findChildren<QAction*>())
-                if (a->text() == QString::fromUtf8(entry.text)) zoomActions_[percent] = a;
-        }
     auto* group = new QActionGroup(this);
     for (auto& [percent, action] : zoomActions_) {
         action->setCheckable(true);
