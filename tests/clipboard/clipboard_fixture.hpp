@@ -9,17 +9,11 @@
 #include "engine/host.hpp"
 #include "engine/program_values.hpp"
 #include "support/fake_services.hpp"
-#include "support/null_host.hpp"
+#include "support/fake_host.hpp"
 
 namespace zelto_clipboard_tests {
 
-// A host that only counts the window painting the engine asks for.
-struct CountingHost : zelto::testing::NullHost {
-    int operandPaints = 0;
-    int labelPaints = 0;
-    void PaintOperand() override { ++operandPaints; }
-    void PaintOpLabel() override { ++labelPaints; }
-};
+using zelto::testing::FakeHost;
 
 // Remembers what the clipboard held when each box was shown, so a test can
 // tell whether the box came before the clipboard was written.
@@ -50,7 +44,7 @@ protected:
 
     zelto::ProgramValues values;
     OrderedServices svc;
-    CountingHost host;
+    FakeHost host;
     zelto::Calculator calc{values, svc, host};
 };
 

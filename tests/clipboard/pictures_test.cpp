@@ -291,7 +291,7 @@ struct NoPictureServices : OrderedServices {
 TEST(PictureFailure, NoPictureGivesAMessageAndNoClipboardChange) {
     zelto::ProgramValues values;
     NoPictureServices svc;
-    CountingHost host;
+    FakeHost host;
     zelto::Calculator calc(values, svc, host);
     calc.SetUp();
     svc.clipboardText = "old";

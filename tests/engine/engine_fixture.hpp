@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/calculator.hpp"
-#include "engine/fake_host.hpp"
+#include "support/fake_host.hpp"
 #include "support/fake_services.hpp"
 
 namespace zelto::testing {

@@ -8,7 +8,7 @@
 
 #include "engine/calculator.hpp"
 #include "support/fake_services.hpp"
-#include "support/null_host.hpp"
+#include "support/fake_host.hpp"
 
 namespace zelto::testing {
 
@@ -35,7 +35,7 @@ public:
 
     ProgramValues values;
     FakeServices services;
-    NullHost host;
+    FakeHost host;
     Calculator calc{values, services, host};
     std::filesystem::path dir;
 };

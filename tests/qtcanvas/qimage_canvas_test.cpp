@@ -69,7 +69,7 @@ protected:
 
     zelto::ProgramValues values;
     ImageServices svc;
-    CountingHost host;
+    FakeHost host;
     zelto::Calculator calc{values, svc, host};
 };
 
