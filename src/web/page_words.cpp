@@ -11,11 +11,10 @@ struct Rewording {
     std::string_view page;
 };
 
-// Whole texts. The short ones keep the original's length, as the hint line's
-// layout counts on it.
+// Whole texts. The hint line's own words for the pop-up come from the shared
+// drawing (HintWords::PopUp); its paint hint keeps the original's length, as
+// the hint's click area counts on it.
 constexpr Rewording kWholeTexts[] = {
-    {"use system menu for more commands", "use right click/Menu/F10 for more commands"},
-    {"system menu for more cmds", "right click for more cmds"},
     {"[start PBRUSH]", "[save picture]"},
 };
 
