@@ -296,6 +296,7 @@ TEST(PictureFailure, NoPictureGivesAMessageAndNoClipboardChange) {
     calc.SetUp();
     svc.clipboardText = "old";
     for (auto kind : {zelto::PictureKind::Vector, zelto::PictureKind::Task, zelto::PictureKind::Angle}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         EXPECT_FALSE(zelto::RenderPicture(calc, kind, 1, 1, 1));
         EXPECT_EQ(svc.clipboardText, "old");
     }

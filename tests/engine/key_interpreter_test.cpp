@@ -115,6 +115,7 @@ TEST_F(KeyInterpreterTest, OperatorLabel) {
         {KeyCode::VectorProduct, 0, "x"}, {KeyCode::Angle, 0, ","}, {KeyCode::MoveToOperand, 1, "+r*"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
         calc.PendingOp[0] = c.pending;
         calc.ParenDepth = c.depth;
         calc.DrawOpLabel();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "finance/finance_fixture.hpp"
 #include "finance/interest.hpp"
@@ -11,14 +12,15 @@ using InterestTest = FinanceTest;
 struct InterestCase {
     const char* name;
     double capital, rate, years;
-    double expected;
+    std::string shown;  // field 0 as shown, rounded to seven decimals
 };
 
 void ExpectResult(FinanceTest& t, const InterestCase& c) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(t.calc.FieldText[0], SevenDecimals(c.expected));
-    EXPECT_EQ(t.calc.FieldNegative[0], c.expected < 0 ? 1 : 0);
-    EXPECT_EQ(t.services.Field(0), (c.expected < 0 ? "-" : "") + SevenDecimals(c.expected));
+    const bool negative = c.shown[0] == '-';
+    EXPECT_EQ(t.calc.FieldText[0], c.shown.substr(negative ? 1 : 0));
+    EXPECT_EQ(t.calc.FieldNegative[0], negative ? 1 : 0);
+    EXPECT_EQ(t.services.Field(0), c.shown);
     EXPECT_EQ(t.services.Field(1), "0");
     EXPECT_EQ(t.services.Field(2), "0");
     EXPECT_EQ(t.calc.EntryState, EntryIdle);
@@ -29,11 +31,11 @@ void ExpectResult(FinanceTest& t, const InterestCase& c) {
 
 TEST_F(InterestTest, CompoundInterestRaisesTheGrowthFactorToTheYears) {
     const InterestCase cases[] = {
-        {"ten years", 1000, 5, 10, 1000 * Power(1.05, 10)},
-        {"half a year", 1000, 5, 0.5, 1000 * std::sqrt(1.05)},
-        {"discounting", 1000, 5, -2, 1000 / 1.05 / 1.05},
-        {"no interest", 1000, 0, 7, 1000},
-        {"negative capital", -250, 4, 3, -250 * Power(1.04, 3)},
+        {"ten years", 1000, 5, 10, "1628.8946268"},      // 1000 * 1.05^10
+        {"half a year", 1000, 5, 0.5, "1024.6950766"},   // 1000 * sqrt(1.05)
+        {"discounting", 1000, 5, -2, "907.0294785"},     // 1000 / 1.05^2
+        {"no interest", 1000, 0, 7, "1000"},
+        {"negative capital", -250, 4, 3, "-281.216"},    // -250 * 1.04^3
     };
     for (const auto& c : cases) {
         SetFields(c.capital, c.rate, c.years);
@@ -44,13 +46,13 @@ TEST_F(InterestTest, CompoundInterestRaisesTheGrowthFactorToTheYears) {
 
 TEST_F(InterestTest, EndValueSumsPaymentsAtTheStartOfEachYear) {
     const InterestCase cases[] = {
-        {"three years", 100, 5, 3, 100 * (Power(1.05, 3) + Power(1.05, 2) + 1.05)},
-        {"years truncated", 100, 5, 2.9, 100 * (Power(1.05, 2) + 1.05)},
-        {"less than a year", 100, 5, 0.9, 0},
-        {"no years", 100, 5, 0, 0},
-        {"negative years", 100, 5, -3, 0},
-        {"far negative years", 100, 5, -1e15, 0},
-        {"largest count", 100, 0, 32767, 3276700},
+        {"three years", 100, 5, 3, "331.0125"},  // 100 * (1.05^3 + 1.05^2 + 1.05)
+        {"years truncated", 100, 5, 2.9, "215.25"},  // 100 * (1.05^2 + 1.05)
+        {"less than a year", 100, 5, 0.9, "0"},
+        {"no years", 100, 5, 0, "0"},
+        {"negative years", 100, 5, -3, "0"},
+        {"far negative years", 100, 5, -1e15, "0"},
+        {"largest count", 100, 0, 32767, "3276700"},
     };
     for (const auto& c : cases) {
         SetFields(c.capital, c.rate, c.years);
@@ -102,19 +104,21 @@ TEST_F(InterestTest, OverflowingResultEntersTheErrorStateAndStillClearsTheInputs
 
 TEST_F(InterestTest, CurrencyKeysConvertFieldZeroOnly) {
     struct Case {
+        const char* name;
         void (*key)(Calculator&);
-        double expected;
+        const char* expected;  // 100 / 1.95583 and 100 * 0.9, rounded to seven decimals
     };
-    const Case cases[] = {{ConvertEuro, 100 / 1.95583}, {ConvertDollar, 100 * 0.9}};
+    const Case cases[] = {{"Euro", ConvertEuro, "51.1291881"}, {"dollar", ConvertDollar, "90"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         SetFields(100, 7, 8);
         services.controls.clear();
         c.key(calc);
-        EXPECT_EQ(calc.FieldText[0], SevenDecimals(c.expected));
-        EXPECT_EQ(services.Field(0), SevenDecimals(c.expected));
+        EXPECT_EQ(calc.FieldText[0], c.expected);
+        EXPECT_EQ(services.Field(0), c.expected);
         EXPECT_EQ(calc.FieldText[1], "7");
         EXPECT_EQ(calc.FieldText[2], "8");
-        EXPECT_EQ(services.controls.count(401), 0u);
+        EXPECT_EQ(services.controls.count(FirstFieldId + 1), 0u);
         EXPECT_EQ(calc.Operand[0][0], 0);
     }
 }

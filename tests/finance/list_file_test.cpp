@@ -89,8 +89,7 @@ TEST_F(ListFileTest, StarredRecordsGoYearByYear) {
         double capital;
         int rows;
     };
-    double yearly = 2;
-    for (int i = 0; i < 10; ++i) yearly = yearly * 1.05 + 100;
+    const double yearly = 1261.0470428;  // 2, then ten times * 1.05 + 100
     const Case cases[] = {
         {"5 10 100 *\n", yearly, 11},
         {"5 10 100*\n", yearly, 11},
@@ -99,7 +98,7 @@ TEST_F(ListFileTest, StarredRecordsGoYearByYear) {
         {"0 32767 1 *\n", 2 + 32767, 32768},
         // The capital stays 0 after the first year; the rows still count.
         {"-100 30000 0 *\n5 1\n", 0, 30002},
-        {"5 2 100 * \n5 1 100 *\n", ((2 * 1.05 + 100) * 1.05 + 100) * 1.05 + 100, 5},
+        {"5 2 100 * \n5 1 100 *\n", 317.56525, 5},  // ((2 * 1.05 + 100) * 1.05 + 100) * 1.05 + 100
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.line);
@@ -112,7 +111,7 @@ TEST_F(ListFileTest, StarredRecordsGoYearByYear) {
 TEST_F(ListFileTest, EvaluateWritesOnlyFieldZeroAndKeepsTheRegisters) {
     SetFields(1000, 7, 8);
     ReadListFile(calc, ListFileMode::Evaluate, WriteFile("list.dat", "5 2 100 *\n3 1 50\n"));
-    EXPECT_EQ(calc.FieldText[0], SevenDecimals(((1000 * 1.05 + 100) * 1.05 + 100) * 1.03 + 50));
+    EXPECT_EQ(calc.FieldText[0], "1396.725");  // ((1000 * 1.05 + 100) * 1.05 + 100) * 1.03 + 50
     EXPECT_EQ(calc.FieldText[1], "7");
     EXPECT_EQ(calc.FieldText[2], "8");
     EXPECT_EQ(calc.ListRate, 3);
@@ -295,6 +294,7 @@ TEST_F(ListFileTest, FileThatCannotBeReadIsReportedWithItsCauseAndChangesNothing
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what + " " + c.name);
         for (auto mode : {ListFileMode::Evaluate, ListFileMode::Draw, ListFileMode::Count}) {
+            SCOPED_TRACE(mode == ListFileMode::Evaluate ? "Evaluate" : mode == ListFileMode::Draw ? "Draw" : "Count");
             services.boxes.clear();
             services.controls.clear();
             SetFields(5, 0, 0);

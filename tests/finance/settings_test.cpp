@@ -147,16 +147,18 @@ TEST(SwitchesTest, LettersAnywhereInTheCommandLine) {
 
 TEST_F(SettingsTest, AskListFileNameTakesTheTextOnOk) {
     struct Case {
+        const char* what;
         std::optional<std::string> answer;
         std::string name, caption;
     };
     const Case cases[] = {
-        {"my list.dat", "my list.dat", "Zelto - [my list.dat]"},
-        {"", "", "Zelto - []"},
-        {std::nullopt, "vlist.dat", ""},
-        {std::string(300, 'a'), std::string(254, 'a'), "Zelto - [" + std::string(254, 'a') + "]"},
+        {"a name", "my list.dat", "my list.dat", "Zelto - [my list.dat]"},
+        {"an empty name", "", "", "Zelto - []"},
+        {"Cancel", std::nullopt, "vlist.dat", ""},
+        {"a name too long, cut", std::string(300, 'a'), std::string(254, 'a'), "Zelto - [" + std::string(254, 'a') + "]"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         ProgramValues fresh;
         FakeServices fake;
         fake.answers.push_back(c.answer);
