@@ -15,6 +15,7 @@
   // The desktop hands the calculator at most this many characters of the clipboard.
   const MAX_CLIPBOARD_CHARS = 4096;
   const SETTINGS_NAME = 'zelto.ini';
+  const MAX_FILE_BYTES = 64 * 1024 * 1024;
   const STORE_LIST = 'zelto.listFile';
   const STORE_SETTINGS = 'zelto.settingsFile';
   const CLIPBOARD_CAPTION = 'zelto: clipboard error';
@@ -623,6 +624,12 @@
   }
 
   async function takeFile(file, asSettings) {
+    // The page holds a file whole in memory; beyond this it would only exhaust it.
+    if (file.size > MAX_FILE_BYTES) {
+      page.messageBox(STORAGE_CAPTION, file.name + ' is larger than 64 MiB: too large for the page.\n' +
+        'Nothing was changed.');
+      return;
+    }
     const bytes = new Uint8Array(await file.arrayBuffer());
     const settings = asSettings || file.name.toLowerCase() === SETTINGS_NAME;
     enqueue(() => {

@@ -361,6 +361,16 @@ describe('the page', () => {
     await settle(page);
     assert.deepEqual(await fieldsOf(page), nativeFields('10[Euro]', { files: { 'zelto.ini': '2.0\n1.5\n' } }), 'zelto.ini');
 
+    // A file too large for the page is refused with a box and changes nothing.
+    const huge = path.join(OUT, 'huge.dat');
+    fs.writeFileSync(huge, Buffer.alloc(64 * 1024 * 1024 + 1, '1'));
+    await page.setInputFiles('#list-input', huge);
+    fs.rmSync(huge);
+    await page.waitForFunction(() => document.getElementById('box').open);
+    assert.match(await boxText(page), /^zelto: storage error: huge\.dat is larger than 64 MiB/);
+    await page.keyboard.press('Enter');
+    assert.equal(await page.textContent('#caption'), 'Zelto - [growth.dat]');
+
     // The about box says where the files are kept and how they go.
     await page.keyboard.press('F10');
     await page.getByRole('menuitem', { name: 'About / Copyright-Information' }).click();
