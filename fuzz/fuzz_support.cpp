@@ -1,5 +1,7 @@
 #include "fuzz_support.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -62,6 +64,50 @@ std::string WriteInputFile(const std::string& name, const std::uint8_t* data, st
     if (size) Require(std::fwrite(data, 1, size, file) == size, "short write of the input file");
     std::fclose(file);
     return path;
+}
+
+std::string PlaceFile(const std::string& name, FileKind kind, const std::string& bytes) {
+    const std::string path = PrivateDir() + "/" + name;
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    switch (kind) {
+        case FileKind::Absent:
+        case FileKind::Count:
+            break;
+        case FileKind::Regular:
+            WriteInputFile(name, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            break;
+        case FileKind::Fifo:
+            Require(mkfifo(path.c_str(), 0600) == 0, "cannot make a FIFO");
+            break;
+        case FileKind::Directory:
+            Require(mkdir(path.c_str(), 0700) == 0, "cannot make a directory");
+            break;
+        case FileKind::Device:
+            Require(symlink("/dev/zero", path.c_str()) == 0, "cannot link to /dev/zero");
+            break;
+        case FileKind::Dangling:
+            Require(symlink("nowhere/at/all", path.c_str()) == 0, "cannot make a dangling link");
+            break;
+        case FileKind::Unreadable:
+            // Root reads it all the same; anyone else gets "Permission denied".
+            WriteInputFile(name, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            Require(chmod(path.c_str(), 0) == 0, "cannot take the permissions");
+            break;
+        case FileKind::Huge: {
+            // Sparse: past every reader's bound at no cost of disk or time.
+            const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            Require(fd >= 0 && ftruncate(fd, off_t{1} << 40) == 0, "cannot make a sparse file");
+            close(fd);
+            break;
+        }
+    }
+    return path;
+}
+
+FileKind KindFromByte(std::uint8_t byte) {
+    if (byte < 128) return FileKind::Regular;
+    return static_cast<FileKind>(byte % static_cast<int>(FileKind::Count));
 }
 
 }  // namespace zelto::fuzz

@@ -45,6 +45,15 @@ const std::string& PrivateDir();
 // Writes the bytes to a file in the private directory; returns its path.
 std::string WriteInputFile(const std::string& name, const std::uint8_t* data, std::size_t size);
 
+// What a file the program reads can be in the private directory: absent, a
+// regular file with the given bytes, or something that is no file to read.
+enum class FileKind { Absent, Regular, Fifo, Directory, Device, Dangling, Unreadable, Huge, Count };
+// Puts a file of that kind under the name, replacing whatever was there;
+// returns its path.
+std::string PlaceFile(const std::string& name, FileKind kind, const std::string& bytes);
+// The kind a byte chooses: mostly regular files, the others now and then.
+FileKind KindFromByte(std::uint8_t byte);
+
 // Aborts with the message when the condition is false.
 void Require(bool condition, const char* what);
 

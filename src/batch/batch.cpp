@@ -47,31 +47,35 @@ bool ReadAll(std::FILE* file, std::string& out) {
 }
 
 // The message may hold a file name or a piece of the script: escaped, it stays one line.
-int Fail(const std::string& message, int status = 2) {
-    std::fprintf(stderr, "zelto: %s\n", EscapeControls(message).c_str());
+int Fail(std::FILE* err, const std::string& message, int status = 2) {
+    std::fprintf(err, "zelto: %s\n", EscapeControls(message).c_str());
     return status;
 }
 
 }  // namespace
 
 int RunBatch(const CommandLine& options, PictureMaker* pictures) {
+    return RunBatch(options, pictures, stdin, stdout, stderr);
+}
+
+int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, std::FILE* out, std::FILE* err) {
     std::string text;
-    if (!ReadAll(stdin, text)) return Fail("cannot read the script from standard input");
+    if (!ReadAll(in, text)) return Fail(err, "cannot read the script from standard input");
     // The whole script is checked before any of it runs; then it runs from its text.
-    if (const std::string error = CheckBatchScript(text); !error.empty()) return Fail("script: " + error);
+    if (const std::string error = CheckBatchScript(text); !error.empty()) return Fail(err, "script: " + error);
 
     std::optional<std::string> clipboard;
     if (options.clipboardIn) {
         std::string bytes, cause;
         InputFile::Status status;
         if (!ReadWholeFile(*options.clipboardIn, kMaxInputBytes, bytes, status, cause))
-            return Fail("cannot read " + *options.clipboardIn + ": " + cause);
+            return Fail(err, "cannot read " + *options.clipboardIn + ": " + cause);
         clipboard = std::move(bytes);
     }
 
     ProgramValues values;
     ApplySwitches(values, options.letters);
-    BatchServices services(stdout, pictures);
+    BatchServices services(out, pictures);
     if (clipboard) services.SetClipboardText(*clipboard);
     ReadSettingsFromStandardPlaces(values, services);
 
@@ -98,15 +102,15 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures) {
     // Output that did not arrive (a full disk, a closed pipe) is a failure, as
     // for any tool; the picture is still written.
     int status = 0;
-    if (const int error = services.FinishOutput()) status = Fail(std::string("write error on standard output: ") +
+    if (const int error = services.FinishOutput()) status = Fail(err, std::string("write error on standard output: ") +
                                                                  std::strerror(error), 1);
 
     if (options.pictureOut) {
         PictureCanvas* picture = services.Picture();
-        if (!picture) return Fail("the clipboard holds no picture; " + *options.pictureOut + " not written", 1);
+        if (!picture) return Fail(err, "the clipboard holds no picture; " + *options.pictureOut + " not written", 1);
         std::string error;
         if (!picture->SavePng(*options.pictureOut, error))
-            return Fail("cannot write " + *options.pictureOut + ": " + error, 1);
+            return Fail(err, "cannot write " + *options.pictureOut + ": " + error, 1);
     }
     return status;
 }

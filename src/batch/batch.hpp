@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+
 namespace zelto {
 
 struct CommandLine;
@@ -9,5 +11,8 @@ class PictureMaker;
 // output; pictures come from the maker (none: a picture cannot be made).
 // Returns the exit status.
 int RunBatch(const CommandLine& options, PictureMaker* pictures);
+// The same on streams of the caller's: the script read from in, the output
+// written to out, the messages to err.
+int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, std::FILE* out, std::FILE* err);
 
 }  // namespace zelto
