@@ -120,6 +120,7 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
         size = Rect{0, 0, width, height};
     } else {
         const int rows = ReadListFile(calc, ListFileMode::Count, calc.Values.ListFileName);
+        if (rows < 0) return false;  // cancelled: nothing happens
         if (rows > MaxTableRows) {
             calc.Svc.MessageBox(BoxOwner::MainWindow,
                                 "list file '" + calc.Values.ListFileName + "' has more than " +
@@ -152,7 +153,9 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
             calc.OperandShown = 1;
             break;
         default:  // the payment table, also for any larger kind
-            ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), tableRead);
+            // Cancelled: the clipboard keeps what it had.
+            if (ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), tableRead) < 0)
+                return false;
             break;
     }
     calc.Svc.SetClipboardPicture(std::move(picture));

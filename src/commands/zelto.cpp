@@ -62,7 +62,11 @@ void Zelto::PaymentTableToClipboard() {
     // A refused table put nothing on the clipboard, and a list file that could
     // not be read gave no table (only its head): either way the hint would be false.
     bool tableRead = false;
-    if (RenderPicture(calc_, PictureKind::PaymentTable, 0, 0, 0, &tableRead) && tableRead) {
+    // Counting and drawing the table are one piece of work, cancelled at once.
+    services_.BeginWork("list file '" + values_.ListFileName + "' is being read");
+    const bool made = RenderPicture(calc_, PictureKind::PaymentTable, 0, 0, 0, &tableRead);
+    services_.EndWork();
+    if (made && tableRead) {
         values_.PaintbrushHint = 1;
         services_.MessageBox(BoxOwner::MainWindow, std::string(kTableHintText) + kTableHintPaintTip,
                              kTableHintCaption);
@@ -144,11 +148,11 @@ void Zelto::ConvertDollar() {
 void Zelto::EvaluateListFile() {
     const std::string name = values_.ListFileName;
     RunKey(KeyCode::ListFile, [this, &name] {
-        // A missing file is reported and writes nothing (the reading's own rule).
-        std::error_code error;
-        const bool found = std::filesystem::is_regular_file(name, error);
-        ReadListFile(calc_, ListFileMode::Evaluate, name);
-        return found;
+        // A file that cannot be read is reported and writes nothing (the
+        // reading's own rule), nor does a reading the user cancelled.
+        bool read = false;
+        ReadListFile(calc_, ListFileMode::Evaluate, name, nullptr, &read);
+        return read;
     });
 }
 

@@ -38,6 +38,7 @@ bool LineReader::Refill(std::size_t keepFrom) {
         if (got == 0) atEnd_ = true;
     }
     end_ += got;
+    read_ += got;
     block_[end_] = '\0';
     return got > 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/text.hpp"
@@ -37,6 +38,9 @@ public:
     // line end is a line; an empty file has none.
     bool Next(Line& line);
 
+    // Bytes of the file taken up to the end of the last line given.
+    std::uint64_t Consumed() const { return read_ - (end_ - pos_); }
+
 private:
     bool Refill(std::size_t keepFrom);
     bool SkipRestOfLine(char* from);
@@ -44,6 +48,7 @@ private:
     InputFile& file_;
     std::vector<char> block_;  // one byte more than is read: a NUL after the data
     std::size_t pos_ = 0, end_ = 0;
+    std::uint64_t read_ = 0;
     bool atEnd_ = false;
     bool afterCarriageReturn_ = false;  // a LF right after it belongs to that line end
     char longLine_[MaxLength + 1] = {};

@@ -1,5 +1,6 @@
 #include "finance/list_file.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdint>
@@ -30,6 +31,10 @@ constexpr std::uint64_t MaxListFileBytes = std::uint64_t{1} << 30;
 // The year count of a record is the historical 16-bit count.
 constexpr long long MinYears = -32768;
 constexpr long long MaxYears = 32767;
+
+// Lines (or their weight in other work) between two questions whether the
+// reading goes on: a few milliseconds.
+constexpr long long WorkBetweenChecks = 1 << 16;
 
 // A garbage file (binary data, one huge line) would otherwise ask for an OK
 // on thousands of boxes; the lines after these are still counted and skipped.
@@ -76,14 +81,28 @@ public:
         if (canvas_) DrawHead();
         LineReader reader(file);
         LineReader::Line line;
-        while (reader.Next(line)) ReadLine(line);
+        const double size = file.Size() > 0 ? static_cast<double>(file.Size()) : 1.0;
+        while (reader.Next(line)) {
+            ReadLine(line);
+            if (work_ >= WorkBetweenChecks) {
+                work_ = 0;
+                if (!calc_.Svc.WorkGoesOn(std::min(1.0, static_cast<double>(reader.Consumed()) / size))) {
+                    cancelled_ = true;
+                    return;
+                }
+            }
+        }
         if (canvas_) DrawFoot();
     }
+
+    // The user cancelled the reading before its end.
+    bool Cancelled() const { return cancelled_; }
 
     long long Rows() const { return rows_; }
 
 private:
     void ReadLine(const LineReader::Line& line) {
+        ++work_;
         // A line too long for the reader's buffer is one wrong record, read no
         // further, whatever it begins with: its tail is not a line of its own.
         if (line.tooLong) {
@@ -140,6 +159,7 @@ private:
             rows_ += count;
             return;
         }
+        work_ += canvas_ ? count * 8 : count / 16;
         if (!canvas_) {
             // Nothing to draw: the rounds run in a tight loop of their own.
             calc_.ListCapital =
@@ -205,6 +225,10 @@ private:
     double startValue_ = 0;
     int fieldErrors_ = 0;
     GrowthFactors growth_;
+    // Work since the services were last asked whether it goes on, counted in
+    // lines (a year computed weighs 1/16, a row drawn 8); some milliseconds.
+    long long work_ = 0;
+    bool cancelled_ = false;
 };
 
 // The file not there keeps its own words; any other cause is named.
@@ -230,10 +254,24 @@ int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, C
         return 0;
     }
     const int mark = calc.ErrorMark();
+    // What a reading changes, put back when it does not come to its end.
+    const double capital = calc.ListCapital, rate = calc.ListRate, addition = calc.ListAddition;
+    auto restore = [&] {
+        calc.ListCapital = capital;
+        calc.ListRate = rate;
+        calc.ListAddition = addition;
+    };
     ListReading reading(calc, mode, canvas);
+    calc.Svc.BeginWork("list file '" + name + "' is being read");
     reading.Run(file);
+    calc.Svc.EndWork();
+    if (reading.Cancelled()) {
+        restore();
+        return -1;
+    }
     // A reading that broke off has no final capital to show.
     if (file.ReadFailed()) {
+        restore();
         ReportUnreadable(calc, name, file);
         return 0;
     }

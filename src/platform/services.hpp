@@ -50,6 +50,20 @@ public:
     // One-line input dialog with OK and Cancel; nothing after Cancel.
     virtual std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                                const std::string& initial, int maxLength) = 0;
+
+    // Work that can take long (a long list file): BeginWork before it,
+    // WorkGoesOn every few milliseconds with the part done (0 to 1), EndWork
+    // after it. The desktop shows a progress dialog with a Cancel button once
+    // the work has taken about 300 ms, and keeps the window painted; from
+    // then on WorkGoesOn is false once the user has cancelled, and the work
+    // must then leave everything as it was before it began. Without a display
+    // there is no dialog and the work always goes on.
+    virtual void BeginWork(const std::string& text) { (void)text; }
+    virtual bool WorkGoesOn(double done) {
+        (void)done;
+        return true;
+    }
+    virtual void EndWork() {}
 };
 
 }  // namespace zelto

@@ -1,9 +1,12 @@
 #include "shell/qt_services.hpp"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QWidget>
 
 #include "finance/settings.hpp"
@@ -119,6 +122,56 @@ std::optional<std::string> QtServices::AskText(const std::string& caption, const
                                 FromBytes(initial), maxLength, prompt == ListFilePrompt);
     if (!answer) return std::nullopt;
     return FitBytes(*answer, maxLength);
+}
+
+namespace {
+// Work that ends sooner shows no dialog at all.
+constexpr qint64 ProgressDelayMs = 300;
+// The window is painted, and Cancel looked at, this often while the dialog shows.
+constexpr qint64 EventsEveryMs = 25;
+constexpr int ProgressSteps = 1000;
+}  // namespace
+
+void QtServices::BeginWork(const std::string& text) {
+    // Work within work (a table counted, then drawn) is one piece of work.
+    if (workDepth_++ > 0) return;
+    workText_ = FromBytes(text);
+    workCancelled_ = false;
+    lastEvents_ = 0;
+    workTimer_.start();
+}
+
+bool QtServices::WorkGoesOn(double done) {
+    if (workDepth_ == 0) return true;
+    if (workCancelled_) return false;
+    const qint64 elapsed = workTimer_.elapsed();
+    if (!progress_) {
+        if (elapsed < ProgressDelayMs) return true;
+        // Application-modal: while events are handled below, no key, click or
+        // command reaches the calculator, which is in the middle of the work.
+        progress_ = new QProgressDialog(workText_, QStringLiteral("Cancel"), 0, ProgressSteps,
+                                        Owner(BoxOwner::MainWindow));
+        progress_->setWindowTitle(QStringLiteral("Zelto"));
+        progress_->setWindowModality(Qt::ApplicationModal);
+        progress_->setMinimumDuration(0);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+        // Cancel, Escape and closing the dialog all cancel.
+        QObject::connect(progress_, &QProgressDialog::canceled, [this] { workCancelled_ = true; });
+        QObject::connect(progress_, &QDialog::rejected, [this] { workCancelled_ = true; });
+        progress_->show();
+    }
+    if (elapsed - lastEvents_ >= EventsEveryMs) {
+        lastEvents_ = elapsed;
+        progress_->setValue(static_cast<int>(std::clamp(done, 0.0, 1.0) * ProgressSteps));
+        QCoreApplication::processEvents();
+    }
+    return !workCancelled_ && progress_ && !progress_->wasCanceled();
+}
+
+void QtServices::EndWork() {
+    if (workDepth_ == 0 || --workDepth_ > 0) return;
+    delete progress_.data();
 }
 
 }  // namespace zelto

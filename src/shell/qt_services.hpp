@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <memory>
 
 #include "platform/services.hpp"
 
+class QProgressDialog;
 class QWidget;
 
 namespace zelto {
@@ -52,6 +54,10 @@ public:
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& initial, int maxLength) override;
 
+    void BeginWork(const std::string& text) override;
+    bool WorkGoesOn(double done) override;
+    void EndWork() override;
+
     HelpWindow* Help() const;
 
 private:
@@ -63,6 +69,14 @@ private:
     std::unique_ptr<QImageCanvas> drawing_;
     int drawingDepth_ = 0;
     QPointer<HelpWindow> help_;
+
+    // Long work: its progress dialog, made once the work is late.
+    int workDepth_ = 0;
+    QString workText_;
+    QElapsedTimer workTimer_;
+    qint64 lastEvents_ = 0;
+    bool workCancelled_ = false;
+    QPointer<QProgressDialog> progress_;
 };
 
 // Longest clipboard text handed to the calculator, in characters: it refuses

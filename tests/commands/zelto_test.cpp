@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -105,6 +109,72 @@ TEST_F(ZeltoTest, ThePaymentTableHintFollowsThePicture) {
     ASSERT_EQ(services.boxes.size(), 1u);
     EXPECT_EQ(services.boxes[0].caption, "zelto: hint");
     EXPECT_EQ(values.PaintbrushHint, 1);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(ZeltoTest, CancelledListFileWorkLeavesEverythingAsItWas) {
+    const auto dir = std::filesystem::temp_directory_path() / ("zelto-cancel-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    values.ListFileName = (dir / "long.dat").string();
+    {
+        // Long enough for the reading to ask a few times whether it goes on.
+        std::ofstream file(values.ListFileName);
+        for (int i = 0; i < 300000; ++i) file << "5 1 1\n3 2 1 *\n";
+    }
+    Calculator& calc = zelto.Calc();
+    Type("7;8;9+1;2");
+    calc.ListCapital = 11;
+    calc.ListRate = 12;
+    calc.ListAddition = 13;
+    services.clipboardText = "kept";
+    auto Fields = [&] { return std::vector<std::string>(std::begin(calc.FieldText), std::end(calc.FieldText)); };
+    const auto fields = Fields();
+    const auto state = calc.EntryState;
+    const auto controls = services.controls;
+
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"the list-file key", [&] { Type("l"); }},
+        {"the table of annual payments", [&] { zelto.SystemCommand(MenuCommand::PaymentTable); }},
+    };
+    for (const auto& tc : cases) {
+        for (int checks : {0, 2}) {
+            SCOPED_TRACE(std::string(tc.name) + ", cancelled after " + std::to_string(checks) + " questions");
+            services.works.clear();
+            services.workDone.clear();
+            services.cancelAfterChecks = checks;
+            tc.run();
+            EXPECT_EQ(services.workDone.size(), static_cast<std::size_t>(checks) + 1);
+            EXPECT_EQ(services.workDepth, 0);
+            EXPECT_EQ(Fields(), fields);
+            EXPECT_EQ(calc.EntryState, state);
+            EXPECT_EQ(calc.ListCapital, 11);
+            EXPECT_EQ(calc.ListRate, 12);
+            EXPECT_EQ(calc.ListAddition, 13);
+            EXPECT_EQ(services.controls, controls);
+            EXPECT_TRUE(services.boxes.empty());
+            EXPECT_EQ(services.clipboardText, "kept");
+            EXPECT_EQ(services.clipboardPicture, nullptr);
+            EXPECT_EQ(values.PaintbrushHint, 0);
+        }
+    }
+
+    // Not cancelled, the same file is read to its end, its part done growing to 1.
+    services.cancelAfterChecks = -1;
+    services.works.clear();
+    services.workDone.clear();
+    Type("l");
+    ASSERT_EQ(services.works.size(), 1u);
+    EXPECT_EQ(services.works[0], "list file '" + values.ListFileName + "' is being read");
+    ASSERT_GE(services.workDone.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(services.workDone.begin(), services.workDone.end()));
+    EXPECT_GT(services.workDone.front(), 0);
+    EXPECT_LE(services.workDone.back(), 1);
+    EXPECT_NE(Fields(), fields);
+    EXPECT_EQ(services.workDepth, 0);
     std::filesystem::remove_all(dir);
 }
 

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -603,6 +605,92 @@ TEST(HelpPages, EveryContextHasARealPage) {
         ++links;
     }
     EXPECT_GE(links, 8);
+}
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(WindowTest, ALongListFileShowsProgressAndCancelLeavesTheCalculatorAsItWas) {
+    boxes.reset();  // this test answers the dialog itself
+    QTemporaryDir dir;
+    QFile file(dir.filePath("long.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // Some 3 billion rounds with a multiply and an add each: seconds of work.
+    QByteArray lines;
+    for (int i = 0; i < 100000; ++i) lines += "K0 = 1000\n1 32767 1 *\n";
+    file.write(lines);
+    file.close();
+    values.ListFileName = file.fileName().toStdString();
+
+    Type("7;8;9");
+    Calculator& calc = window->App().Calc();
+    calc.ListRate = 4;
+    const QStringList shown = {FieldText(0), FieldText(1), FieldText(2)};
+    const std::vector<std::string> fields(std::begin(calc.FieldText), std::end(calc.FieldText));
+    const double capital = calc.ListCapital, rate = calc.ListRate, addition = calc.ListAddition;
+    const auto state = calc.EntryState;
+
+    PaintCounter counter(window.get());
+    QPointer<QProgressDialog> dialog;
+    int paintsWhenShown = -1;
+    bool clicked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!dialog)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) dialog = d;
+        if (!dialog || clicked) return;
+        // The window keeps being painted while the work goes on; then Cancel.
+        if (paintsWhenShown < 0) {
+            paintsWhenShown = counter.paints;
+            window->update();
+        } else if (counter.paints > paintsWhenShown) {
+            for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                if (b->text() == "Cancel") {
+                    clicked = true;
+                    QTest::mouseClick(b, Qt::LeftButton);
+                }
+        }
+    });
+    watch.start(20);
+    Type("l");  // returns once the work has ended
+    watch.stop();
+
+    ASSERT_TRUE(clicked) << "no progress dialog with Cancel, or no repaint while it showed";
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+    EXPECT_EQ(std::vector<std::string>(std::begin(calc.FieldText), std::end(calc.FieldText)), fields);
+    EXPECT_EQ((QStringList{FieldText(0), FieldText(1), FieldText(2)}), shown);
+    EXPECT_EQ(calc.ListCapital, capital);
+    EXPECT_EQ(calc.ListRate, rate);
+    EXPECT_EQ(calc.ListAddition, addition);
+    EXPECT_EQ(calc.EntryState, state);
+
+    // A short file shows no dialog and computes as always.
+    QFile shortFile(dir.filePath("short.dat"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("5 2\n");
+    shortFile.close();
+    values.ListFileName = shortFile.fileName().toStdString();
+    bool shownAgain = false;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(w) && w->isVisible()) shownAgain = true;
+    });
+    watch.start(1);
+    Type("l");
+    watch.stop();
+    EXPECT_FALSE(shownAgain);
+    EXPECT_EQ(FieldText(0), "7.7175");
 }
 
 TEST_F(WindowTest, DesktopKeysCopyPasteClearAndClose) {

@@ -37,6 +37,12 @@ public:
     void Beep() override { ++beeps; }
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& initial, int maxLength) override;
+    void BeginWork(const std::string& text) override { works.push_back(text); ++workDepth; }
+    bool WorkGoesOn(double done) override {
+        workDone.push_back(done);
+        return cancelAfterChecks < 0 || static_cast<int>(workDone.size()) <= cancelAfterChecks;
+    }
+    void EndWork() override { --workDepth; }
 
     // What the calculator did.
     std::vector<Box> boxes;
@@ -52,7 +58,12 @@ public:
     int beeps = 0;
     std::vector<std::string> asked;  // the initial texts of the input dialogs
 
+    std::vector<std::string> works;  // the texts of the long work begun
+    std::vector<double> workDone;    // each question whether it goes on
+    int workDepth = 0;
+
     // How the window system answers.
+    int cancelAfterChecks = -1;  // the user cancels long work after so many questions; -1 never
     bool paintProgramStarts = true;
     std::deque<std::optional<std::string>> answers;  // of the input dialog; empty: Cancel
 
