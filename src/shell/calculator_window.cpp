@@ -163,7 +163,8 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
     keeping_ = std::make_unique<HistoryKeeping>(*zelto_, services_);
     zelto_->OnHistoryChanged([this] {
         keeping_->Changed();
-        if (history_) history_->Refresh();
+        // A hidden history window is listed anew when it is shown.
+        if (history_ && history_->isVisible()) history_->Refresh();
     });
     // Keys reach the calculator before the focused button sees them.
     qApp->installEventFilter(this);
