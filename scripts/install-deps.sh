@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool xclip x11-apps imagemagick
   desktop-file-utils fonts-dejavu-core python3 file dpkg-dev time
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n appstream lintian help2man man-db gzip x11-utils
