@@ -106,7 +106,7 @@ TEST_F(VectorOpsTest, TwoComponents) {
     Press("C1;0,0;1=");
     EXPECT_EQ(Shown(), "0;1.5707963;0");
     EXPECT_EQ(calc.FieldText[2], "90");  // written, not shown
-    EXPECT_EQ(svc.controls.count(402), 0u);
+    EXPECT_EQ(svc.controls.count(FirstFieldId + 2), 0u);
 
     Press("C1;0K0;1=");
     EXPECT_EQ(Shown(), "0;1;0");  // no vector product of two components
