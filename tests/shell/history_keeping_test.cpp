@@ -1,0 +1,117 @@
+// What the window keeps of the history: read at the start (a damaged file set
+// aside with a message), written a moment after a change, removed when
+// keeping is turned off.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "commands/zelto.hpp"
+#include "shell/history_window.hpp"
+#include "support/fake_services.hpp"
+#include "test_app.hpp"
+
+namespace zelto {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeServices;
+
+class HistoryKeepingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::TestApp();
+        dir = fs::temp_directory_path() / ("zelto-keeping-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        path = (dir / "zelto" / "history").string();
+        zelto.SetUp();
+        zelto.OnHistoryChanged([this] { keeping.Changed(); });
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Type(const char* keys) {
+        for (; *keys; ++keys)
+            if (auto code = AcceleratorCommand(*keys)) zelto.HandleKey(*code);
+    }
+    std::string Kept() {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir;
+    std::string path;
+    ProgramValues values;
+    FakeServices services;
+    Zelto zelto{values, services};
+    HistoryKeeping keeping{zelto, services};
+};
+
+TEST_F(HistoryKeepingTest, WrittenAMomentAfterAChangeAndReadAtTheNextStart) {
+    keeping.Start(path, true);
+    Type("1;2;3+4;5;6=");
+    EXPECT_FALSE(fs::exists(path));  // a burst of keys makes one write, later
+    ASSERT_TRUE(testing::WaitFor([&] { return fs::exists(path); }, 5000));
+    EXPECT_EQ(Kept(), "zelto history 1\n5 7 9\t(1 ; 2 ; 3) + (4 ; 5 ; 6) = (5 ; 7 ; 9)\n");
+    Type("c3;4x");
+    keeping.Flush();  // the window's end writes what is waiting
+    EXPECT_NE(Kept().find("|(3 ; 4 ; 0)| = 5"), std::string::npos);
+
+    ProgramValues nextValues;
+    FakeServices nextServices;
+    Zelto next(nextValues, nextServices);
+    HistoryKeeping nextKeeping(next, nextServices);
+    nextKeeping.Start(path, true);
+    ASSERT_EQ(next.History().Size(), 2u);
+    EXPECT_EQ(next.History().Entries()[0].text, "(1 ; 2 ; 3) + (4 ; 5 ; 6) = (5 ; 7 ; 9)");
+    EXPECT_TRUE(nextServices.boxes.empty());
+}
+
+TEST_F(HistoryKeepingTest, ADamagedFileIsSetAsideWithAMessage) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << "not a history\n";
+    keeping.Start(path, true);
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].caption, "zelto: file input error");
+    EXPECT_NE(services.boxes[0].text.find(path + ".damaged-"), std::string::npos) << services.boxes[0].text;
+    EXPECT_EQ(zelto.History().Size(), 0u);
+    EXPECT_FALSE(fs::exists(path));
+    // The new history is kept as usual.
+    Type("2*;3=");
+    keeping.Flush();
+    EXPECT_EQ(Kept(), "zelto history 1\n6 0 0\t(2 ; 0 ; 0) * 3 = (6 ; 0 ; 0)\n");
+}
+
+TEST_F(HistoryKeepingTest, KeepingTurnedOffRemovesTheFileAndWritesNothing) {
+    bool remembered = true;
+    keeping.OnKeepingChanged([&](bool keep) { remembered = keep; });
+    keeping.Start(path, true);
+    Type("1+2=");
+    keeping.Flush();
+    ASSERT_TRUE(fs::exists(path));
+    keeping.SetKeeping(false);
+    EXPECT_FALSE(remembered);
+    EXPECT_FALSE(fs::exists(path));
+    Type("+3=");
+    keeping.Flush();
+    QTest::qWait(HistoryKeeping::SaveDelayMilliseconds + 100);
+    EXPECT_FALSE(fs::exists(path));
+    // On again: the history of this run is kept at once.
+    keeping.SetKeeping(true);
+    EXPECT_TRUE(remembered);
+    EXPECT_NE(Kept().find("(3 ; 0 ; 0) + (3 ; 0 ; 0) = (6 ; 0 ; 0)"), std::string::npos) << Kept();
+
+    // Not kept from the start: the file is neither read nor written.
+    ProgramValues otherValues;
+    FakeServices otherServices;
+    Zelto other(otherValues, otherServices);
+    HistoryKeeping otherKeeping(other, otherServices);
+    otherKeeping.Start(path, false);
+    EXPECT_EQ(other.History().Size(), 0u);
+}
+
+}  // namespace
+}  // namespace zelto
