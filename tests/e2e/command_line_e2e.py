@@ -98,6 +98,20 @@ class LibrariesOpenedWhenNeeded(unittest.TestCase):
         self.assertTrue(needed, dynamic)
         self.assertFalse([n for n in needed if "Qt" in n], needed)
 
+    def test_the_picture_library_draws_and_writes(self):
+        # The picture is drawn and written by the library; its reasons come back to the program.
+        with tempfile.TemporaryDirectory() as cwd:
+            png = os.path.join(cwd, "vector.png")
+            result = run(ZELTO, ["--batch", "--picture-out", png], "1;2;3{507}", cwd=cwd)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(png, "rb") as f:
+                self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(os.listdir(cwd), ["vector.png"])  # no temporary file left beside it
+            missing = os.path.join(cwd, "no such folder", "vector.png")
+            result = run(ZELTO, ["--batch", "--picture-out", missing], "1;2;3{507}", cwd=cwd)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(b"zelto: cannot write " + missing.encode() + b": ", result.stderr)
+
     def test_a_missing_library_is_said_clearly(self):
         # The program alone, without the libraries beside it.
         with tempfile.TemporaryDirectory() as alone:
