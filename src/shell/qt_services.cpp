@@ -135,7 +135,7 @@ constexpr int ProgressSteps = 1000;
 void QtServices::BeginWork(const std::string& text) {
     // Work within work (a table counted, then drawn) is one piece of work.
     if (workDepth_++ > 0) return;
-    workText_ = FromBytes(text);
+    workText_ = WindowText(text);
     workCancelled_ = false;
     lastEvents_ = 0;
     workTimer_.start();
@@ -149,8 +149,10 @@ bool QtServices::WorkGoesOn(double done) {
         if (elapsed < ProgressDelayMs) return true;
         // Application-modal: while events are handled below, no key, click or
         // command reaches the calculator, which is in the middle of the work.
-        progress_ = new QProgressDialog(workText_, QStringLiteral("Cancel"), 0, ProgressSteps,
-                                        Owner(BoxOwner::MainWindow));
+        // Its own Cancel button, which Qt's translation names in the desktop's language.
+        progress_ = new QProgressDialog(Owner(BoxOwner::MainWindow));
+        progress_->setLabelText(workText_);
+        progress_->setRange(0, ProgressSteps);
         progress_->setWindowTitle(QStringLiteral("Zelto"));
         progress_->setWindowModality(Qt::ApplicationModal);
         progress_->setMinimumDuration(0);

@@ -655,11 +655,11 @@ TEST_F(WindowTest, ALongListFileShowsProgressAndCancelLeavesTheCalculatorAsItWas
             paintsWhenShown = counter.paints;
             window->update();
         } else if (counter.paints > paintsWhenShown) {
-            for (QPushButton* b : dialog->findChildren<QPushButton*>())
-                if (b->text() == "Cancel") {
-                    clicked = true;
-                    QTest::mouseClick(b, Qt::LeftButton);
-                }
+            // Its one button is Cancel.
+            for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                clicked = true;
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
         }
     });
     watch.start(20);
