@@ -163,6 +163,23 @@
     if (button) button.textContent = text;
   };
 
+  // What the canvas shows of the task, for screen readers: the operator
+  // label and the active field (marked on its field too).
+  const OPERATOR_WORDS = { '+': 'plus', '-': 'minus', '*': 'times', '/': 'divided by', '.': 'scalar product',
+    x: 'vector product', ',': 'angle', '=': 'equals', '+r*': 'entry to operand' };
+  page.setStatus = (opLabel, activeField, componentCount) => {
+    const paren = opLabel.endsWith('(') && opLabel.length > 1;
+    const op = paren ? opLabel.slice(0, -1) : opLabel;
+    const words = op.trim() ? 'operator ' + (OPERATOR_WORDS[op] || op) + (paren ? ', in parentheses' : '') + '; ' : '';
+    const text = words + 'field ' + (activeField + 1) + ' of ' + componentCount;
+    const status = $('status');
+    if (status.textContent !== text) status.textContent = text;
+    fields.forEach((field, id) => {
+      if (id - 400 === activeField) field.setAttribute('aria-current', 'true');
+      else field.removeAttribute('aria-current');
+    });
+  };
+
   page.setCaption = (text) => {
     $('caption').textContent = text;
     document.title = text;

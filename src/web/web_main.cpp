@@ -34,6 +34,8 @@ constexpr const char* kAboutNote =
 
 EM_JS(bool, zw_restore_rings, (int top, int bottom), { return Module.zeltoPage.restoreRings(top, bottom); });
 EM_JS(void, zw_keep_rings, (), { Module.zeltoPage.keepRings(); });
+EM_JS(void, zw_status, (const char* opLabel, int activeField, int componentCount),
+      { Module.zeltoPage.setStatus(UTF8ToString(opLabel), activeField, componentCount); });
 
 class Page {
 public:
@@ -62,8 +64,12 @@ public:
         painted_ = true;
     }
 
-    // After every call into the calculator: a new hint shows at once.
+    // After every call into the calculator: a new hint shows at once, and the
+    // page tells screen readers what the canvas shows of the task (the
+    // operator label and the active field).
     void AfterCalculator() {
+        const Calculator& calc = zelto_->Calc();
+        zw_status(calc.OpLabel.c_str(), values_.ActiveField, calc.ComponentCount);
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
         zw_restore_rings(kHintBandTop, PageClientHeight);
         PaintHintLine(services_.Window(), values_, HintWords::PopUp);

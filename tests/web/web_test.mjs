@@ -164,9 +164,22 @@ describe('the page', () => {
       await settle(page);
       assert.deepEqual(await fieldsOf(page), nativeFields(c.script), c.name);
     }
+    // Screen readers are told what the canvas shows of the task.
+    await page.reload();
+    await page.evaluate(() => window.zeltoReady);
+    await page.keyboard.type('1;2;3*');
+    await settle(page);
+    assert.equal(await page.textContent('#status'), 'operator times; field 1 of 3');
+    await page.keyboard.type('(');
+    await settle(page);
+    assert.match(await page.textContent('#status'), /^operator .*, in parentheses; field 1 of 3$/);
+    await page.keyboard.type('4;');
+    await settle(page);
+    assert.equal(await page.getAttribute('#field1', 'aria-current'), 'true');
     // A typed key shows its button pressed: n the "N" button, not "$".
     await page.keyboard.press('n');
-    assert.equal(await page.evaluate(() => document.querySelector('.key.pressed')?.textContent), 'N');
+    const pressed = await page.evaluate(() => [...document.querySelectorAll('.key.pressed')].map((b) => b.textContent));
+    assert.ok(pressed.includes('N') && !pressed.includes('$'), 'pressed: ' + pressed);
     assert.deepEqual(errors, []);
     await context.close();
   });
