@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "finance/finance_fixture.hpp"
@@ -106,6 +107,27 @@ TEST_F(ListFileTest, StarredRecordsGoYearByYear) {
         EXPECT_EQ(calc.FieldText[0], SevenDecimals(tc.capital));
         EXPECT_TRUE(services.boxes.empty());
     }
+}
+
+TEST_F(ListFileTest, ManyRatesAndPeriodsGivePowsBits) {
+    // More pairs of rate and years than the reading remembers, repeated and
+    // interleaved: every record must still compound with pow's own value.
+    std::string text;
+    double expected = 3;
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 40; ++i) {
+            const double rate = 0.25 * (i % 23) - 2;
+            const int years = 2 + i % 5;
+            char line[64];
+            std::snprintf(line, sizeof line, "%g %d %d\n", rate, years, i % 3);
+            text += line;
+            expected = std::pow(rate / 100 + 1, static_cast<double>(years)) * expected;
+            expected = (i % 3) + expected;
+        }
+    SetFields(3, 0, 0);
+    ReadListFile(calc, ListFileMode::Evaluate, WriteFile("list.dat", text));
+    EXPECT_EQ(calc.ListCapital, expected);
+    EXPECT_TRUE(services.boxes.empty());
 }
 
 TEST_F(ListFileTest, EvaluateWritesOnlyFieldZeroAndKeepsTheRegisters) {
