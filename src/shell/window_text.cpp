@@ -48,6 +48,7 @@ constexpr Pattern kPatterns[] = {
     {ZELTO_TEXT("zelto", "list file '%1' cannot be read: %2")},
     {ZELTO_TEXT("zelto", "settings file '%1' cannot be read: %2")},
     {ZELTO_TEXT("zelto", "list file '%1' has more than %2 rows: too many for a picture")},
+    {ZELTO_TEXT("zelto", "list file '%1' is being read")},
 };
 
 QString Translate(const char* source) {

@@ -408,6 +408,10 @@ You can use a paint-program to view it (none was found here: set ZELTO_PAINT_PRO
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>list file &apos;%1&apos; is being read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>history…</source>
         <translation type="unfinished"></translation>
     </message>

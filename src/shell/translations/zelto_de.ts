@@ -448,6 +448,10 @@ Sie können es mit einem Malprogramm ansehen (hier wurde keines gefunden: setzen
         <translation>Listendatei &apos;%1&apos; hat mehr als %2 Zeilen: zu viele für ein Bild</translation>
     </message>
     <message>
+        <source>list file &apos;%1&apos; is being read</source>
+        <translation>Listendatei &apos;%1&apos; wird gelesen</translation>
+    </message>
+    <message>
         <source>history…</source>
         <translation>Verlauf…</translation>
     </message>
