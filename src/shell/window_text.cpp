@@ -59,6 +59,7 @@ QString Translate(const char* source) {
 // the parts, made once: the window asks for many texts at every start.
 struct CompiledPattern {
     const char* source;
+    QString prefix;  // the words before the first part: most texts are told apart by them alone
     QRegularExpression expression;
 };
 
@@ -66,11 +67,22 @@ const std::vector<CompiledPattern>& CompiledPatterns() {
     static const std::vector<CompiledPattern> compiled = [] {
         std::vector<CompiledPattern> all;
         for (const Pattern& pattern : kPatterns) {
+            // The words between the parts %1 and %2.
+            QStringList literal{QString()};
+            const QString source = QString::fromLatin1(pattern.source);
+            for (qsizetype i = 0; i < source.size(); ++i) {
+                if (source[i] == '%' && i + 1 < source.size() && (source[i + 1] == '1' || source[i + 1] == '2')) {
+                    literal << QString();
+                    ++i;
+                } else {
+                    literal.back() += source[i];
+                }
+            }
             QStringList pieces;
-            for (const QString& piece : QString::fromLatin1(pattern.source).split(QRegularExpression("%[12]")))
-                pieces << QRegularExpression::escape(piece);
-            all.push_back({pattern.source, QRegularExpression("^" + pieces.join("(.*)") + "$",
-                                                              QRegularExpression::DotMatchesEverythingOption)});
+            for (const QString& piece : literal) pieces << QRegularExpression::escape(piece);
+            all.push_back({pattern.source, literal.front(),
+                           QRegularExpression("^" + pieces.join("(.*)") + "$",
+                                              QRegularExpression::DotMatchesEverythingOption)});
         }
         return all;
     }();
@@ -80,6 +92,7 @@ const std::vector<CompiledPattern>& CompiledPatterns() {
 // A text made from a pattern, with its pattern translated and its parts kept.
 std::optional<QString> FromPattern(const QString& text) {
     for (const CompiledPattern& pattern : CompiledPatterns()) {
+        if (!text.startsWith(pattern.prefix)) continue;
         const QRegularExpressionMatch match = pattern.expression.match(text);
         if (!match.hasMatch()) continue;
         QString result = Translate(pattern.source);
