@@ -1,9 +1,15 @@
 #include "batch/batch.hpp"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/batch_services.hpp"
@@ -20,31 +26,62 @@ namespace {
 // Neither a script nor a clipboard file is allowed to take memory without bound.
 constexpr std::size_t kMaxInputBytes = 64u << 20;
 
-// Reads the script in pieces and joins them once its size is known: a string
-// grown by doubling would hold the old and the new copy at once, twice the
-// script, while it moves.
-bool ReadAll(std::FILE* file, std::string& out) {
-    // Each piece is as long as what was read: a script of one line costs no
-    // megabyte of zeros at the batch mode's start.
-    char buffer[1 << 16];
-    std::vector<std::string> pieces;
-    std::size_t total = 0;
-    for (;;) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
-        if (n == 0) break;
-        total += n;
-        if (total > kMaxInputBytes) return false;
-        pieces.emplace_back(buffer, n);
+// The script's bytes, in one block that grows in place: realloc moves the
+// pages of a large block rather than copying them, so neither the memory nor
+// the address space ever holds the script twice, as a string grown by
+// doubling (or pieces joined at the end) would while it moves.
+class ScriptText {
+public:
+    ~ScriptText() { std::free(data_); }
+    std::string_view View() const { return {data_ ? data_ : "", size_}; }
+
+    // Reads the script from the stream; false with the reason.
+    bool Read(std::FILE* file, std::string& error) {
+        // A file's size is known: one block of that size (and room for one
+        // byte more, to see that it grew). A pipe grows the block as it comes.
+        struct stat info {};
+        std::size_t want = 1 << 16;
+        if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+            want = static_cast<std::size_t>(std::min<std::uint64_t>(info.st_size, kMaxInputBytes)) + 1;
+        for (;;) {
+            if (size_ == capacity_ && !Grow(size_ == 0 ? want : NextCapacity())) {
+                error = "not enough memory for the script";
+                return false;
+            }
+            // Not filled before it is read into: a script of one line costs a page.
+            const std::size_t n = std::fread(data_ + size_, 1, capacity_ - size_, file);
+            if (n == 0) break;
+            size_ += n;
+            if (size_ > kMaxInputBytes) {
+                error = "the script is larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB";
+                return false;
+            }
+        }
+        if (std::ferror(file)) {
+            error = "cannot read the script from standard input";
+            return false;
+        }
+        return true;
     }
-    if (std::ferror(file)) return false;
-    out.clear();
-    out.reserve(total);
-    for (auto& piece : pieces) {
-        out += piece;
-        std::string().swap(piece);
+
+private:
+    // Doubling while small, then in steps of 8 MiB: the block is never much
+    // larger than the script, up to one byte past the bound.
+    std::size_t NextCapacity() const {
+        constexpr std::size_t Step = 8 << 20;
+        return std::min(capacity_ < Step ? capacity_ * 2 : capacity_ + Step, kMaxInputBytes + 1);
     }
-    return true;
-}
+    bool Grow(std::size_t capacity) {
+        char* grown = static_cast<char*>(std::realloc(data_, capacity));
+        if (!grown) return false;
+        data_ = grown;
+        capacity_ = capacity;
+        return true;
+    }
+
+    char* data_ = nullptr;
+    std::size_t size_ = 0, capacity_ = 0;
+};
 
 // The message may hold a file name or a piece of the script: escaped, it stays one line.
 int Fail(std::FILE* err, const std::string& message, int status = 2) {
@@ -59,10 +96,12 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures) {
 }
 
 int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, std::FILE* out, std::FILE* err) {
-    std::string text;
-    if (!ReadAll(in, text)) return Fail(err, "cannot read the script from standard input");
+    ScriptText script;
+    std::string error;
+    if (!script.Read(in, error)) return Fail(err, error);
+    const std::string_view text = script.View();
     // The whole script is checked before any of it runs; then it runs from its text.
-    if (const std::string error = CheckBatchScript(text); !error.empty()) return Fail(err, "script: " + error);
+    if (error = CheckBatchScript(text); !error.empty()) return Fail(err, "script: " + error);
 
     std::optional<std::string> clipboard;
     if (options.clipboardIn) {
@@ -102,15 +141,15 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     // Output that did not arrive (a full disk, a closed pipe) is a failure, as
     // for any tool; the picture is still written.
     int status = 0;
-    if (const int error = services.FinishOutput()) status = Fail(err, std::string("write error on standard output: ") +
-                                                                 std::strerror(error), 1);
+    if (const int writeError = services.FinishOutput())
+        status = Fail(err, std::string("write error on standard output: ") + std::strerror(writeError), 1);
 
     if (options.pictureOut) {
         PictureCanvas* picture = services.Picture();
         if (!picture) return Fail(err, "the clipboard holds no picture; " + *options.pictureOut + " not written", 1);
-        std::string error;
-        if (!picture->SavePng(*options.pictureOut, error))
-            return Fail(err, "cannot write " + *options.pictureOut + ": " + error, 1);
+        std::string reason;
+        if (!picture->SavePng(*options.pictureOut, reason))
+            return Fail(err, "cannot write " + *options.pictureOut + ": " + reason, 1);
     }
     return status;
 }

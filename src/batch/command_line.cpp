@@ -24,12 +24,14 @@ const char* const UsageText =
     "                            {501} shows the length, {23} and {24} recall M1 and M2);\n"
     "                            {522=NAME} sets the list-file name, {522} alone\n"
     "                            cancels that dialog\n"
-    "Each message box is written as one line \"CAPTION: TEXT\" (line breaks as \\n) and\n"
-    "answered with OK. At the end, when the clipboard holds text, a line\n"
-    "\"clipboard: TEXT\" (\\n and \\r for line breaks and carriage returns), or for a\n"
+    "Each message box is written as one line \"CAPTION: TEXT\" and answered with OK.\n"
+    "At the end, when the clipboard holds text, a line \"clipboard: TEXT\", or for a\n"
     "picture \"clipboard: picture WIDTHxHEIGHT\", and then \"fields: A | B | C\".\n"
+    "Every text printed stays on its line: a line feed is written \\n, a carriage\n"
+    "return \\r and any other control character \\xNN (two hex digits).\n"
     "  --clipboard-in FILE       the clipboard holds the bytes of FILE as text at start\n"
-    "  --picture-out FILE.png    saves the clipboard's picture at the end as PNG\n"
+    "  --picture-out FILE.png    saves the clipboard's picture at the end as PNG,\n"
+    "                            through a temporary file: a failed write keeps the old file\n"
     "  --history                 before the clipboard line, one line \"history: TEXT\" for\n"
     "                            every computation of the script that gave a result,\n"
     "                            as the window's history lists it (the kept history of\n"
@@ -41,7 +43,8 @@ const char* const UsageText =
     "$XDG_CONFIG_HOME/zelto/remembered.conf; the batch mode never touches it.\n"
     "Exit status: 0 after a script that ran; 2 for a script that cannot be read or\n"
     "names a button, key or command that does not exist (nothing runs then), and\n"
-    "for an argument beginning with \"--\" that is no option.\n";
+    "for an argument beginning with \"--\" that is no option; 1 when the output or\n"
+    "the picture could not be written (the reason on standard error).\n";
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine line;

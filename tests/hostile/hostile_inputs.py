@@ -489,6 +489,43 @@ class HostileInput(unittest.TestCase):
                 # run_batch saw every file as it was; the locked folder holds only the old file.
                 self.assertEqual(os.listdir(os.path.join(self.cwd, "locked")), ["old.png"])
 
+    # ---- The batch mode's memory is its script's: the largest script it takes
+    # (64 MiB of keys) runs in its own size and a few MiB more, from a file or
+    # a pipe; one byte more is refused; an error at its very end runs nothing.
+
+    MAX_SCRIPT = 64 << 20
+    SCRIPT_MEMORY_LIMIT = MAX_SCRIPT + (24 << 20)  # address space: the script, the program, its libraries
+    SCRIPT_TIME_LIMIT = 120  # seconds: 64 MiB of keys take some 10 s on a quiet machine
+
+    def run_script_file(self, script, status=0):
+        """Runs the script given as a file on standard input; returns (status, stdout, stderr)."""
+        path = os.path.join(self.cwd, "script")
+        with open(path, "wb") as f:
+            f.write(script)
+        with open(path, "rb") as f:
+            result = subprocess.run([ZELTO, "--batch"], stdin=f, capture_output=True, cwd=self.cwd,
+                                    timeout=self.SCRIPT_TIME_LIMIT, preexec_fn=bounded(self.SCRIPT_MEMORY_LIMIT))
+        os.unlink(path)
+        self.assertEqual(result.returncode, status, result.stderr[-500:])
+        return result.stdout.decode("latin-1").splitlines(), result.stderr.decode("latin-1").splitlines()
+
+    def test_largest_script_in_bounded_memory(self):
+        unit = b"1;2;3+4;5;6=c\n"
+        script = unit * (self.MAX_SCRIPT // len(unit))
+        script += b" " * (self.MAX_SCRIPT - len(script))
+        out, _ = self.run_script_file(script)
+        self.assertEqual(out, ["fields: 0 | 0 | 0"])
+        # Through a pipe as well (the sanitizer build, slower and unbounded, runs it once).
+        if LIMIT_MEMORY:
+            out = self.run_batch(script.decode("latin-1"), timeout=self.SCRIPT_TIME_LIMIT,
+                                 memory=self.SCRIPT_MEMORY_LIMIT)
+            self.assertEqual(out, ["fields: 0 | 0 | 0"])
+        # One byte more, and a wrong key at the very end: nothing runs.
+        out, err = self.run_script_file(script + b"1", status=2)
+        self.assertEqual((out, err), ([], ["zelto: the script is larger than 64 MiB"]))
+        out, err = self.run_script_file(script[:-6] + b"[nope]", status=2)
+        self.assertEqual((out, err), ([], ['zelto: script: no such button: "nope"']))
+
 
 if __name__ == "__main__":
     unittest.main()
