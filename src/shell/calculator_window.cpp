@@ -272,13 +272,9 @@ void CalculatorWindow::BuildKeypad() {
     }
     // The painted parts, for screen readers, over the places they are painted.
     operandSpoken_ = new SpokenText(WindowText(QString(kOperandName)), this);
-    operandSpoken_->setGeometry(10, 2, 80, 68);
     operatorSpoken_ = new SpokenText(WindowText(QString(kOperatorName)), this);
-    operatorSpoken_->setGeometry(89, 30, 16, 20);
     activeSpoken_ = new SpokenText(WindowText(QString(kActiveName)), this);
-    activeSpoken_->setGeometry(105, 2, 10, 68);
     resultSpoken_ = new SpokenText(WindowText(QString(kResultName)), this);
-    resultSpoken_->setGeometry(116, 70, 100, 10);
     if (!buttons_.empty()) buttons_.front()->setFocus();
 }
 
@@ -370,6 +366,15 @@ void CalculatorWindow::LayOut() {
         fields_[i]->setGeometry(scaled(r));
         fields_[i]->setFont(font);
     }
+    // The spoken parts over the places where they are painted.
+    const std::pair<SpokenText*, QRect> spoken[] = {
+        {operandSpoken_, QRect(10, 2, 80, 68)},
+        {operatorSpoken_, QRect(89, 30, 16, 20)},
+        {activeSpoken_, QRect(105, 2, 10, 68)},
+        {resultSpoken_, QRect(116, 70, 100, 10)},
+    };
+    for (const auto& [widget, place] : spoken)
+        if (widget) widget->setGeometry(scaled(place));
 }
 
 void CalculatorWindow::SetZoom(int percent) {

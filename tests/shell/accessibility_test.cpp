@@ -142,5 +142,20 @@ TEST_F(AccessibilityTest, FieldsAndThePaintedPartsAreTextThatChanges) {
     EXPECT_EQ(Only(nodes, "result").text, "(5 ; 3 ; 6)");
 }
 
+TEST_F(AccessibilityTest, SpokenPartsLieOverTheirPaintedPlacesAtEveryZoom) {
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
+    QAccessibleInterface* operand = nullptr;
+    for (int c = 0; c < root->childCount(); ++c)
+        if (root->child(c)->text(QAccessible::Name) == "operand") operand = root->child(c);
+    ASSERT_NE(operand, nullptr);
+    for (int percent : {100, 200}) {
+        window->SetZoom(percent);
+        const qreal z = percent / 100.0;
+        const QRect place(operand->rect().topLeft() - window->mapToGlobal(QPoint(0, 0)),
+                          operand->rect().size());
+        EXPECT_EQ(place, QRect(qRound(10 * z), qRound(2 * z), qRound(80 * z), qRound(68 * z))) << percent;
+    }
+}
+
 }  // namespace
 }  // namespace zelto
