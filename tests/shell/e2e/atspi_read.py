@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """Reads the calculator's AT-SPI tree as a screen reader does and checks it.
 
-usage: atspi_read.py before|after   (before: a fresh window; after: 1;2;3+4;5;6= typed)
-Prints one line per check; exits 1 when one fails.
+usage: atspi_read.py   (with the fresh window focused)
+Reads the tree, types 1;2;3+4;5;6= Enter 5;7;9= with xdotool and reads it
+again, on one connection to the accessibility bus. Prints one line per
+check; exits 1 when one fails.
 """
+import subprocess
 import sys
 import time
 
@@ -37,12 +40,35 @@ def text_of(node):
         return None
 
 
+def read(stage):
+    # A loaded machine may deliver the last keys late: read again for a while.
+    for _ in range(30):
+        try:
+            lines, failures = read_once(stage)
+        except Exception as error:  # an object that went away while it was read
+            lines, failures = [f"FAIL: reading the tree: {error!r}"], 1
+        if failures == 0:
+            break
+        time.sleep(0.2)
+    print("\n".join(lines), flush=True)
+    return failures
+
+
 def main():
-    stage = sys.argv[1]
+    failures = read("before")
+    for keys in (["type", "--delay", "40", "1;2;3+4;5;6="], ["key", "--clearmodifiers", "Return"],
+                 ["type", "--delay", "40", "5;7;9="]):
+        subprocess.run(["xdotool", *keys], check=True)
+        time.sleep(0.3)
+    failures += read("after")
+    return 1 if failures else 0
+
+
+def read_once(stage):
+    lines = []
     app = find_app()
     if app is None:
-        print("FAIL: no application named zelto on the accessibility bus")
-        return 1
+        return ["FAIL: no application named zelto on the accessibility bus"], 1
     nodes = walk(app, [])
     by_name = {}
     for n in nodes:
@@ -52,9 +78,9 @@ def main():
     def check(what, expected, actual):
         nonlocal failures
         if expected == actual:
-            print(f"ok: {what}")
+            lines.append(f"ok: {what}")
         else:
-            print(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
+            lines.append(f"FAIL: {what}: expected {expected!r}, got {actual!r}")
             failures += 1
 
     buttons = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
@@ -75,7 +101,7 @@ def main():
     for name, value in expected.items():
         node = by_name.get(name, [None])[0]
         check(f"{name} reads", value, text_of(node) if node else None)
-    return 1 if failures else 0
+    return lines, failures
 
 
 if __name__ == "__main__":
