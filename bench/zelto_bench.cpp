@@ -16,7 +16,7 @@
 
 #include <unistd.h>
 
-#include "batch/batch_services.hpp"
+#include "commands/batch_services.hpp"
 #include "clipboard/pictures.hpp"
 #include "surface/window_drawing.hpp"
 #include "commands/zelto.hpp"

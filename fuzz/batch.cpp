@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "batch/batch.hpp"
-#include "batch/command_line.hpp"
+#include "commands/batch_run.hpp"
+#include "commands/command_line.hpp"
 #include "fuzz_support.hpp"
 
 using namespace zelto;

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
-#include "batch/batch.hpp"
-#include "batch/command_line.hpp"
+#include "commands/batch_run.hpp"
+#include "commands/command_line.hpp"
 #include "batch/modules.hpp"
 #include "commands/batch_script.hpp"
 #include "commands/zelto.hpp"

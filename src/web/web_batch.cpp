@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "batch/batch.hpp"
-#include "batch/command_line.hpp"
+#include "commands/batch_run.hpp"
+#include "commands/command_line.hpp"
 #include "commands/batch_script.hpp"
 #include "platform/picture_canvas.hpp"
 #include "web/web_canvas.hpp"

@@ -1,4 +1,4 @@
-#include "batch/command_line.hpp"
+#include "commands/command_line.hpp"
 
 #include <string_view>
 

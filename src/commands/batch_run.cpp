@@ -1,4 +1,4 @@
-#include "batch/batch.hpp"
+#include "commands/batch_run.hpp"
 
 #include <sys/stat.h>
 
@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/batch_services.hpp"
-#include "batch/command_line.hpp"
+#include "commands/batch_services.hpp"
+#include "commands/command_line.hpp"
 #include "commands/batch_script.hpp"
 #include "commands/zelto.hpp"
 #include "finance/input_file.hpp"

@@ -1,4 +1,4 @@
-#include "batch/batch_services.hpp"
+#include "commands/batch_services.hpp"
 
 #include <cerrno>
 #include <cstdio>
