@@ -15,7 +15,12 @@ for tool in xvfb-run xdotool xclip xprop dbus-run-session; do
 done
 if [ -z "${ZELTO_E2E_INNER:-}" ]; then
   rm -rf "$out" && mkdir -p "$out"
-  # A session bus of its own, on which the accessibility bus starts.
+  out=$(readlink -f "$out")
+  # A session bus of its own, on which the accessibility bus starts; its
+  # socket goes into a runtime folder of this run's, so that two runs at once
+  # never share (or remove) each other's bus.
+  mkdir -m 700 "$out/runtime" "$out/home"
+  export XDG_RUNTIME_DIR=$out/runtime HOME=$out/home
   ZELTO_E2E_INNER=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 800x600x24" "$self" "$zelto" "$entry" "$out"
 fi
 cd "$out" || exit 1
