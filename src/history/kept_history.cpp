@@ -192,10 +192,19 @@ KeptHistoryLoad LoadKeptHistory(const std::string& path) {
     // Only a regular file of a sane size is read; a folder, a link or a
     // device in its place is foreign.
     if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) <= MaxKeptHistoryBytes) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        // Not blocking, and looked at again once open: a FIFO put in the
+        // file's place after the look above would otherwise hold the start.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
         if (fd < 0) {
             load.status = KeptHistoryLoad::Failed;
             load.error = Errno("cannot open", path);
+            return load;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            load.status = KeptHistoryLoad::Failed;
+            load.error = "cannot open " + path + ": not a regular file";
             return load;
         }
         std::string text;
