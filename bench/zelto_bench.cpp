@@ -53,14 +53,14 @@ struct Rig {
 
 // A session of typical use: vector sums, scaling, products, fractions,
 // corrections and the sign key.
-constexpr const char kSession[] =
+constexpr const char Session[] =
     "1;2;3+4;5;6=" "c12.5;7;0.25*;2=" "c1;0;0k0;1;0=" "c3a1a2;4;5-1;1;1=" "c1;2;3s4;5;6="
     "c10;10;10-(1;2;3+1;1;1)=" "c99\b\b7_;8;9/;3=" "c3;4x" "c";
 
 void BM_HandleKey(benchmark::State& state) {
     Rig rig;
-    const std::size_t keys = sizeof kSession - 1;
-    for (auto _ : state) rig.Type(kSession);
+    const std::size_t keys = sizeof Session - 1;
+    for (auto _ : state) rig.Type(Session);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * keys));
     state.SetLabel("items = keys");
 }
@@ -94,25 +94,25 @@ BENCHMARK(BM_ReadField);
 
 // The one decimal reader against strtod in the C locale on the same texts:
 // field values, list-file rates and a long digit string.
-const char* const kDecimals[] = {"0.3", "1.95583", "123456.789012", "5", "-2.5e-3", "1e5",
+const char* const Decimals[] = {"0.3", "1.95583", "123456.789012", "5", "-2.5e-3", "1e5",
                                  "3.14159265358979323846264338327950288"};
 
 void BM_ReadDecimal(benchmark::State& state) {
     for (auto _ : state)
-        for (const char* text : kDecimals) {
+        for (const char* text : Decimals) {
             double value = 0;
             benchmark::DoNotOptimize(ReadDecimal(text, text + std::strlen(text), value));
             benchmark::DoNotOptimize(value);
         }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(kDecimals)));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(Decimals)));
 }
 BENCHMARK(BM_ReadDecimal);
 
 void BM_StrtodCLocale(benchmark::State& state) {
     const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
     for (auto _ : state)
-        for (const char* text : kDecimals) benchmark::DoNotOptimize(strtod_l(text, nullptr, c));
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(kDecimals)));
+        for (const char* text : Decimals) benchmark::DoNotOptimize(strtod_l(text, nullptr, c));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * std::size(Decimals)));
     freelocale(c);
 }
 BENCHMARK(BM_StrtodCLocale);
@@ -217,14 +217,13 @@ void BM_Picture(benchmark::State& state) {
 }
 BENCHMARK(BM_Picture)->DenseRange(static_cast<int>(PictureKind::Vector), static_cast<int>(PictureKind::PaymentTable))->Unit(benchmark::kMicrosecond);
 
-constexpr int kClientWidth = 340, kClientHeight = 250;
 
 // The background drawn as the old program did: every circle of every step.
 void BM_PaintAllCircles(benchmark::State& state, double ringStep) {
-    QImage image = ClientImage(QSize(kClientWidth, kClientHeight), 1.0);
+    QImage image = ClientImage(QSize(ClientWidth, ClientHeight), 1.0);
     for (auto _ : state) {
         QImageCanvas canvas(image);
-        PaintRings(canvas, kClientWidth, kClientHeight, ringStep);
+        PaintRings(canvas, ClientWidth, ClientHeight, ringStep);
     }
 }
 BENCHMARK_CAPTURE(BM_PaintAllCircles, RingStep_0_0002, 0.0002)->Unit(benchmark::kMicrosecond);
@@ -237,13 +236,13 @@ void BM_RepaintKeptBackground(benchmark::State& state) {
     Rig rig;
     rig.Type("1;2;3+");
     RingCache cache;
-    QImage backing = cache.Rings(QSize(kClientWidth, kClientHeight), 1.0, 0.0002);
+    QImage backing = cache.Rings(QSize(ClientWidth, ClientHeight), 1.0, 0.0002);
     {
         QImageCanvas canvas(backing);
         PaintHintLine(canvas, rig.values);
         PaintOperand(canvas, rig.zelto.Calc());
     }
-    QImage client(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    QImage client(ClientWidth, ClientHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&client);
         painter.drawImage(QPoint(0, 0), backing);
@@ -258,7 +257,7 @@ void BM_ComposeKeptBackground(benchmark::State& state) {
     rig.Type("1;2;3+");
     RingCache cache;
     for (auto _ : state) {
-        QImage backing = cache.Rings(QSize(kClientWidth, kClientHeight), 1.0, 0.0002);
+        QImage backing = cache.Rings(QSize(ClientWidth, ClientHeight), 1.0, 0.0002);
         QImageCanvas canvas(backing);
         PaintHintLine(canvas, rig.values);
         PaintOperand(canvas, rig.zelto.Calc());

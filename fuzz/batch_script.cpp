@@ -14,8 +14,8 @@ namespace {
 void PlaceListFile() {
     static bool placed = false;
     if (placed) return;
-    static const char kList[] = "K0 = 1000\n5 3 100 *\n4 2\nwrong\n";
-    fuzz::WriteInputFile("vlist.dat", reinterpret_cast<const std::uint8_t*>(kList), sizeof kList - 1);
+    static const char List[] = "K0 = 1000\n5 3 100 *\n4 2\nwrong\n";
+    fuzz::WriteInputFile("vlist.dat", reinterpret_cast<const std::uint8_t*>(List), sizeof List - 1);
     placed = true;
 }
 

@@ -17,8 +17,8 @@ void PlaceListFile(bool present) {
         std::remove("vlist.dat");
         return;
     }
-    static const char kList[] = "# test\nK0 = 1000\n5 2 100 *\n3 4\n-100 1\n";
-    fuzz::WriteInputFile("vlist.dat", reinterpret_cast<const std::uint8_t*>(kList), sizeof kList - 1);
+    static const char List[] = "# test\nK0 = 1000\n5 2 100 *\n3 4\n-100 1\n";
+    fuzz::WriteInputFile("vlist.dat", reinterpret_cast<const std::uint8_t*>(List), sizeof List - 1);
 }
 
 }  // namespace

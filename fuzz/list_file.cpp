@@ -20,7 +20,7 @@ std::string Contents(const std::string& path) {
 }
 
 // Rows are drawn only up to what a picture would hold; more are counted.
-constexpr int kMaxDrawnRows = 5000;
+constexpr int MaxDrawnRows = 5000;
 
 }  // namespace
 
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written(reinterpret_cast<const char*>(data + 1), size - 1);
     fuzz::Rig rig;
     Calculator& calc = rig.Calc();
-    static const char* const kCapitals[] = {"0", "1000", "999999999999999", "1/3"};
-    calc.FieldText[0] = kCapitals[(data[0] >> 2) & 3];
+    static const char* const Capitals[] = {"0", "1000", "999999999999999", "1/3"};
+    calc.FieldText[0] = Capitals[(data[0] >> 2) & 3];
     rig.values.ListFileName = path;
 
     switch (data[0] & 3) {
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int rows = ReadListFile(calc, ListFileMode::Count, path);
             Require(rows >= 0, "a negative row count");
             Require(rig.services.boxCount == 0, "Count mode showed a box");
-            if (rows <= kMaxDrawnRows) {
+            if (rows <= MaxDrawnRows) {
                 NullCanvas canvas;
                 Require(ReadListFile(calc, ListFileMode::Draw, path, &canvas) == rows,
                         "Count and Draw disagree about the rows");

@@ -24,7 +24,7 @@ namespace zelto {
 namespace {
 
 // Neither a script nor a clipboard file is allowed to take memory without bound.
-constexpr std::size_t kMaxInputBytes = 64u << 20;
+constexpr std::size_t MaxInputBytes = 64u << 20;
 
 // The script's bytes, in one block that grows in place: realloc moves the
 // pages of a large block rather than copying them, so neither the memory nor
@@ -42,7 +42,7 @@ public:
         struct stat info {};
         std::size_t want = 1 << 16;
         if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-            want = static_cast<std::size_t>(std::min<std::uint64_t>(info.st_size, kMaxInputBytes)) + 1;
+            want = static_cast<std::size_t>(std::min<std::uint64_t>(info.st_size, MaxInputBytes)) + 1;
         for (;;) {
             if (size_ == capacity_ && !Grow(size_ == 0 ? want : NextCapacity())) {
                 error = "not enough memory for the script";
@@ -52,8 +52,8 @@ public:
             const std::size_t n = std::fread(data_ + size_, 1, capacity_ - size_, file);
             if (n == 0) break;
             size_ += n;
-            if (size_ > kMaxInputBytes) {
-                error = "the script is larger than " + std::to_string(kMaxInputBytes >> 20) + " MiB";
+            if (size_ > MaxInputBytes) {
+                error = "the script is larger than " + std::to_string(MaxInputBytes >> 20) + " MiB";
                 return false;
             }
         }
@@ -69,7 +69,7 @@ private:
     // larger than the script, up to one byte past the bound.
     std::size_t NextCapacity() const {
         constexpr std::size_t Step = 8 << 20;
-        return std::min(capacity_ < Step ? capacity_ * 2 : capacity_ + Step, kMaxInputBytes + 1);
+        return std::min(capacity_ < Step ? capacity_ * 2 : capacity_ + Step, MaxInputBytes + 1);
     }
     bool Grow(std::size_t capacity) {
         char* grown = static_cast<char*>(std::realloc(data_, capacity));
@@ -107,7 +107,7 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     if (options.clipboardIn) {
         std::string bytes, cause;
         InputFile::Status status;
-        if (!ReadWholeFile(*options.clipboardIn, kMaxInputBytes, bytes, status, cause))
+        if (!ReadWholeFile(*options.clipboardIn, MaxInputBytes, bytes, status, cause))
             return Fail(err, "cannot read " + *options.clipboardIn + ": " + cause);
         clipboard = std::move(bytes);
     }

@@ -15,9 +15,9 @@ bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n
 
 // Shortens what goes into a message, so a hostile script cannot make it huge.
 std::string Shortened(std::string_view s) {
-    constexpr std::size_t kShown = 40;
-    std::string out = EscapeControls(s.substr(0, kShown));
-    if (s.size() > kShown) out += "...";
+    constexpr std::size_t ShownLength = 40;
+    std::string out = EscapeControls(s.substr(0, ShownLength));
+    if (s.size() > ShownLength) out += "...";
     return out;
 }
 

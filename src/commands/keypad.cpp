@@ -15,7 +15,7 @@ namespace zelto {
 namespace {
 
 // In tab order; positions and sizes in dialog units.
-constexpr std::array<KeyDescription, 40> kKeypad{{
+constexpr std::array<KeyDescription, 40> KeypadTable{{
     {KeyCode::Digit1, "1", 7, 83, 14, 12},
     {KeyCode::Digit2, "2", 25, 83, 14, 12},
     {KeyCode::Digit3, "3", 43, 83, 14, 12},
@@ -58,7 +58,7 @@ constexpr std::array<KeyDescription, 40> kKeypad{{
     {KeyCode::Clear, "C", 7, 41, 14, 12},
 }};
 
-constexpr std::array<FieldControl, FieldCount> kFields{{
+constexpr std::array<FieldControl, FieldCount> FieldTable{{
     {FirstFieldId, "0", 58, 6, 50, 8},
     {FirstFieldId + 1, "0", 58, 16, 50, 8},
     {FirstFieldId + 2, "0", 58, 26, 50, 8},
@@ -71,7 +71,7 @@ struct CharAccelerator {
 
 // Typed characters of the accelerator table. Letters stand for functions
 // in both cases; "s" is the scalar product and "x" the length.
-constexpr CharAccelerator kCharAccelerators[] = {
+constexpr CharAccelerator CharAccelerators[] = {
     {'0', KeyCode::Digit0},
     {'1', KeyCode::Digit1},
     {'2', KeyCode::Digit2},
@@ -121,7 +121,7 @@ constexpr CharAccelerator kCharAccelerators[] = {
 
 constexpr MenuEntry Separator{MenuEntry::Separator, {}, nullptr, nullptr};
 
-constexpr MenuEntry kMenu[] = {
+constexpr MenuEntry MenuTable[] = {
     {MenuEntry::Item, MenuCommand::VectorLength, ZELTO_TEXT("zelto", "compute &vector length"),
      [](Zelto& z) { z.Calc().ShowLength(); }},
     {MenuEntry::Item, MenuCommand::Normalise, ZELTO_TEXT("zelto", "&normate vector"), [](Zelto& z) { z.Calc().Normalise(); }},
@@ -174,11 +174,11 @@ constexpr MenuEntry kMenu[] = {
 
 }  // namespace
 
-std::span<const KeyDescription> Keypad() { return kKeypad; }
-std::span<const FieldControl> FieldControls() { return kFields; }
+std::span<const KeyDescription> Keypad() { return KeypadTable; }
+std::span<const FieldControl> FieldControls() { return FieldTable; }
 
 const KeyDescription* FindButton(KeyCode code) {
-    for (const auto& key : kKeypad)
+    for (const auto& key : KeypadTable)
         if (key.code == code) return &key;
     return nullptr;
 }
@@ -192,7 +192,7 @@ std::string_view PlainCaption(const KeyDescription& key, char (&buffer)[16]) {
 }
 
 const KeyDescription* FindButtonByCaption(std::string_view caption) {
-    for (const auto& key : kKeypad) {
+    for (const auto& key : KeypadTable) {
         char buffer[16];
         if (PlainCaption(key, buffer) == caption) return &key;
     }
@@ -200,7 +200,7 @@ const KeyDescription* FindButtonByCaption(std::string_view caption) {
 }
 
 std::optional<KeyCode> AcceleratorCommand(char typed) {
-    for (const auto& a : kCharAccelerators)
+    for (const auto& a : CharAccelerators)
         if (a.key == typed) return a.command;
     return std::nullopt;
 }
@@ -214,10 +214,10 @@ KeyCode AcceleratorCommand(VirtualKey key) {
     return KeyCode::None;
 }
 
-std::span<const MenuEntry> CalculatorMenu() { return kMenu; }
+std::span<const MenuEntry> CalculatorMenu() { return MenuTable; }
 
 const MenuEntry* FindMenuItem(int id) {
-    for (const auto& entry : kMenu)
+    for (const auto& entry : MenuTable)
         if (entry.kind == MenuEntry::Item && static_cast<int>(entry.id) == id) return &entry;
     return nullptr;
 }

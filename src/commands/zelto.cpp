@@ -16,15 +16,15 @@ namespace zelto {
 
 namespace {
 
-constexpr const char* kTableHintCaption = ZELTO_TEXT("zelto", "zelto: hint");
-constexpr const char* kTableHintText = ZELTO_TEXT(
+constexpr const char* TableHintCaption = ZELTO_TEXT("zelto", "zelto: hint");
+constexpr const char* TableHintText = ZELTO_TEXT(
     "zelto", "The table of annual payments or withdrawals\nhas just been copied as bitmap to the clipboard.");
 // The window words this sentence for the paint program it starts.
-constexpr const char* kTableHintPaintTip =
+constexpr const char* TableHintPaintTip =
     "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
 
-constexpr const char* kAboutCaption = ZELTO_TEXT("zelto", "About Zelto");
-constexpr const char* kAboutText =
+constexpr const char* AboutCaption = ZELTO_TEXT("zelto", "About Zelto");
+constexpr const char* AboutBoxText =
     "Zelto " ZELTO_VERSION
     "\n\nA calculator for vectors of two and three components\n"
     "and for compound interest, annual payments and currencies.\n\n"
@@ -32,8 +32,8 @@ constexpr const char* kAboutText =
     "Free software under the MIT licence\n"
     "(system menu: \"license conditions\").";
 
-constexpr const char* kLicenceCaption = ZELTO_TEXT("zelto", "license conditions");
-constexpr const char* kLicenceText =
+constexpr const char* LicenceCaption = ZELTO_TEXT("zelto", "license conditions");
+constexpr const char* LicenceText =
     ZELTO_TEXT("zelto",
                "Zelto is free software under the MIT licence.\n\n"
                "You may use, copy, modify, merge, publish, distribute, sublicense and sell\n"
@@ -68,8 +68,8 @@ void Zelto::PaymentTableToClipboard() {
     services_.EndWork();
     if (made && tableRead) {
         values_.PaintbrushHint = 1;
-        services_.MessageBox(BoxOwner::MainWindow, std::string(kTableHintText) + kTableHintPaintTip,
-                             kTableHintCaption);
+        services_.MessageBox(BoxOwner::MainWindow, std::string(TableHintText) + TableHintPaintTip,
+                             TableHintCaption);
     }
     calc_.MarkActiveField();
 }
@@ -83,10 +83,10 @@ void Zelto::ShowHelp(HelpTopic topic) {
 
 void Zelto::ShowInfoBox(InfoBox kind) {
     if (kind == InfoBox::About) {
-        const std::string text = aboutNote_.empty() ? std::string(kAboutText) : kAboutText + ("\n\n" + aboutNote_);
-        services_.MessageBox(BoxOwner::MainWindow, text, kAboutCaption);
+        const std::string text = aboutNote_.empty() ? std::string(AboutBoxText) : AboutBoxText + ("\n\n" + aboutNote_);
+        services_.MessageBox(BoxOwner::MainWindow, text, AboutCaption);
     } else {
-        services_.MessageBox(BoxOwner::MainWindow, kLicenceText, kLicenceCaption);
+        services_.MessageBox(BoxOwner::MainWindow, LicenceText, LicenceCaption);
     }
 }
 

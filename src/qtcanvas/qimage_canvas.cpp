@@ -23,7 +23,7 @@ QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 // The bundled file's 'head' table: its revision, whole-file checksum and dates.
 // Kept here so that telling whether the system has the very same file reads
 // nothing of the bundled copy; a test holds it to the file.
-constexpr unsigned char kBundledHead[54] = {
+constexpr unsigned char BundledHead[54] = {
     0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x5e, 0xb8, 0xf7, 0xbe, 0x04, 0x05, 0x5f, 0x0f, 0x3c, 0xf5, 0x00, 0x1f,
     0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xe0, 0x30, 0x9c, 0x57, 0x00, 0x00, 0x00, 0x00, 0xe0, 0x30, 0x9c, 0x57,
     0xfb, 0x88, 0xfd, 0x01, 0x05, 0xbe, 0x08, 0x3a, 0x00, 0x00, 0x00, 0x08, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00,
@@ -59,7 +59,7 @@ QBrush ToQBrush(const Brush& brush) {
 }  // namespace
 
 QByteArrayView QImageCanvas::BundledFontHead() {
-    return QByteArrayView(reinterpret_cast<const char*>(kBundledHead), sizeof kBundledHead);
+    return QByteArrayView(reinterpret_cast<const char*>(BundledHead), sizeof BundledHead);
 }
 
 QFont QImageCanvas::DrawingFont() {

@@ -19,7 +19,7 @@ struct ButtonWords {
 };
 // Captions that a screen reader would read as letters or signs. Digits and
 // "M1", "M2", "Euro" read well as they are.
-constexpr ButtonWords kButtonWords[] = {
+constexpr ButtonWords ButtonWordsTable[] = {
     {".", ZELTO_TEXT("zelto", "decimal point")},
     {";", ZELTO_TEXT("zelto", "next field")},
     {"=", ZELTO_TEXT("zelto", "equals")},
@@ -51,13 +51,13 @@ constexpr ButtonWords kButtonWords[] = {
     {"<-", ZELTO_TEXT("zelto", "backspace")},
     {"C", ZELTO_TEXT("zelto", "clear")},
 };
-constexpr const char* kOneKey = ZELTO_TEXT("zelto", "key: %1");
-constexpr const char* kKeys = ZELTO_TEXT("zelto", "keys: %1");
-constexpr const char* kOr = ZELTO_TEXT("zelto", " or ");
-constexpr const char* kNoKey =
+constexpr const char* OneKey = ZELTO_TEXT("zelto", "key: %1");
+constexpr const char* KeysWords = ZELTO_TEXT("zelto", "keys: %1");
+constexpr const char* Or = ZELTO_TEXT("zelto", " or ");
+constexpr const char* NoKey =
     ZELTO_TEXT("zelto", "no key of its own; click it, or Tab to it and press Space");
-constexpr const char* kComponent = ZELTO_TEXT("zelto", "component %1");
-constexpr const char* kFieldProperty = "zeltoFieldIndex";
+constexpr const char* ComponentWords = ZELTO_TEXT("zelto", "component %1");
+constexpr const char* FieldProperty = "zeltoFieldIndex";
 
 // A named line of text: the fields and the spoken parts of the surface. Qt's
 // AT-SPI bridge gives a reader the text through the text interface.
@@ -114,7 +114,7 @@ private:
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
-    if (dynamic_cast<SpokenText*>(widget) || widget->property(kFieldProperty).isValid())
+    if (dynamic_cast<SpokenText*>(widget) || widget->property(FieldProperty).isValid())
         return new TextAccessible(widget);
     return nullptr;
 }
@@ -130,7 +130,7 @@ void TellTextChanged(QWidget* widget, const QString& before, const QString& afte
 }  // namespace
 
 QString ButtonAccessibleName(const KeyDescription& key) {
-    for (const ButtonWords& words : kButtonWords)
+    for (const ButtonWords& words : ButtonWordsTable)
         if (QString::fromLatin1(words.caption) == QString::fromLatin1(key.caption))
             return WindowText(QString::fromLatin1(words.name));
     return QString::fromLatin1(key.caption).remove('&');
@@ -159,8 +159,8 @@ QString ButtonAccessibleDescription(const KeyDescription& key) {
         keys << WindowText(QString(ZELTO_TEXT("zelto", "the keypad's decimal key")));
     // "N" and "$" send the same code; the key shows on "N", which it flashes.
     if (QString::fromLatin1(key.caption) == "$") keys.clear();
-    if (keys.isEmpty()) return WindowText(QString(kNoKey));
-    return WindowText(QString(keys.size() == 1 ? kOneKey : kKeys)).arg(keys.join(WindowText(QString(kOr))));
+    if (keys.isEmpty()) return WindowText(QString(NoKey));
+    return WindowText(QString(keys.size() == 1 ? OneKey : KeysWords)).arg(keys.join(WindowText(QString(Or))));
 }
 
 SpokenText::SpokenText(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -176,8 +176,8 @@ void SpokenText::SetText(const QString& text) {
 }
 
 void MarkAsField(QWidget* label, int index) {
-    label->setProperty(kFieldProperty, index);
-    label->setAccessibleName(WindowText(QString(kComponent)).arg(index + 1));
+    label->setProperty(FieldProperty, index);
+    label->setAccessibleName(WindowText(QString(ComponentWords)).arg(index + 1));
     // Qt's own factory for labels comes first; an interface registered now
     // is the one every later query finds.
     QAccessible::registerAccessibleInterface(new TextAccessible(label));

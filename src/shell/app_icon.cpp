@@ -8,14 +8,14 @@ namespace zelto {
 namespace {
 
 // The drawing lives on a 64 x 64 grid, like the scalable icon.
-constexpr qreal kGrid = 64.0;
+constexpr qreal Grid = 64.0;
 
 // Segments of a seven-segment digit in a 4 x 7 cell: a, b, c, d, e, f, g.
-constexpr QRectF kSegments[7] = {
+constexpr QRectF SegmentRects[7] = {
     {0.5, 0, 3, 1}, {3, 0.5, 1, 3}, {3, 3.5, 1, 3}, {0.5, 6, 3, 1}, {0, 3.5, 1, 3}, {0, 0.5, 1, 3}, {0.5, 3, 3, 1},
 };
 // Which segments light for the digits shown: 1, 2 and 3.
-constexpr bool kDigits[3][7] = {
+constexpr bool DigitSegments[3][7] = {
     {false, true, true, false, false, false, false},
     {true, true, false, true, true, false, true},
     {true, true, true, true, false, false, true},
@@ -31,7 +31,7 @@ void DrawKeySymbol(QPainter& p, const QRectF& key, int index) {
 void DrawIcon(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.fillRect(QRectF(0, 0, kGrid, kGrid), QColor(0, 0, 255));
+    p.fillRect(QRectF(0, 0, Grid, Grid), QColor(0, 0, 255));
     p.setBrush(QColor(255, 0, 0));
     p.drawEllipse(QPointF(0, 0), 34, 34);
     p.setBrush(QColor(0, 255, 0));
@@ -48,7 +48,7 @@ void DrawIcon(QPainter& p) {
     for (int d = 0; d < 3; ++d) {
         const QPointF origin(display.right() - 3 - (3 - d) * 6.5 + 1.5, display.top() + 3);
         for (int s = 0; s < 7; ++s)
-            if (kDigits[d][s]) p.fillRect(kSegments[s].translated(origin), QColor(255, 255, 0));
+            if (DigitSegments[d][s]) p.fillRect(SegmentRects[s].translated(origin), QColor(255, 255, 0));
     }
 
     p.setBrush(QColor(192, 192, 192));
@@ -66,7 +66,7 @@ QImage RenderAppIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.scale(size / kGrid, size / kGrid);
+    p.scale(size / Grid, size / Grid);
     DrawIcon(p);
     return image;
 }

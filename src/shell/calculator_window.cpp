@@ -39,12 +39,10 @@ namespace zelto {
 
 namespace {
 
-constexpr const char* kCaption = " Zelto";
-constexpr int kClientWidth = ClientWidth;
-constexpr int kClientHeight = ClientHeight;
-const QSize kClientSize(kClientWidth, kClientHeight);
-constexpr int kWindowX = 48 * PixelsPerDialogUnit, kWindowY = 48 * PixelsPerDialogUnit;
-const QColor kFieldText(255, 255, 0);
+constexpr const char* Caption = " Zelto";
+const QSize ClientSize(ClientWidth, ClientHeight);
+constexpr int WindowX = 48 * PixelsPerDialogUnit, kWindowY = 48 * PixelsPerDialogUnit;
+const QColor FieldTextColour(255, 255, 0);
 
 template <typename Control>
 QRect PixelRect(const Control& key) {
@@ -65,7 +63,7 @@ struct CommandKey {
     MenuCommand id;
     QKeyCombination key;
 };
-const CommandKey kCommandKeys[] = {
+const CommandKey CommandKeys[] = {
     {MenuCommand::RecallM1, Qt::CTRL | Qt::Key_1},
     {MenuCommand::RecallM2, Qt::CTRL | Qt::Key_2},
     {MenuCommand::History, Qt::CTRL | Qt::Key_H},
@@ -105,8 +103,8 @@ std::optional<std::pair<QString, bool>> PastedNumber(QString text) {
 
 // The about box of the window: the original's, with the pop-up named as it is
 // here, the home page and the settings file that was read.
-constexpr const char* kAboutCaption = ZELTO_TEXT("zelto", "About Zelto");
-constexpr const char* kAboutText =
+constexpr const char* AboutCaption = ZELTO_TEXT("zelto", "About Zelto");
+constexpr const char* AboutBoxText =
     ZELTO_TEXT("zelto",
                "Zelto %1\n\nA calculator for vectors of two and three components\n"
                "and for compound interest, annual payments and currencies.\n\n"
@@ -115,15 +113,15 @@ constexpr const char* kAboutText =
                "(pop-up menu: \"license conditions\").\n\n"
                "Home page: %2\n"
                "Settings file read: %3");
-constexpr const char* kNoSettingsFile = ZELTO_TEXT("zelto", "none found (built-in rates)");
+constexpr const char* NoSettingsFile = ZELTO_TEXT("zelto", "none found (built-in rates)");
 
 // What the painted parts are called for a screen reader.
-constexpr const char* kOperandName = ZELTO_TEXT("zelto", "operand");
-constexpr const char* kOperatorName = ZELTO_TEXT("zelto", "pending operator");
-constexpr const char* kActiveName = ZELTO_TEXT("zelto", "active field");
-constexpr const char* kResultName = ZELTO_TEXT("zelto", "result");
-constexpr const char* kNothing = ZELTO_TEXT("zelto", "none");
-constexpr const char* kComponentN = ZELTO_TEXT("zelto", "component %1");
+constexpr const char* OperandName = ZELTO_TEXT("zelto", "operand");
+constexpr const char* OperatorName = ZELTO_TEXT("zelto", "pending operator");
+constexpr const char* ActiveName = ZELTO_TEXT("zelto", "active field");
+constexpr const char* ResultName = ZELTO_TEXT("zelto", "result");
+constexpr const char* NothingWords = ZELTO_TEXT("zelto", "none");
+constexpr const char* ComponentN = ZELTO_TEXT("zelto", "component %1");
 
 QFont ButtonFont() {
     QFont font = QApplication::font();
@@ -140,12 +138,12 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
       services_(services) {
     InstallTranslations();
     InstallAccessibleFactory();
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption);
     setWindowIcon(AppIcon());
-    move(kWindowX, kWindowY);
+    move(WindowX, kWindowY);
     // paintEvent copies the whole backing image; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    backing_ = ClientImage(kClientSize, SurfaceRatio());
+    backing_ = ClientImage(ClientSize, SurfaceRatio());
 
     BuildKeypad();
     BuildMenu();
@@ -262,7 +260,7 @@ void CalculatorWindow::BuildKeypad() {
         label->setTextFormat(Qt::PlainText);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, Qt::black);
-        palette.setColor(QPalette::WindowText, kFieldText);
+        palette.setColor(QPalette::WindowText, FieldTextColour);
         label->setPalette(palette);
         label->setAutoFillBackground(true);
         // A click on a field selects it like a click on the surface beside it.
@@ -271,10 +269,10 @@ void CalculatorWindow::BuildKeypad() {
         fields_[i] = label;
     }
     // The painted parts, for screen readers, over the places they are painted.
-    operandSpoken_ = new SpokenText(WindowText(QString(kOperandName)), this);
-    operatorSpoken_ = new SpokenText(WindowText(QString(kOperatorName)), this);
-    activeSpoken_ = new SpokenText(WindowText(QString(kActiveName)), this);
-    resultSpoken_ = new SpokenText(WindowText(QString(kResultName)), this);
+    operandSpoken_ = new SpokenText(WindowText(QString(OperandName)), this);
+    operatorSpoken_ = new SpokenText(WindowText(QString(OperatorName)), this);
+    activeSpoken_ = new SpokenText(WindowText(QString(ActiveName)), this);
+    resultSpoken_ = new SpokenText(WindowText(QString(ResultName)), this);
     if (!buttons_.empty()) buttons_.front()->setFocus();
 }
 
@@ -290,7 +288,7 @@ void CalculatorWindow::BuildMenu() {
                 // The zoom items show the zoom in use: by their ids, whatever language their texts are in.
                 if (id >= MenuCommand::Zoom100 && id <= MenuCommand::Zoom300)
                     zoomActions_[ZoomSteps[static_cast<int>(id) - static_cast<int>(MenuCommand::Zoom100)]] = action;
-                for (const CommandKey& k : kCommandKeys) {
+                for (const CommandKey& k : CommandKeys) {
                     if (k.id != id) continue;
                     action->setShortcut(QKeySequence(k.key));
                     addAction(action);  // so that the key works with the pop-up closed
@@ -350,7 +348,7 @@ void CalculatorWindow::LayOut() {
     auto scaled = [z](QRect r) {
         return QRect(qRound(r.x() * z), qRound(r.y() * z), qRound(r.width() * z), qRound(r.height() * z));
     };
-    setFixedSize(qRound(kClientWidth * z), qRound(kClientHeight * z));
+    setFixedSize(qRound(ClientWidth * z), qRound(ClientHeight * z));
     QFont buttonFont = ButtonFont();
     buttonFont.setPixelSize(qRound(buttonFont.pixelSize() * z));
     const auto keypad = Keypad();
@@ -387,7 +385,7 @@ void CalculatorWindow::SetZoom(int percent) {
     // The surface is drawn anew at the new density, never scaled.
     const bool marks = drawnOnSurface_;
     backgroundPainted_ = false;
-    backing_ = ClientImage(kClientSize, SurfaceRatio());
+    backing_ = ClientImage(ClientSize, SurfaceRatio());
     if (isVisible()) {
         PaintBackground();
         // What a repaint would lose the user has seen; it is drawn again.
@@ -501,13 +499,13 @@ void CalculatorWindow::RunSystemCommand(MenuCommand id) {
 
 QString CalculatorWindow::AboutText() const {
     const QString settings = values_.SettingsReadFrom.empty()
-                                 ? WindowText(QString(kNoSettingsFile))
+                                 ? WindowText(QString(NoSettingsFile))
                                  : QString::fromLocal8Bit(values_.SettingsReadFrom.c_str());
-    return WindowText(QString(kAboutText)).arg(identity::Version, identity::Homepage, settings);
+    return WindowText(QString(AboutBoxText)).arg(identity::Version, identity::Homepage, settings);
 }
 
 void CalculatorWindow::ShowAboutBox() {
-    services_.MessageBox(BoxOwner::MainWindow, AboutText().toLocal8Bit().toStdString(), kAboutCaption);
+    services_.MessageBox(BoxOwner::MainWindow, AboutText().toLocal8Bit().toStdString(), AboutCaption);
 }
 
 QString CalculatorWindow::FieldsText() {
@@ -592,7 +590,7 @@ void CalculatorWindow::contextMenuEvent(QContextMenuEvent* event) {
 void CalculatorWindow::UpdateSpoken() {
     if (!operandSpoken_ || !zelto_) return;
     Calculator& calc = zelto_->Calc();
-    QString operand = WindowText(QString(kNothing));
+    QString operand = WindowText(QString(NothingWords));
     if (calc.OperandShown == 1) {
         QStringList parts;
         for (int i = 0; i < calc.ComponentCount; ++i) parts << QString::number(calc.Operand[0][i], 'g', 15);
@@ -600,17 +598,17 @@ void CalculatorWindow::UpdateSpoken() {
     }
     operandSpoken_->SetText(operand);
     const QString label = QString::fromStdString(calc.OpLabel).trimmed();
-    operatorSpoken_->SetText(label.isEmpty() ? WindowText(QString(kNothing)) : label);
-    activeSpoken_->SetText(WindowText(QString(kComponentN)).arg(values_.ActiveField + 1));
+    operatorSpoken_->SetText(label.isEmpty() ? WindowText(QString(NothingWords)) : label);
+    activeSpoken_->SetText(WindowText(QString(ComponentN)).arg(values_.ActiveField + 1));
 }
 
 void CalculatorWindow::AnnounceResult(KeyCode code) {
     // The keys after which the fields hold a result.
-    static constexpr KeyCode kResultKeys[] = {
+    static constexpr KeyCode ResultKeys[] = {
         KeyCode::Equals,        KeyCode::Enter,    KeyCode::ScalarProduct,
         KeyCode::VectorProduct, KeyCode::Interest, KeyCode::EndValue,
         KeyCode::ListFile,      KeyCode::Euro,     KeyCode::Dollar};
-    if (std::find(std::begin(kResultKeys), std::end(kResultKeys), code) == std::end(kResultKeys)) return;
+    if (std::find(std::begin(ResultKeys), std::end(ResultKeys), code) == std::end(ResultKeys)) return;
     const QString result = FieldsText();
     resultSpoken_->SetText(result);
     // Readers speak an alert at once, whatever has the focus.
@@ -631,10 +629,10 @@ void CalculatorWindow::AfterCalculator() {
 void CalculatorWindow::PaintBackground() {
     // The rings are painted straight into the one image of the window; only the
     // strip under the hint line, the one part painted again over them, is kept apart.
-    backing_ = ClientImage(kClientSize, SurfaceRatio());
+    backing_ = ClientImage(ClientSize, SurfaceRatio());
     {
         QImageCanvas rings(backing_);
-        PaintRingsQuickly(rings, kClientWidth, kClientHeight, values_.RingStep);
+        PaintRingsQuickly(rings, ClientWidth, ClientHeight, values_.RingStep);
     }
     const int bandTop = qFloor(HintBandTop * backing_.devicePixelRatio());
     hintBand_ = backing_.copy(0, bandTop, backing_.width(), backing_.height() - bandTop);
@@ -649,13 +647,13 @@ void CalculatorWindow::PaintBackground() {
 
 void CalculatorWindow::PaintHintBand() {
     const qreal ratio = backing_.devicePixelRatio();
-    const int height = kClientHeight - HintBandTop;
+    const int height = ClientHeight - HintBandTop;
     const qreal bandTop = qFloor(HintBandTop * ratio);
     {
         QPainter painter(&backing_);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QRectF(0, HintBandTop, kClientWidth, height), hintBand_,
-                          QRectF(0, HintBandTop * ratio - bandTop, kClientWidth * ratio, height * ratio));
+        painter.drawImage(QRectF(0, HintBandTop, ClientWidth, height), hintBand_,
+                          QRectF(0, HintBandTop * ratio - bandTop, ClientWidth * ratio, height * ratio));
     }
     QImageCanvas canvas(backing_);
     WindowWordsCanvas worded(canvas);

@@ -19,29 +19,29 @@
 namespace zelto {
 
 namespace {
-constexpr const char* kIndexPage = ":/help/index.html";
+constexpr const char* IndexPageFile = ":/help/index.html";
 
 struct ContextPage {
     int context;
     const char* page;
 };
-constexpr ContextPage kContextPages[] = {
+constexpr ContextPage ContextPages[] = {
     {HelpContextMain, ":/help/main.html"},
     {HelpContextClipboard, ":/help/clipboard.html"},
     {HelpContextCommandLine, ":/help/commandline.html"},
 };
 
-constexpr const char* kTitle = ZELTO_TEXT("zelto", "Zelto help");
-constexpr const char* kBack = ZELTO_TEXT("zelto", "&Back");
-constexpr const char* kIndex = ZELTO_TEXT("zelto", "&Index");
-constexpr const char* kClose = ZELTO_TEXT("zelto", "&Close");
-constexpr const char* kFind = ZELTO_TEXT("zelto", "Find:");
-constexpr const char* kFindNext = ZELTO_TEXT("zelto", "&Next");
-constexpr const char* kNotFound = ZELTO_TEXT("zelto", "not found");
-constexpr const char* kNoSettingsFile =
+constexpr const char* Title = ZELTO_TEXT("zelto", "Zelto help");
+constexpr const char* BackCaption = ZELTO_TEXT("zelto", "&Back");
+constexpr const char* IndexCaption = ZELTO_TEXT("zelto", "&Index");
+constexpr const char* CloseCaption = ZELTO_TEXT("zelto", "&Close");
+constexpr const char* FindCaption = ZELTO_TEXT("zelto", "Find:");
+constexpr const char* FindNextCaption = ZELTO_TEXT("zelto", "&Next");
+constexpr const char* NotFound = ZELTO_TEXT("zelto", "not found");
+constexpr const char* NoSettingsFile =
     ZELTO_TEXT("zelto", "none was found, so the built-in rates 1.95583 and 0.9 are in use");
 // Where a page says which settings file was read.
-constexpr const char* kSettingsMarker = "<!--settings-file-->";
+constexpr const char* SettingsMarker = "<!--settings-file-->";
 
 QString& SettingsFileRead() {
     static QString path;
@@ -58,11 +58,11 @@ public:
         QVariant resource = QTextBrowser::loadResource(type, name);
         if (type == QTextDocument::HtmlResource) {
             QString html = QString::fromUtf8(resource.toByteArray());
-            if (html.contains(kSettingsMarker)) {
+            if (html.contains(SettingsMarker)) {
                 const QString read = SettingsFileRead().isEmpty()
-                                         ? WindowText(QString(kNoSettingsFile))
+                                         ? WindowText(QString(NoSettingsFile))
                                          : "<code>" + SettingsFileRead().toHtmlEscaped() + "</code>";
-                html.replace(kSettingsMarker, read);
+                html.replace(SettingsMarker, read);
                 return html;
             }
         }
@@ -78,21 +78,21 @@ HelpWindow::HelpWindow(QWidget* parent)
       findBar_(new QWidget(this)),
       find_(new QLineEdit(findBar_)),
       findResult_(new QLabel(findBar_)) {
-    setWindowTitle(WindowText(QString(kTitle)));
+    setWindowTitle(WindowText(QString(Title)));
     resize(620, 520);
     browser_->setOpenExternalLinks(true);
-    auto* back = new QPushButton(WindowText(QString(kBack)), this);
-    auto* index = new QPushButton(WindowText(QString(kIndex)), this);
-    auto* close = new QPushButton(WindowText(QString(kClose)), this);
+    auto* back = new QPushButton(WindowText(QString(BackCaption)), this);
+    auto* index = new QPushButton(WindowText(QString(IndexCaption)), this);
+    auto* close = new QPushButton(WindowText(QString(CloseCaption)), this);
     back->setEnabled(false);
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(index, &QPushButton::clicked, this, &HelpWindow::ShowIndex);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    auto* findLabel = new QLabel(WindowText(QString(kFind)), findBar_);
+    auto* findLabel = new QLabel(WindowText(QString(FindCaption)), findBar_);
     findLabel->setBuddy(find_);
-    auto* next = new QPushButton(WindowText(QString(kFindNext)), findBar_);
+    auto* next = new QPushButton(WindowText(QString(FindNextCaption)), findBar_);
     connect(find_, &QLineEdit::returnPressed, this, [this] { FindNext(); });
     connect(find_, &QLineEdit::textEdited, this, [this] {
         // As the text grows, the match found so far is searched again.
@@ -164,15 +164,15 @@ void HelpWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-QString HelpWindow::IndexPage() { return kIndexPage; }
+QString HelpWindow::IndexPage() { return IndexPageFile; }
 
 QString HelpWindow::PageForContext(int context) {
-    for (const auto& entry : kContextPages)
+    for (const auto& entry : ContextPages)
         if (entry.context == context) return entry.page;
-    return kIndexPage;
+    return IndexPageFile;
 }
 
-void HelpWindow::ShowIndex() { ShowPage(kIndexPage); }
+void HelpWindow::ShowIndex() { ShowPage(IndexPageFile); }
 
 void HelpWindow::ShowContext(int context) { ShowPage(PageForContext(context)); }
 
@@ -210,7 +210,7 @@ bool HelpWindow::FindNext(bool backward) {
     cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
     browser_->setTextCursor(cursor);
     if (browser_->find(text, flags)) return true;
-    findResult_->setText(WindowText(QString(kNotFound)));
+    findResult_->setText(WindowText(QString(NotFound)));
     return false;
 }
 

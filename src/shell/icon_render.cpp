@@ -27,9 +27,9 @@ bool WriteSource(const char* path, const std::vector<int>& sizes) {
         }
         std::fprintf(out, "\n};\n\n");
     }
-    std::fprintf(out, "const IconBitmap kBitmaps[] = {");
+    std::fprintf(out, "const IconBitmap Bitmaps[] = {");
     for (int size : sizes) std::fprintf(out, "{%d, kIcon%d}, ", size, size);
-    std::fprintf(out, "};\n\n}  // namespace\n\nstd::span<const IconBitmap> AppIconBitmaps() { return kBitmaps; }\n\n"
+    std::fprintf(out, "};\n\n}  // namespace\n\nstd::span<const IconBitmap> AppIconBitmaps() { return Bitmaps; }\n\n"
                       "}  // namespace zelto\n");
     const bool ok = !std::ferror(out);
     return std::fclose(out) == 0 && ok;

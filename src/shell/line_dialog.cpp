@@ -18,11 +18,11 @@
 namespace zelto {
 
 namespace {
-constexpr const char* kBrowse = ZELTO_TEXT("zelto", "Browse…");
-constexpr const char* kChooseTitle = ZELTO_TEXT("zelto", "Choose the list file");
-constexpr const char* kFileFilter = ZELTO_TEXT("zelto", "List files (*.dat);;All files (*)");
-constexpr const char* kTooLongCaption = ZELTO_TEXT("zelto", "zelto: user-entry error");
-constexpr const char* kTooLongText =
+constexpr const char* BrowseCaption = ZELTO_TEXT("zelto", "Browse…");
+constexpr const char* ChooseTitle = ZELTO_TEXT("zelto", "Choose the list file");
+constexpr const char* FileFilter = ZELTO_TEXT("zelto", "List files (*.dat);;All files (*)");
+constexpr const char* TooLongCaption = ZELTO_TEXT("zelto", "zelto: user-entry error");
+constexpr const char* TooLongText =
     ZELTO_TEXT("zelto", "The name of the chosen file is longer than %1 characters.");
 }  // namespace
 
@@ -50,20 +50,20 @@ std::optional<QString> AskLine(QWidget* parent, const QString& caption, const QS
     layout->addWidget(label);
     if (offerBrowse) {
         auto* row = new QHBoxLayout;
-        auto* browse = new QPushButton(WindowText(QString(kBrowse)), &dialog);
+        auto* browse = new QPushButton(WindowText(QString(BrowseCaption)), &dialog);
         browse->setObjectName("browse");
         browse->setAutoDefault(false);
         QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, edit, maxLength] {
             const QFileInfo current(edit->text());
             const QString chosen =
-                QFileDialog::getOpenFileName(&dialog, WindowText(QString(kChooseTitle)),
-                                             current.absolutePath(), WindowText(QString(kFileFilter)));
+                QFileDialog::getOpenFileName(&dialog, WindowText(QString(ChooseTitle)),
+                                             current.absolutePath(), WindowText(QString(FileFilter)));
             if (chosen.isEmpty()) return;
             const QString name = ChosenFileName(chosen);
             // A cut name would be another file: the field keeps its text.
             if (maxLength > 0 && name.toLocal8Bit().size() > maxLength) {
-                QMessageBox::information(&dialog, WindowText(QString(kTooLongCaption)),
-                                         WindowText(QString(kTooLongText)).arg(maxLength));
+                QMessageBox::information(&dialog, WindowText(QString(TooLongCaption)),
+                                         WindowText(QString(TooLongText)).arg(maxLength));
                 return;
             }
             edit->setText(name);

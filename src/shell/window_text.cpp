@@ -18,32 +18,32 @@ namespace zelto {
 
 namespace {
 
-constexpr const char* kContext = "zelto";
+constexpr const char* Context = "zelto";
 
 // The original's words that are not true on this desktop.
-constexpr const char* kSystemMenuLong = "use system menu for more commands";
-constexpr const char* kSystemMenuShort = "system menu for more cmds";
-constexpr const char* kStartPbrush = "[start PBRUSH]";
-constexpr const char* kPbrushTip = "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
+constexpr const char* SystemMenuLong = "use system menu for more commands";
+constexpr const char* SystemMenuShort = "system menu for more cmds";
+constexpr const char* StartPbrush = "[start PBRUSH]";
+constexpr const char* PbrushTip = "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
 
 // What the window says instead: the pop-up opens by a right click, the Menu
 // key or F10, and the paint program is the one found here. Of the same
 // length as the original where the hint line's layout counts on it.
-constexpr const char* kPopupLong = PopUpHintLong;
-constexpr const char* kPopupShort = PopUpHintShort;
-constexpr const char* kStartProgram = ZELTO_TEXT("zelto", "[start %1]");
-constexpr const char* kStartAnyProgram = ZELTO_TEXT("zelto", "[start PAINT]");
-constexpr const char* kNoProgram = ZELTO_TEXT("zelto", "[no paint app]");
-constexpr const char* kProgramTip =
+constexpr const char* PopupLong = PopUpHintLong;
+constexpr const char* PopupShort = PopUpHintShort;
+constexpr const char* StartProgram = ZELTO_TEXT("zelto", "[start %1]");
+constexpr const char* StartAnyProgram = ZELTO_TEXT("zelto", "[start PAINT]");
+constexpr const char* NoProgram = ZELTO_TEXT("zelto", "[no paint app]");
+constexpr const char* ProgramTip =
     ZELTO_TEXT("zelto", "\nYou can use a paint-program like %1 ('%2') to view it.");
-constexpr const char* kNoProgramTip = ZELTO_TEXT(
+constexpr const char* NoProgramTip = ZELTO_TEXT(
     "zelto", "\nYou can use a paint-program to view it (none was found here: set ZELTO_PAINT_PROGRAM).");
 
 // Texts that the Qt-free code puts together around a name or a number.
 struct Pattern {
     const char* source;  // %1, %2 stand for the parts
 };
-constexpr Pattern kPatterns[] = {
+constexpr Pattern Patterns[] = {
     {ZELTO_TEXT("zelto", "list file '%1' not found")},
     {ZELTO_TEXT("zelto", "list file '%1' cannot be read: %2")},
     {ZELTO_TEXT("zelto", "settings file '%1' cannot be read: %2")},
@@ -52,7 +52,7 @@ constexpr Pattern kPatterns[] = {
 };
 
 QString Translate(const char* source) {
-    return QCoreApplication::translate(kContext, source);
+    return QCoreApplication::translate(Context, source);
 }
 
 // Each pattern as an expression that matches its English text and captures
@@ -66,7 +66,7 @@ struct CompiledPattern {
 const std::vector<CompiledPattern>& CompiledPatterns() {
     static const std::vector<CompiledPattern> compiled = [] {
         std::vector<CompiledPattern> all;
-        for (const Pattern& pattern : kPatterns) {
+        for (const Pattern& pattern : Patterns) {
             // The words between the parts %1 and %2.
             QStringList literal{QString()};
             const QString source = QString::fromLatin1(pattern.source);
@@ -117,30 +117,30 @@ void InstallTranslations() {
 
 QString PaintTipSentence() {
     const QString program = FindPaintProgram();
-    if (program.isEmpty()) return Translate(kNoProgramTip);
+    if (program.isEmpty()) return Translate(NoProgramTip);
     const QString name = QFileInfo(program).fileName();
     QString shown = name;
     if (!shown.isEmpty()) shown[0] = shown[0].toUpper();
-    return Translate(kProgramTip).arg(shown, name);
+    return Translate(ProgramTip).arg(shown, name);
 }
 
 QString PaintHintText(int maxPixelWidth) {
     const QString program = FindPaintProgram();
-    if (program.isEmpty()) return Translate(kNoProgram);
-    const QString named = Translate(kStartProgram).arg(QFileInfo(program).fileName().toUpper());
+    if (program.isEmpty()) return Translate(NoProgram);
+    const QString named = Translate(StartProgram).arg(QFileInfo(program).fileName().toUpper());
     if (QFontMetrics(QImageCanvas::DrawingFont()).horizontalAdvance(named) <= maxPixelWidth) return named;
-    return Translate(kStartAnyProgram);
+    return Translate(StartAnyProgram);
 }
 
 QString WindowText(const QString& text) {
     const QByteArray source = text.toUtf8();
-    if (text == kSystemMenuLong) return Translate(kPopupLong);
-    if (text == kSystemMenuShort) return Translate(kPopupShort);
+    if (text == SystemMenuLong) return Translate(PopupLong);
+    if (text == SystemMenuShort) return Translate(PopupShort);
     // The hint stands at x 220 of the hint line.
-    if (text == kStartPbrush) return PaintHintText(ClientWidth - 220 - 2);
-    const QString tip = QString::fromLatin1(kPbrushTip);
+    if (text == StartPbrush) return PaintHintText(ClientWidth - 220 - 2);
+    const QString tip = QString::fromLatin1(PbrushTip);
     if (text.endsWith(tip)) return WindowText(text.chopped(tip.size())) + PaintTipSentence();
-    const QString translated = QCoreApplication::translate(kContext, source.constData());
+    const QString translated = QCoreApplication::translate(Context, source.constData());
     if (translated != text) return translated;
     if (auto patterned = FromPattern(text)) return *patterned;
     return text;

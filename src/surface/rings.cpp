@@ -12,7 +12,7 @@ namespace {
 
 // Pixels of slack around every geometric comparison, so that a disc is left
 // out only when its rasterised pixels lie well inside the covering disc.
-constexpr double kMargin = 2.0;
+constexpr double Margin = 2.0;
 
 struct Circle {
     double cx, cy, r;
@@ -36,7 +36,7 @@ Circle DiscCircle(int offset, int corner) {
 }
 
 bool WellInside(const Circle& big, double x, double y) {
-    return std::hypot(x - big.cx, y - big.cy) <= big.r - kMargin;
+    return std::hypot(x - big.cx, y - big.cy) <= big.r - Margin;
 }
 
 // Whether every point of the small disc within the box lies well inside the
@@ -65,7 +65,7 @@ bool CoveredWithin(const Circle& small, const Circle& big, double x0, double y0,
     }
     const double dx = small.cx - big.cx, dy = small.cy - big.cy;
     const double distance = std::hypot(dx, dy);
-    if (distance == 0) return small.r <= big.r - kMargin;
+    if (distance == 0) return small.r <= big.r - Margin;
     const double fx = small.cx + small.r * dx / distance, fy = small.cy + small.r * dy / distance;
     return !inBox(fx, fy) || WellInside(big, fx, fy);
 }
@@ -81,7 +81,7 @@ std::vector<int> DiscsToDraw(int width, int height, double bound, double step) {
     const Circle big = DiscCircle(offset, corners.back());
     drawn.push_back(corners.back());
     for (auto it = corners.rbegin() + 1; it != corners.rend(); ++it)
-        if (!CoveredWithin(DiscCircle(offset, *it), big, -kMargin, -kMargin, width + kMargin, height + kMargin))
+        if (!CoveredWithin(DiscCircle(offset, *it), big, -Margin, -Margin, width + Margin, height + Margin))
             drawn.push_back(*it);
     return drawn;
 }

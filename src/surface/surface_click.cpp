@@ -6,12 +6,12 @@ namespace zelto {
 
 namespace {
 // Lower edges of the bands of fields 0, 1 and 2 (exclusive), in client pixels.
-constexpr int kBandBottom[3] = {30, 50, 70};
+constexpr int BandBottom[3] = {30, 50, 70};
 }  // namespace
 
 SurfaceClick ClickOnSurface(ProgramValues& values, int componentCount, int x, int y) {
     for (int field = 0; field < 3; ++field) {
-        if (y >= kBandBottom[field]) continue;
+        if (y >= BandBottom[field]) continue;
         if (field == 2 && componentCount <= 2) break;
         values.ActiveField = field;
         return SurfaceClick::FieldSelected;

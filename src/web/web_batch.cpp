@@ -54,11 +54,11 @@ public:
     }
 };
 
-constexpr const char* kInput = "/batch-input";
-constexpr const char* kScriptFile = "/batch-input/script";
-constexpr const char* kClipboardFile = "/batch-input/clipboard";
-constexpr const char* kOutputFile = "/batch-input/output";
-constexpr const char* kErrorFile = "/batch-input/errors";
+constexpr const char* BatchInputPath = "/batch-input";
+constexpr const char* ScriptFile = "/batch-input/script";
+constexpr const char* ClipboardFile = "/batch-input/clipboard";
+constexpr const char* OutputFile = "/batch-input/output";
+constexpr const char* ErrorFile = "/batch-input/errors";
 
 std::string output, errors;
 int runs = 0;
@@ -87,7 +87,7 @@ public:
     RunDirectory() : path_("/batch-" + std::to_string(++runs)) {
         char previous[512];
         previous_ = ::getcwd(previous, sizeof previous) ? previous : "/";
-        ::mkdir(kInput, 0700);
+        ::mkdir(BatchInputPath, 0700);
         ok_ = ::mkdir(path_.c_str(), 0700) == 0;
     }
     ~RunDirectory() {
@@ -145,27 +145,27 @@ EMSCRIPTEN_KEEPALIVE int zelto_batch_run(const char* script, int scriptLength, c
         directory.reset();
         return 2;
     }
-    if (!directory || !WriteFile(kScriptFile, script, scriptLength) ||
-        (hasClipboard && !WriteFile(kClipboardFile, clipboard, clipboardLength))) {
+    if (!directory || !WriteFile(ScriptFile, script, scriptLength) ||
+        (hasClipboard && !WriteFile(ClipboardFile, clipboard, clipboardLength))) {
         errors = "zelto: the page has no room for the script";
         directory.reset();
         return 2;
     }
     line.clipboardIn.reset();
-    if (hasClipboard) line.clipboardIn = kClipboardFile;
+    if (hasClipboard) line.clipboardIn = ClipboardFile;
     line.pictureOut.reset();
 
     int status = 2;
-    if (std::freopen(kScriptFile, "rb", stdin) && std::freopen(kOutputFile, "wb", stdout) &&
-        std::freopen(kErrorFile, "wb", stderr) && directory->Enter()) {
+    if (std::freopen(ScriptFile, "rb", stdin) && std::freopen(OutputFile, "wb", stdout) &&
+        std::freopen(ErrorFile, "wb", stderr) && directory->Enter()) {
         WebPictureMaker pictures;
         status = RunBatch(line, &pictures);
         std::fflush(stdout);
         std::fflush(stderr);
         directory->Leave();
     }
-    output = ReadFile(kOutputFile);
-    errors = ReadFile(kErrorFile);
+    output = ReadFile(OutputFile);
+    errors = ReadFile(ErrorFile);
     if (!errors.empty() && errors.back() == '\n') errors.pop_back();
     directory.reset();
     return status;

@@ -23,10 +23,10 @@ namespace {
 
 // Where the page's files (the list file, zelto.ini) are put for the
 // calculator, which reads them by their names from its working directory.
-constexpr const char* kFilesDirectory = "/zelto";
-constexpr int kHintBandTop = 218;  // the band at the bottom that holds the hint line
+constexpr const char* FilesDirectory = "/zelto";
+constexpr int HintBandTopPixels = 218;  // the band at the bottom that holds the hint line
 
-constexpr const char* kAboutNote =
+constexpr const char* AboutNote =
     "In the browser: the list file and zelto.ini that you pick or drop are kept\n"
     "in this browser's local storage for this site, and nowhere else.\n"
     "The button \"forget kept files\" below the calculator removes them,\n"
@@ -43,7 +43,7 @@ public:
         ApplySwitches(values_, commandLine);
         ReadSettings(values_, services_, SettingsFileName);
         zelto_ = std::make_unique<Zelto>(values_, services_);
-        zelto_->SetAboutNote(kAboutNote);
+        zelto_->SetAboutNote(AboutNote);
         zelto_->SetUp();
     }
 
@@ -71,7 +71,7 @@ public:
         const Calculator& calc = zelto_->Calc();
         zw_status(calc.OpLabel.c_str(), values_.ActiveField, calc.ComponentCount);
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
-        zw_restore_rings(kHintBandTop, PageClientHeight);
+        zw_restore_rings(HintBandTopPixels, PageClientHeight);
         PaintHintLine(services_.Window(), values_, HintWords::PopUp);
         hintShown_ = values_.PaintbrushHint;
     }
@@ -88,8 +88,8 @@ std::unique_ptr<Page> page;
 
 // The calculator reads the page's files by their names, from one directory.
 bool EnterFilesDirectory() {
-    ::mkdir(kFilesDirectory, 0700);
-    return ::chdir(kFilesDirectory) == 0;
+    ::mkdir(FilesDirectory, 0700);
+    return ::chdir(FilesDirectory) == 0;
 }
 std::string tables;
 

@@ -32,12 +32,12 @@ struct ContextPage {
     int context;
     const char* page;
 };
-constexpr ContextPage kContextPages[] = {
+constexpr ContextPage ContextPages[] = {
     {HelpContextMain, "main.html"},
     {HelpContextClipboard, "clipboard.html"},
     {HelpContextCommandLine, "commandline.html"},
 };
-constexpr const char* kIndexPage = "index.html";
+constexpr const char* IndexPageFile = "index.html";
 
 }  // namespace
 
@@ -66,12 +66,12 @@ void WebServices::SetClipboardPicture(std::unique_ptr<Canvas> picture) {
     zw_set_clipboard_picture(canvas->Release());
 }
 
-void WebServices::ShowHelpIndex() { zw_show_help(kIndexPage); }
+void WebServices::ShowHelpIndex() { zw_show_help(IndexPageFile); }
 
 void WebServices::ShowHelpContext(int context) {
-    for (const auto& entry : kContextPages)
+    for (const auto& entry : ContextPages)
         if (entry.context == context) return zw_show_help(entry.page);
-    zw_show_help(kIndexPage);
+    zw_show_help(IndexPageFile);
 }
 
 bool WebServices::StartPaintProgram() { return zw_offer_picture() != 0; }

@@ -19,7 +19,7 @@ struct Box {
 
 // Small boxes of every parity, long thin ones, boxes cut by the image's edges,
 // and the background's own discs, which start outside the client area.
-constexpr Box kBoxes[] = {
+constexpr Box Boxes[] = {
     {"one pixel", 5, 5, 6, 6},          {"two pixels", 5, 5, 7, 7},        {"three by five", 4, 6, 7, 11},
     {"ten by seven", 3, 3, 13, 10},     {"eleven by eleven", 2, 2, 13, 13}, {"wide", 1, 20, 120, 30},
     {"tall", 40, 1, 47, 99},            {"cut left", -30, 10, 30, 50},     {"cut right and bottom", 100, 60, 190, 140},
@@ -42,10 +42,10 @@ protected:
 // desktop's canvas paints for the same ellipse, at the same pixel ratio.
 TEST_P(EllipseSpansTest, RowsGiveTheDesktopsPixels) {
     const double ratio = GetParam();
-    constexpr int kWidth = 200, kHeight = 150;
-    for (const Box& box : kBoxes) {
+    constexpr int ImageWidth = 200, kHeight = 150;
+    for (const Box& box : Boxes) {
         SCOPED_TRACE(std::string(box.name) + " at pixel ratio " + std::to_string(ratio));
-        zelto::QImageCanvas canvas(kWidth, kHeight, ratio);
+        zelto::QImageCanvas canvas(ImageWidth, kHeight, ratio);
         canvas.SelectPen(zelto::Pen{true});
         canvas.SelectBrush(zelto::Brush{false, zelto::colours::Red});
         canvas.Ellipse(box.left, box.top, box.right, box.bottom);
