@@ -44,7 +44,8 @@ public:
     void ShowHelpContext(int) override {}
     bool StartPaintProgram() override { return false; }
     void Beep() override {}
-    std::optional<std::string> AskText(const std::string&, const std::string&, const std::string&, int) override {
+    std::optional<std::string> AskText(const std::string&, const std::string&, const std::string&,
+                                       int) override {
         return std::nullopt;
     }
 
@@ -56,10 +57,11 @@ private:
 // as a user writes them, after a comment and a start value.
 std::string WriteListFile(long long records) {
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("zelto-floor-" + std::to_string(records) + ".dat")).string();
+        (std::filesystem::temp_directory_path() / ("zelto-floor-" + std::to_string(records) + ".dat"))
+            .string();
     if (std::filesystem::exists(path)) return path;
-    static const char* const kinds[] = {"5 1 100\n", "4.25 2\n", "3.5 1 -250.50\n", "0.75 3 1200\n",
-                                        "6 1 12.5\n", "2 2 0\n",  "-1.5 1 300\n",   "1.125 1 99.99\n"};
+    static const char* const kinds[] = {"5 1 100\n",  "4.25 2\n", "3.5 1 -250.50\n", "0.75 3 1200\n",
+                                        "6 1 12.5\n", "2 2 0\n",  "-1.5 1 300\n",    "1.125 1 99.99\n"};
     std::FILE* file = std::fopen(path.c_str(), "w");
     std::fputs("# savings plan\nK0 = 1000\n", file);
     for (long long i = 0; i < records; ++i) std::fputs(kinds[i % 8], file);
@@ -79,7 +81,8 @@ double ParseFloor(const std::string& path) {
         const char* p = block.data();
         const char* end = block.data() + kept + got;
         for (;;) {
-            const char* eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            const char* eol =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
             if (!eol) break;
             if (*p != '#' && !std::memchr(p, '=', static_cast<std::size_t>(eol - p))) {
                 const char* q = p;

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     window.setPalette(palette);
     auto* grid = new QGridLayout(&window);
     for (int i = 0; i < 3; ++i) grid->addWidget(new QLabel("0", &window), i, 4, 1, 4);
-    for (int i = 0; i < 40; ++i) grid->addWidget(new QPushButton(QString::number(i), &window), 3 + i / 8, i % 8);
+    for (int i = 0; i < 40; ++i)
+        grid->addWidget(new QPushButton(QString::number(i), &window), 3 + i / 8, i % 8);
     window.show();
     return app.exec();
 }

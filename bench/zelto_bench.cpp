@@ -2,13 +2,13 @@
 // number here is a pass or a fail.
 #include <benchmark/benchmark.h>
 
+#include <locale.h>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,19 +16,19 @@
 
 #include <unistd.h>
 
-#include "commands/batch_services.hpp"
 #include "clipboard/pictures.hpp"
-#include "surface/window_drawing.hpp"
+#include "commands/batch_services.hpp"
 #include "commands/zelto.hpp"
 #include "engine/calculator.hpp"
 #include "engine/decimal.hpp"
 #include "finance/list_file.hpp"
 #include "history/kept_history.hpp"
-#include "shell/calculator_window.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
 #include "qtcanvas/qt_pictures.hpp"
+#include "shell/calculator_window.hpp"
 #include "shell/qt_services.hpp"
 #include "shell/ring_cache.hpp"
+#include "surface/window_drawing.hpp"
 
 namespace {
 
@@ -54,8 +54,15 @@ struct Rig {
 // A session of typical use: vector sums, scaling, products, fractions,
 // corrections and the sign key.
 constexpr const char Session[] =
-    "1;2;3+4;5;6=" "c12.5;7;0.25*;2=" "c1;0;0k0;1;0=" "c3a1a2;4;5-1;1;1=" "c1;2;3s4;5;6="
-    "c10;10;10-(1;2;3+1;1;1)=" "c99\b\b7_;8;9/;3=" "c3;4x" "c";
+    "1;2;3+4;5;6="
+    "c12.5;7;0.25*;2="
+    "c1;0;0k0;1;0="
+    "c3a1a2;4;5-1;1;1="
+    "c1;2;3s4;5;6="
+    "c10;10;10-(1;2;3+1;1;1)="
+    "c99\b\b7_;8;9/;3="
+    "c3;4x"
+    "c";
 
 void BM_HandleKey(benchmark::State& state) {
     Rig rig;
@@ -69,7 +76,8 @@ BENCHMARK(BM_HandleKey);
 void BM_WriteField(benchmark::State& state) {
     Rig rig;
     Calculator& calc = rig.zelto.Calc();
-    const double values[] = {0.1 + 0.2, 2.0 / 3, -2.5, 123456.789012345, 1e-8, 99999999999999.0, 1e13 + 0.5, -6e-8};
+    const double values[] = {0.1 + 0.2, 2.0 / 3,          -2.5,       123456.789012345,
+                             1e-8,      99999999999999.0, 1e13 + 0.5, -6e-8};
     for (auto _ : state)
         for (double v : values) {
             calc.WriteField(0, v);
@@ -94,8 +102,8 @@ BENCHMARK(BM_ReadField);
 
 // The one decimal reader against strtod in the C locale on the same texts:
 // field values, list-file rates and a long digit string.
-const char* const Decimals[] = {"0.3", "1.95583", "123456.789012", "5", "-2.5e-3", "1e5",
-                                 "3.14159265358979323846264338327950288"};
+const char* const Decimals[] = {
+    "0.3", "1.95583", "123456.789012", "5", "-2.5e-3", "1e5", "3.14159265358979323846264338327950288"};
 
 void BM_ReadDecimal(benchmark::State& state) {
     for (auto _ : state)
@@ -136,8 +144,8 @@ std::string ListFile(const std::string& name, int64_t n, Write write) {
 // A list file of n records: rates, year counts and additions as a user
 // writes them, with a comment and a start value.
 std::string ListFile(int64_t n) {
-    static const char* const records[] = {"5 1 100\n", "4.25 2\n", "3.5 1 -250.50\n", "0.75 3 1200\n",
-                                          "6 1 12.5\n", "2 2 0\n",  "-1.5 1 300\n",   "1.125 1 99.99\n"};
+    static const char* const records[] = {"5 1 100\n",  "4.25 2\n", "3.5 1 -250.50\n", "0.75 3 1200\n",
+                                          "6 1 12.5\n", "2 2 0\n",  "-1.5 1 300\n",    "1.125 1 99.99\n"};
     return ListFile("list", n, [](std::FILE* file, int64_t i) {
         if (i == 0) std::fputs("# savings plan\nK0 = 1000\n", file);
         std::fputs(records[i % 8], file);
@@ -155,7 +163,11 @@ void BM_ListFileEvaluate(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     state.SetLabel("items = records");
 }
-BENCHMARK(BM_ListFileEvaluate)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ListFileEvaluate)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The yardstick: a plain fgets and sscanf loop over the same file.
 void BM_ListFileFgetsSscanf(benchmark::State& state) {
@@ -167,7 +179,8 @@ void BM_ListFileFgetsSscanf(benchmark::State& state) {
         int years = 0;
         while (std::fgets(line, sizeof line, file)) {
             addition = 0;
-            if (std::sscanf(line, "%lf %d %lf", &rate, &years, &addition) >= 2) capital = capital * (1 + rate / 100) + addition;
+            if (std::sscanf(line, "%lf %d %lf", &rate, &years, &addition) >= 2)
+                capital = capital * (1 + rate / 100) + addition;
         }
         std::fclose(file);
         benchmark::DoNotOptimize(capital);
@@ -215,8 +228,9 @@ void BM_Picture(benchmark::State& state) {
     static const char* const names[] = {"", "vector", "task", "angle derivation", "payment table (200 rows)"};
     state.SetLabel(names[kind]);
 }
-BENCHMARK(BM_Picture)->DenseRange(static_cast<int>(PictureKind::Vector), static_cast<int>(PictureKind::PaymentTable))->Unit(benchmark::kMicrosecond);
-
+BENCHMARK(BM_Picture)
+    ->DenseRange(static_cast<int>(PictureKind::Vector), static_cast<int>(PictureKind::PaymentTable))
+    ->Unit(benchmark::kMicrosecond);
 
 // The background drawn as the old program did: every circle of every step.
 void BM_PaintAllCircles(benchmark::State& state, double ringStep) {

@@ -42,7 +42,8 @@ void KeepToThePrivateDirectory() {
 // what it is, so that looking never blocks nor takes long.
 std::string Contents(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error))) return "<not regular>";
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
+        return "<not regular>";
     const auto size = std::filesystem::file_size(path, error);
     if (size > (1u << 20)) return "<" + std::to_string(size) + " bytes>";
     std::string bytes;
@@ -129,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::size_t end = printed.find('\n', start);
             last = printed.substr(start, end - start);
             for (const char c : last)
-                Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, "a control character in the output");
+                Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f,
+                        "a control character in the output");
             if (last.substr(0, 8) == "fields: ") ++fieldsLines;
             start = end + 1;
         }
@@ -137,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The batch mode reads; it writes no file.
     Require(Names() == before, "a file appeared or went");
-    Require(Contents(listPath) == listBefore && Contents(settingsPath) == settingsBefore, "an input file changed");
+    Require(Contents(listPath) == listBefore && Contents(settingsPath) == settingsBefore,
+            "an input file changed");
     return 0;
 }

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::string error = CheckBatchScript(text);
     fuzz::Require(error.size() < 200, "an error message that grows with the script");
-    for (const char c : error) fuzz::Require(static_cast<unsigned char>(c) >= 0x20, "a control character in a message");
+    for (const char c : error)
+        fuzz::Require(static_cast<unsigned char>(c) >= 0x20, "a control character in a message");
     if (!error.empty()) return 0;
 
     fuzz::Rig rig;

@@ -23,7 +23,8 @@ void Require(bool condition, const char* what) {
 }
 
 void CheckState(const Calculator& calc, const ProgramValues& values) {
-    for (const auto& text : calc.FieldText) Require(text.size() <= MaxFieldLength, "a field text over 15 characters");
+    for (const auto& text : calc.FieldText)
+        Require(text.size() <= MaxFieldLength, "a field text over 15 characters");
     for (int flag : calc.FieldNegative) Require(flag == 0 || flag == 1, "a sign flag other than 0 or 1");
     Require(calc.ComponentCount == 2 || calc.ComponentCount == 3, "ComponentCount not 2 or 3");
     Require(calc.ParenDepth == 0 || calc.ParenDepth == 1, "ParenDepth not 0 or 1");
@@ -72,17 +73,12 @@ std::string PlaceFile(const std::string& name, FileKind kind, const std::string&
     std::filesystem::remove_all(path, ignored);
     switch (kind) {
         case FileKind::Absent:
-        case FileKind::Count:
-            break;
+        case FileKind::Count: break;
         case FileKind::Regular:
             WriteInputFile(name, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
             break;
-        case FileKind::Fifo:
-            Require(mkfifo(path.c_str(), 0600) == 0, "cannot make a FIFO");
-            break;
-        case FileKind::Directory:
-            Require(mkdir(path.c_str(), 0700) == 0, "cannot make a directory");
-            break;
+        case FileKind::Fifo: Require(mkfifo(path.c_str(), 0600) == 0, "cannot make a FIFO"); break;
+        case FileKind::Directory: Require(mkdir(path.c_str(), 0700) == 0, "cannot make a directory"); break;
         case FileKind::Device:
             Require(symlink("/dev/zero", path.c_str()) == 0, "cannot link to /dev/zero");
             break;

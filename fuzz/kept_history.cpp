@@ -56,11 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     { std::ofstream(path, std::ios::binary) << bytes; }
     const KeptHistoryLoad load = LoadKeptHistory(path);
     if (parsed) {
-        Require(load.status == KeptHistoryLoad::Read && SameEntries(load.entries, *parsed), "file read otherwise");
+        Require(load.status == KeptHistoryLoad::Read && SameEntries(load.entries, *parsed),
+                "file read otherwise");
         Require(ReadAll(path) == bytes, "reading changed the file");
     } else {
         Require(load.status == KeptHistoryLoad::SetAside, "a file that is no history was not set aside");
-        Require(!std::filesystem::exists(path) && ReadAll(load.setAsideAs) == bytes, "set-aside file differs");
+        Require(!std::filesystem::exists(path) && ReadAll(load.setAsideAs) == bytes,
+                "set-aside file differs");
     }
     std::string error;
     Require(SaveKeptHistory(path, load.entries, error), "the history could not be written");

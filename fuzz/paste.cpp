@@ -39,19 +39,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text.find('\0') == std::string::npos ? text.size() >= 255 : text.find('\0') >= 255) {
         // Refused whole, with one box, and nothing in the calculator changes.
         Require(rig.services.boxCount == boxesBefore + 1, "a long paste showed no box or several");
-        Require(rig.services.lastBox == "user error: copied string is too long", "a long paste gave another box");
-        for (int i = 0; i < 3; ++i) Require(calc.FieldText[i] == fieldsBefore[i], "a refused paste changed a field");
+        Require(rig.services.lastBox == "user error: copied string is too long",
+                "a long paste gave another box");
+        for (int i = 0; i < 3; ++i)
+            Require(calc.FieldText[i] == fieldsBefore[i], "a refused paste changed a field");
     }
     if (rig.services.lastBox == "user error: copied string is not a number, a vector or a task of numbers" &&
         rig.services.boxCount == boxesBefore + 1) {
-        for (int i = 0; i < 3; ++i) Require(calc.FieldText[i] == fieldsBefore[i], "a refused paste changed a field");
+        for (int i = 0; i < 3; ++i)
+            Require(calc.FieldText[i] == fieldsBefore[i], "a refused paste changed a field");
         Require(calc.EntryState == stateBefore, "a refused paste changed the state");
     }
     // A field holds a number's characters, or "Error": never a control
     // character, a byte of a multi-byte character or other text.
     for (const std::string& field : calc.FieldText)
         if (field != "Error")
-            for (char c : field) Require(std::strchr("0123456789._/eE+-", c) != nullptr && c != '\0', "text in a field");
+            for (char c : field)
+                Require(std::strchr("0123456789._/eE+-", c) != nullptr && c != '\0', "text in a field");
 
     // What was pasted can be evaluated and copied again.
     rig.zelto.SystemCommand(MenuCommand::CopyTaskText);

@@ -31,9 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!read, "a settings file that is no file was read");
         Require(rig.values.EuroRate == euro && rig.values.DollarRate == dollar, "rates from no file");
         const bool missing = kind == FileKind::Absent || kind == FileKind::Dangling;
-        Require(rig.services.boxCount == (missing ? 0 : 1), "a missing file not silent, or no box for another");
+        Require(rig.services.boxCount == (missing ? 0 : 1),
+                "a missing file not silent, or no box for another");
         if (!missing)
-            Require(rig.services.lastBox.find("cannot be read: ") != std::string::npos, "no cause in the box");
+            Require(rig.services.lastBox.find("cannot be read: ") != std::string::npos,
+                    "no cause in the box");
     }
 
     // Whatever rates were read, the keys that use them keep the state sound.

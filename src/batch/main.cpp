@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <string>
 
-#include "commands/batch_run.hpp"
-#include "commands/command_line.hpp"
 #include "batch/modules.hpp"
+#include "commands/batch_run.hpp"
 #include "commands/batch_script.hpp"
+#include "commands/command_line.hpp"
 #include "commands/zelto.hpp"
 #include "platform/modules.hpp"
 
@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
         case zelto::CommandLine::Help: std::fputs(zelto::UsageText, stdout); return 0;
         case zelto::CommandLine::Version: std::printf("zelto %s\n", zelto::ProgramVersion()); return 0;
         case zelto::CommandLine::UsageError:
-            std::fprintf(stderr, "zelto: %s\n\n%s", zelto::EscapeControls(line.error).c_str(), zelto::UsageText);
+            std::fprintf(stderr, "zelto: %s\n\n%s", zelto::EscapeControls(line.error).c_str(),
+                         zelto::UsageText);
             return 2;
         case zelto::CommandLine::Batch: {
             zelto::ModulePictureMaker pictures;

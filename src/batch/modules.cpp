@@ -56,7 +56,8 @@ ModulePictureMaker::~ModulePictureMaker() = default;
 std::unique_ptr<PictureCanvas> ModulePictureMaker::MakePicture(int width, int height) {
     if (!maker_ && !failed_) {
         std::string error;
-        auto entry = reinterpret_cast<PictureEntry>(OpenModuleEntry(PictureModuleFile, PictureEntryName, error));
+        auto entry =
+            reinterpret_cast<PictureEntry>(OpenModuleEntry(PictureModuleFile, PictureEntryName, error));
         if (entry) maker_.reset(entry(PictureInterfaceVersion));
         if (entry && !maker_) error = std::string(PictureModuleFile) + " belongs to another version of zelto";
         if (!maker_) {

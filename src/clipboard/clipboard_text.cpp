@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "engine/calculator.hpp"
-#include "engine/text.hpp"
 #include "engine/decimal.hpp"
+#include "engine/text.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
 
@@ -39,8 +39,8 @@ struct PasteOperator {
     KeyCode code;
 };
 constexpr PasteOperator PasteOperators[] = {
-    {'+', KeyCode::Plus},   {'-', KeyCode::Minus},         {'*', KeyCode::Times},
-    {'/', KeyCode::Divide}, {',', KeyCode::Angle},         {'.', KeyCode::ScalarProduct},
+    {'+', KeyCode::Plus},          {'-', KeyCode::Minus}, {'*', KeyCode::Times},
+    {'/', KeyCode::Divide},        {',', KeyCode::Angle}, {'.', KeyCode::ScalarProduct},
     {'x', KeyCode::VectorProduct},
 };
 
@@ -87,10 +87,10 @@ bool IsFieldNumber(std::string_view text) {
 
 // One component of a pasted vector, checked and ready to be stored.
 struct PastedComponent {
-    std::string text;     // the field text, when it fits
-    bool asText = true;   // false: too long or too large, written as a result
+    std::string text;    // the field text, when it fits
+    bool asText = true;  // false: too long or too large, written as a result
     int negative = 0;
-    double value = 0;     // with its sign
+    double value = 0;  // with its sign
 };
 
 struct PastedVector {
@@ -111,7 +111,8 @@ bool ReadComponent(Calculator& calc, std::string_view text, PasteTarget target, 
         }
         if (!IsFieldNumber(text)) return false;
         const std::string body(text);
-        const double value = body.find('/') != std::string::npos ? calc.ParseMixedFraction(body) : LeadingDecimal(body);
+        const double value =
+            body.find('/') != std::string::npos ? calc.ParseMixedFraction(body) : LeadingDecimal(body);
         out.value = negative ? -value : value;
         return true;
     }
@@ -123,7 +124,8 @@ bool ReadComponent(Calculator& calc, std::string_view text, PasteTarget target, 
     }
     if (!IsFieldNumber(text)) return false;
     out.text = std::string(text);
-    const double value = out.text.find('/') != std::string::npos ? calc.ParseMixedFraction(out.text) : LeadingDecimal(out.text);
+    const double value = out.text.find('/') != std::string::npos ? calc.ParseMixedFraction(out.text)
+                                                                 : LeadingDecimal(out.text);
     out.value = out.negative ? -value : value;
     // A field holds 15 characters; a longer number (or one a field could not
     // show) is written as any result is, rounded, or as the error state.
@@ -154,7 +156,8 @@ bool ReadVectorText(Calculator& calc, std::string text, PasteTarget target, Past
             std::size_t end = text.size();
             if (list) {
                 // The sign is no separator: "-" before a component stays with it.
-                const std::size_t semicolon = text.find(';', start < text.size() && text[start] == '-' ? start + 1 : start);
+                const std::size_t semicolon =
+                    text.find(';', start < text.size() && text[start] == '-' ? start + 1 : start);
                 if (semicolon == std::string::npos) {
                     exhausted = true;  // this one takes the rest; the others become zero
                 } else {
@@ -283,8 +286,8 @@ int PasteFromClipboard(Calculator& calc) {
     // are looked at, so a huge text is refused without being scanned.
     const std::size_t window = std::min(clip->size(), MaxTextLength + 1);
     const void* zero = std::memchr(clip->data(), '\0', window);
-    const std::size_t length = zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - clip->data())
-                                    : clip->size();
+    const std::size_t length =
+        zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - clip->data()) : clip->size();
     if (length > MaxTextLength) {
         calc.Svc.MessageBox(BoxOwner::FocusWindow, TooLongToPasteText, TooLongToPasteCaption);
         return 0;
@@ -308,7 +311,8 @@ int PasteFromClipboard(Calculator& calc) {
     const bool readable =
         taskOperator ? ReadVectorText(calc, buffer.substr(at + 1), PasteTarget::Fields, entry) &&
                            // "1e5x" is no vector product with nothing: a task needs its right side.
-                           at + 1 < buffer.size() && ReadVectorText(calc, buffer.substr(0, at), PasteTarget::OperandSlot, operand)
+                           at + 1 < buffer.size() &&
+                           ReadVectorText(calc, buffer.substr(0, at), PasteTarget::OperandSlot, operand)
                      : ReadVectorText(calc, buffer, PasteTarget::Fields, entry);
     if (!readable) {
         calc.Svc.MessageBox(BoxOwner::FocusWindow, NotANumberText, NotANumberCaption);

@@ -52,7 +52,8 @@ constexpr const char* TooManyRowsCaption = ZELTO_TEXT("zelto", "zelto: file inpu
 void DrawAngleDerivation(Canvas& canvas, const Calculator& calc, double product, double entryLength,
                          double operandLength) {
     // Row 0 is a . b; row 1, 58 pixels lower, is |a| * |b| with bars.
-    for (int r = 0; r < 2; ++r) DrawTask(canvas, calc, r == 0 ? KeyCode::Point : KeyCode::Times, 87, 58 * r, r == 1);
+    for (int r = 0; r < 2; ++r)
+        DrawTask(canvas, calc, r == 0 ? KeyCode::Point : KeyCode::Times, 87, 58 * r, r == 1);
     DrawDoubleRule(canvas, 84, 66, 140);
     canvas.DrawText(2, 59, CosineLabel);
 
@@ -105,11 +106,11 @@ int DrawFraction(Canvas& canvas, int x, int y, const std::string& numerator, con
     return w;
 }
 
-bool RenderPicture(Calculator& calc, PictureKind kind, double product, double entryLength, double operandLength,
-                   bool* tableRead) {
+bool RenderPicture(Calculator& calc, PictureKind kind, double product, double entryLength,
+                   double operandLength, bool* tableRead) {
     if (tableRead) *tableRead = false;
     if (kind < PictureKind::Vector) return false;  // no such picture
-    Rect size;  // of the picture; its left and top are 0
+    Rect size;                                     // of the picture; its left and top are 0
     if (kind < PictureKind::PaymentTable) {
         int width = static_cast<int>(PictureUnitWidth * static_cast<int>(kind));
         int height = PictureHeight;
@@ -154,7 +155,8 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
             break;
         default:  // the payment table, also for any larger kind
             // Cancelled: the clipboard keeps what it had.
-            if (ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), tableRead) < 0)
+            if (ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), tableRead) <
+                0)
                 return false;
             break;
     }

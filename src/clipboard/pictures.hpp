@@ -16,8 +16,8 @@ enum class PictureKind { Vector = 1, Task = 2, Angle = 3, PaymentTable = 4 };
 // reals are used by the angle derivation only. For the payment table,
 // tableRead (when given) tells whether the list file was read, so that no
 // hint claims a table that an unreadable file did not give.
-bool RenderPicture(Calculator& calc, PictureKind kind, double product, double entryLength, double operandLength,
-                   bool* tableRead = nullptr);
+bool RenderPicture(Calculator& calc, PictureKind kind, double product, double entryLength,
+                   double operandLength, bool* tableRead = nullptr);
 
 // Pieces of the pictures, drawn on any canvas.
 // The operand, the operator's symbol and the entry, side by side.

@@ -41,7 +41,8 @@ const std::vector<ArchPoint>& ArchPoints() {
         const double first = std::numbers::pi / 2 - std::numbers::pi / 3;
         const double last = std::numbers::pi / 2 + std::numbers::pi / 3;
         auto pointAt = [](double t) {
-            return ArchPoint{static_cast<int>(ArchBulge * std::sin(t)), static_cast<int>(ArchHeightPerRadian * t)};
+            return ArchPoint{static_cast<int>(ArchBulge * std::sin(t)),
+                             static_cast<int>(ArchHeightPerRadian * t)};
         };
         std::vector<ArchPoint> arch{pointAt(first)};
         for (double t = first; t < last; t += ArchStep) arch.push_back(pointAt(t));

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/batch_script.hpp"
 #include "commands/batch_services.hpp"
 #include "commands/command_line.hpp"
-#include "commands/batch_script.hpp"
 #include "commands/zelto.hpp"
 #include "finance/input_file.hpp"
 #include "finance/settings.hpp"
@@ -95,7 +95,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures) {
     return RunBatch(options, pictures, stdin, stdout, stderr);
 }
 
-int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, std::FILE* out, std::FILE* err) {
+int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, std::FILE* out,
+             std::FILE* err) {
     ScriptText script;
     std::string error;
     if (!script.Read(in, error)) return Fail(err, error);
@@ -136,8 +137,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
                        std::to_string(picture->Height()) + "\n");
     // A pasted field text may hold a line end: escaped, the result stays the last line.
     services.Print("fields: " + EscapeControls(services.ControlText(FirstFieldId)) + " | " +
-                   EscapeControls(services.ControlText(FirstFieldId + 1)) + " | " + EscapeControls(services.ControlText(FirstFieldId + 2)) +
-                   "\n");
+                   EscapeControls(services.ControlText(FirstFieldId + 1)) + " | " +
+                   EscapeControls(services.ControlText(FirstFieldId + 2)) + "\n");
     // Output that did not arrive (a full disk, a closed pipe) is a failure, as
     // for any tool; the picture is still written.
     int status = 0;
@@ -146,7 +147,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
 
     if (options.pictureOut) {
         PictureCanvas* picture = services.Picture();
-        if (!picture) return Fail(err, "the clipboard holds no picture; " + *options.pictureOut + " not written", 1);
+        if (!picture)
+            return Fail(err, "the clipboard holds no picture; " + *options.pictureOut + " not written", 1);
         std::string reason;
         if (!picture->SavePng(*options.pictureOut, reason))
             return Fail(err, "cannot write " + *options.pictureOut + ": " + reason, 1);

@@ -13,6 +13,7 @@ class PictureMaker;
 int RunBatch(const CommandLine& options, PictureMaker* pictures);
 // The same on streams of the caller's: the script read from in, the output
 // written to out, the messages to err.
-int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, std::FILE* out, std::FILE* err);
+int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, std::FILE* out,
+             std::FILE* err);
 
 }  // namespace zelto

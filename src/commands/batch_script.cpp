@@ -38,7 +38,8 @@ std::optional<BatchAction> ParseBraces(std::string_view inside, std::string& err
     int id = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), id);
     const MenuEntry* item = nullptr;
-    if (number.empty() || ec != std::errc{} || end != number.data() + number.size() || !(item = FindMenuItem(id))) {
+    if (number.empty() || ec != std::errc{} || end != number.data() + number.size() ||
+        !(item = FindMenuItem(id))) {
         error = "no such key or command: " + Braced(inside);
         return std::nullopt;
     }

@@ -16,9 +16,9 @@ class Zelto;
 struct BatchAction {
     enum Kind { TypedKey, Click, Command };
     Kind kind = TypedKey;
-    KeyCode code = KeyCode::None;                 // TypedKey: the command of the key; Click: the button's code
+    KeyCode code = KeyCode::None;  // TypedKey: the command of the key; Click: the button's code
     MenuCommand command = MenuCommand::MainHelp;  // Command
-    bool answered = false;  // Command: the input dialog is answered with OK and this text
+    bool answered = false;    // Command: the input dialog is answered with OK and this text
     std::string_view answer;  // a piece of the script's text
 };
 

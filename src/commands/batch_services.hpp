@@ -62,5 +62,4 @@ private:
     NullCanvas window_;
 };
 
-
 }  // namespace zelto

@@ -84,7 +84,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         if (!line.letters.empty()) line.letters += ' ';
         line.letters += arg;
     }
-    if (batchOnly && !batch) return usageError(std::string(batchOnly) + " belongs to the batch mode (--batch)");
+    if (batchOnly && !batch)
+        return usageError(std::string(batchOnly) + " belongs to the batch mode (--batch)");
     line.mode = batch ? CommandLine::Batch : CommandLine::Window;
     return line;
 }

@@ -15,7 +15,7 @@ struct CommandLine {
     std::optional<std::string> clipboardIn;
     std::optional<std::string> pictureOut;
     bool history = false;  // print this run's history tape
-    std::string error;  // UsageError: what is wrong, for standard error
+    std::string error;     // UsageError: what is wrong, for standard error
 };
 
 // Reads the arguments from left to right. -h/--help and -V/--version decide at

@@ -85,10 +85,10 @@ enum class MenuCommand {
 struct MenuEntry {
     enum Kind { Item, Separator, BeginPopup, EndPopup };
     Kind kind;
-    MenuCommand id;          // Item only
-    const char* text;        // Item and BeginPopup; "&" marks the mnemonic
-    void (*run)(Zelto&);     // Item only; null for the window's own commands
-    bool asksText = false;   // Item: it asks for a text with the one-line input dialog
+    MenuCommand id;         // Item only
+    const char* text;       // Item and BeginPopup; "&" marks the mnemonic
+    void (*run)(Zelto&);    // Item only; null for the window's own commands
+    bool asksText = false;  // Item: it asks for a text with the one-line input dialog
 };
 std::span<const MenuEntry> CalculatorMenu();
 inline constexpr const char* CalculatorMenuTitle = ZELTO_TEXT("zelto", "calculator");

@@ -24,13 +24,12 @@ constexpr const char* TableHintPaintTip =
     "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
 
 constexpr const char* AboutCaption = ZELTO_TEXT("zelto", "About Zelto");
-constexpr const char* AboutBoxText =
-    "Zelto " ZELTO_VERSION
-    "\n\nA calculator for vectors of two and three components\n"
-    "and for compound interest, annual payments and currencies.\n\n"
-    "Copyright (c) 2026 The Zelto developers.\n"
-    "Free software under the MIT licence\n"
-    "(system menu: \"license conditions\").";
+constexpr const char* AboutBoxText = "Zelto " ZELTO_VERSION
+                                     "\n\nA calculator for vectors of two and three components\n"
+                                     "and for compound interest, annual payments and currencies.\n\n"
+                                     "Copyright (c) 2026 The Zelto developers.\n"
+                                     "Free software under the MIT licence\n"
+                                     "(system menu: \"license conditions\").";
 
 constexpr const char* LicenceCaption = ZELTO_TEXT("zelto", "license conditions");
 constexpr const char* LicenceText =
@@ -83,7 +82,8 @@ void Zelto::ShowHelp(HelpTopic topic) {
 
 void Zelto::ShowInfoBox(InfoBox kind) {
     if (kind == InfoBox::About) {
-        const std::string text = aboutNote_.empty() ? std::string(AboutBoxText) : AboutBoxText + ("\n\n" + aboutNote_);
+        const std::string text =
+            aboutNote_.empty() ? std::string(AboutBoxText) : AboutBoxText + ("\n\n" + aboutNote_);
         services_.MessageBox(BoxOwner::MainWindow, text, AboutCaption);
     } else {
         services_.MessageBox(BoxOwner::MainWindow, LicenceText, LicenceCaption);
@@ -160,7 +160,8 @@ void Zelto::Computed(const Computation& done) {
     if (!keepHistory_) return;
     // The entry of KnL names the file it read.
     Computation named = done;
-    if (done.kind == Computation::Kind::Key && done.code == KeyCode::ListFile) named.listFile = values_.ListFileName;
+    if (done.kind == Computation::Kind::Key && done.code == KeyCode::ListFile)
+        named.listFile = values_.ListFileName;
     history_.Append(MakeHistoryEntry(named));
     if (historyChanged_) historyChanged_();
 }

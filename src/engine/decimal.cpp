@@ -1,9 +1,9 @@
 #include "engine/decimal.hpp"
 
+#include <locale.h>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 #include <system_error>
 

@@ -161,12 +161,9 @@ void Calculator::ZeroOuterFields() {
 
 char Calculator::OperatorSymbol(KeyCode code) {
     switch (code) {
-        case KeyCode::VectorProduct:
-            return 'x';
-        case KeyCode::ScalarProduct:
-            return '.';
-        default:
-            return CharOf(code);
+        case KeyCode::VectorProduct: return 'x';
+        case KeyCode::ScalarProduct: return '.';
+        default: return CharOf(code);
     }
 }
 
@@ -180,7 +177,8 @@ double Calculator::ParseMixedFraction(const std::string& text) {
 double Calculator::FieldValue(int i) const {
     const std::string& text = FieldText[i];
     bool zeroDenominator = false;
-    double value = text.find('/') != std::string::npos ? FractionValue(text, zeroDenominator) : LeadingDecimal(text);
+    double value =
+        text.find('/') != std::string::npos ? FractionValue(text, zeroDenominator) : LeadingDecimal(text);
     return FieldNegative[i] ? -value : value;
 }
 

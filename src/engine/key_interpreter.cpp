@@ -25,10 +25,8 @@ bool IsOperatorKey(KeyCode code) {
         case KeyCode::Divide:
         case KeyCode::Equals:
         case KeyCode::VectorProduct:
-        case KeyCode::ScalarProduct:
-            return true;
-        default:
-            return false;
+        case KeyCode::ScalarProduct: return true;
+        default: return false;
     }
 }
 
@@ -155,17 +153,14 @@ void Calculator::EvaluatePending(KeyCode key) {
             EvaluateScalarProduct();
             computed = true;
             break;
-        case KeyCode::Angle:
-            computed = EvaluateAngle();
-            break;
+        case KeyCode::Angle: computed = EvaluateAngle(); break;
         case KeyCode::VectorProduct:
             if (ComponentCount == 3) {
                 EvaluateVectorProduct();
                 computed = true;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 
     if (key == KeyCode::MoveToOperand) {
@@ -206,23 +201,16 @@ void Calculator::KeepErrorShown(int mark) {
 void Calculator::ApplyComponentOp(int i, KeyCode op, double s) {
     double a = Operand[0][i];
     switch (op) {
-        case KeyCode::Plus:
-            WriteField(i, a + ReadField(i));
-            break;
-        case KeyCode::Minus:
-            WriteField(i, a - ReadField(i));
-            break;
-        case KeyCode::Times:
-            WriteField(i, a * s);
-            break;
+        case KeyCode::Plus: WriteField(i, a + ReadField(i)); break;
+        case KeyCode::Minus: WriteField(i, a - ReadField(i)); break;
+        case KeyCode::Times: WriteField(i, a * s); break;
         case KeyCode::Divide:
             if (s == 0)
                 SetFieldError();
             else
                 WriteField(i, a / s);
             break;
-        default:
-            break;
+        default: break;
     }
     VectorOnly = 0;
     ShowField(ShowFlag::FieldText, i);

@@ -21,7 +21,7 @@ struct ProgramValues {
     MemoryRecord MemorySlot[2];
 
     std::string ListFileName = "vlist.dat";
-    double RingStep = 0.0002;  // step of the disc parameter of the background
+    double RingStep = 0.0002;   // step of the disc parameter of the background
     double EuroRate = 1.95583;  // units per euro: the Euro key divides by it
     double DollarRate = 0.9;    // the dollar key multiplies by it
 

@@ -35,7 +35,8 @@ constexpr const char* AngleHintText =
                "(including the conversion of alpha to DEGrees)\n"
                "has just been copied as bitmap to the clipboard.");
 // The window words this sentence for the paint program it starts.
-constexpr const char* PaintTipText = "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
+constexpr const char* PaintTipText =
+    "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
 constexpr const char* AngleHintCaption = ZELTO_TEXT("zelto", "zelto: usage hint");
 
 // "%.2lf" of the largest double has 309 digits before the point, so the
@@ -94,7 +95,9 @@ double Calculator::ScalarProduct() {
     return sum;
 }
 
-double Calculator::CrossComponent(int a, int b) { return Operand[0][a] * ReadField(b) - Operand[0][b] * ReadField(a); }
+double Calculator::CrossComponent(int a, int b) {
+    return Operand[0][a] * ReadField(b) - Operand[0][b] * ReadField(a);
+}
 
 void Calculator::EvaluateScalarProduct() {
     WriteField(1, ScalarProduct());

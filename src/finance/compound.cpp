@@ -8,7 +8,9 @@ namespace zelto {
 
 namespace {
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 std::uint64_t Magnitude(std::int64_t v) { return static_cast<std::uint64_t>(v < 0 ? -v : v); }
 
@@ -16,7 +18,7 @@ std::uint64_t Magnitude(std::int64_t v) { return static_cast<std::uint64_t>(v < 
 bool Decompose(double x, std::int64_t& m, int& e) {
     if (x == 0 || !std::isfinite(x)) return false;
     int exponent = 0;
-    const double fraction = std::frexp(x, &exponent);  // 0.5 <= |fraction| < 1
+    const double fraction = std::frexp(x, &exponent);                             // 0.5 <= |fraction| < 1
     std::int64_t mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 53));  // exact
     const int zeros = std::countr_zero(Magnitude(mantissa));
     m = mantissa / (std::int64_t{1} << zeros);

@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <algorithm>
 #include <limits>
 
 namespace zelto {
@@ -95,8 +95,8 @@ std::size_t InputFile::ReadSome(char* buffer, std::size_t size) {
     }
 }
 
-bool ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& out, InputFile::Status& status,
-                   std::string& cause) {
+bool ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& out,
+                   InputFile::Status& status, std::string& cause) {
     InputFile file(path, maxBytes);
     status = file.GetStatus();
     cause = file.Cause();

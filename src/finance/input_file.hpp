@@ -50,7 +50,7 @@ private:
 
 // The whole of a file of at most maxBytes; false when it cannot be read, with
 // the file's status and cause.
-bool ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& out, InputFile::Status& status,
-                   std::string& cause);
+bool ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& out,
+                   InputFile::Status& status, std::string& cause);
 
 }  // namespace zelto

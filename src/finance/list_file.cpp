@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -131,7 +131,8 @@ private:
         calc_.ListAddition = 0;
         // A star ends the record's text.
         const char* end = line.star ? line.star : line.end;
-        int fields = line.tooLong ? 0 : ConvertRecord(line.text, end, calc_.ListRate, years_, calc_.ListAddition);
+        int fields =
+            line.tooLong ? 0 : ConvertRecord(line.text, end, calc_.ListRate, years_, calc_.ListAddition);
         // A count that the 16-bit year count cannot hold makes the line wrong.
         if ((fields == 2 || fields == 3) && (years_ < MinYears || years_ > MaxYears)) fields = 0;
         bool starred = line.star && fields == 3;
@@ -212,7 +213,8 @@ private:
             canvas_->MoveTo(10 + 110 * i, 5);
             canvas_->LineTo(10 + 110 * i, bottom);
         }
-        if (hasStartValue_) canvas_->DrawText(10, ClampToInt(bottom + 20LL), Format("start value = %g", startValue_));
+        if (hasStartValue_)
+            canvas_->DrawText(10, ClampToInt(bottom + 20LL), Format("start value = %g", startValue_));
     }
 
     Calculator& calc_;

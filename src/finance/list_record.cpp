@@ -27,7 +27,9 @@ bool StartsWord(const char* p, const char* last, const char* word) {
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (Lower(c) >= 'a' && Lower(c) <= 'f'); }
 
-const char* SkipSign(const char* p, const char* last) { return p != last && (*p == '+' || *p == '-') ? p + 1 : p; }
+const char* SkipSign(const char* p, const char* last) {
+    return p != last && (*p == '+' || *p == '-') ? p + 1 : p;
+}
 
 bool StartsHexadecimal(const char* p, const char* last) {
     p = SkipSign(p, last);
@@ -44,7 +46,8 @@ bool IsRefusedForm(const char* p, const char* last) {
     }
     p = SkipSign(p, last);
     return StartsWord(p, last, "nan") ||
-           (StartsWord(p, last, "inf") && (last - p == 3 || Lower(p[3]) != 'i' || StartsWord(p, last, "infinity")));
+           (StartsWord(p, last, "inf") &&
+            (last - p == 3 || Lower(p[3]) != 'i' || StartsWord(p, last, "infinity")));
 }
 
 enum class Scan { Number, NoNumber, Refused };

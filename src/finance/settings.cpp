@@ -58,8 +58,8 @@ RateLine ReadRate(LineReader& reader, double& rate) {
 }
 
 void ReportUnreadable(Services& services, const std::string& fileName, const InputFile& file) {
-    services.MessageBox(BoxOwner::FocusWindow, "settings file '" + fileName + "' cannot be read: " + file.Cause(),
-                        SettingsCaption);
+    services.MessageBox(BoxOwner::FocusWindow,
+                        "settings file '" + fileName + "' cannot be read: " + file.Cause(), SettingsCaption);
 }
 
 }  // namespace

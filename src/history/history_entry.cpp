@@ -73,14 +73,16 @@ HistoryEntry MakeHistoryEntry(const Computation& done) {
             text += symbol == '*' || symbol == '/' ? HistoryNumber(done.scalar) : VectorOf(done.entry, n);
             text += " = ";
             // The scalar product is one number, in the middle field.
-            text += done.code == KeyCode::ScalarProduct ? HistoryNumber(done.result[1]) : VectorOf(done.result, n);
+            text += done.code == KeyCode::ScalarProduct ? HistoryNumber(done.result[1])
+                                                        : VectorOf(done.result, n);
             break;
         }
         case Computation::Kind::Length:
             text = "|" + VectorOf(done.entry, n) + "| = " + HistoryNumber(done.scalar);
             break;
         case Computation::Kind::Normalise:
-            text = VectorOf(done.entry, n) + " / " + HistoryNumber(done.scalar) + " = " + VectorOf(done.result, n);
+            text = VectorOf(done.entry, n) + " / " + HistoryNumber(done.scalar) + " = " +
+                   VectorOf(done.result, n);
             break;
         case Computation::Kind::Key:
             switch (done.code) {

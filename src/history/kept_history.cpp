@@ -1,14 +1,14 @@
 #include "history/kept_history.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zelto {
 
@@ -54,7 +54,9 @@ std::string Unescaped(std::string_view text) {
 std::from_chars_result ReadNumber(const char* first, const char* last, double& value) {
     return std::from_chars(first, last, value);
 }
-std::to_chars_result WriteNumber(char* first, char* last, double value) { return std::to_chars(first, last, value); }
+std::to_chars_result WriteNumber(char* first, char* last, double value) {
+    return std::to_chars(first, last, value);
+}
 #else
 std::from_chars_result ReadNumber(const char* first, const char* last, double& value) {
     const std::string text(first, last);
@@ -171,7 +173,8 @@ std::optional<std::vector<HistoryEntry>> ParseHistory(std::string_view text) {
     while (lineEnd != std::string_view::npos) {
         const std::size_t start = lineEnd + 1;
         lineEnd = text.find('\n', start);
-        std::string_view line = text.substr(start, lineEnd == std::string_view::npos ? text.npos : lineEnd - start);
+        std::string_view line =
+            text.substr(start, lineEnd == std::string_view::npos ? text.npos : lineEnd - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (auto entry = ParseLine(line)) entries.push_back(std::move(*entry));
     }

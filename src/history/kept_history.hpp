@@ -26,7 +26,7 @@ inline constexpr std::size_t MaxKeptHistoryBytes = 4u << 20;
 // The file's name from the environment, or nothing when neither
 // XDG_STATE_HOME (absolute) nor HOME (absolute) gives a place.
 std::optional<std::string> KeptHistoryPath(const char* xdgStateHome = std::getenv("XDG_STATE_HOME"),
-                                            const char* home = std::getenv("HOME"));
+                                           const char* home = std::getenv("HOME"));
 
 std::string SerializeHistory(const std::vector<HistoryEntry>& entries);
 

@@ -3,7 +3,8 @@
 #include "platform/modules.hpp"
 #include "qtcanvas/qt_pictures.hpp"
 
-extern "C" __attribute__((visibility("default"))) zelto::PictureMaker* zelto_open_pictures(int interfaceVersion) {
+extern "C" __attribute__((visibility("default"))) zelto::PictureMaker* zelto_open_pictures(
+    int interfaceVersion) {
     if (interfaceVersion != zelto::PictureInterfaceVersion) return nullptr;
     return new zelto::QtPictureMaker;
 }

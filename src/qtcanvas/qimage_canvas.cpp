@@ -24,15 +24,17 @@ QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 // Kept here so that telling whether the system has the very same file reads
 // nothing of the bundled copy; a test holds it to the file.
 constexpr unsigned char BundledHead[54] = {
-    0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x5e, 0xb8, 0xf7, 0xbe, 0x04, 0x05, 0x5f, 0x0f, 0x3c, 0xf5, 0x00, 0x1f,
-    0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xe0, 0x30, 0x9c, 0x57, 0x00, 0x00, 0x00, 0x00, 0xe0, 0x30, 0x9c, 0x57,
-    0xfb, 0x88, 0xfd, 0x01, 0x05, 0xbe, 0x08, 0x3a, 0x00, 0x00, 0x00, 0x08, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00,
+    0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x5e, 0xb8, 0xf7, 0xbe, 0x04, 0x05, 0x5f, 0x0f,
+    0x3c, 0xf5, 0x00, 0x1f, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xe0, 0x30, 0x9c, 0x57,
+    0x00, 0x00, 0x00, 0x00, 0xe0, 0x30, 0x9c, 0x57, 0xfb, 0x88, 0xfd, 0x01, 0x05, 0xbe,
+    0x08, 0x3a, 0x00, 0x00, 0x00, 0x08, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00,
 };
 
 QString DrawingFamily() {
     // The system's own copy serves when it is the very file bundled: registering
     // the bundled one again would cost its parsing and a copy of it in memory.
-    const QByteArray systemHead = QRawFont::fromFont(QFont(QString::fromLatin1(FallbackFamily))).fontTable("head");
+    const QByteArray systemHead =
+        QRawFont::fromFont(QFont(QString::fromLatin1(FallbackFamily))).fontTable("head");
     if (systemHead == QImageCanvas::BundledFontHead()) return QString::fromLatin1(FallbackFamily);
     const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(FontResource));
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
@@ -118,7 +120,8 @@ void QImageCanvas::DrawText(int x, int y, const std::string& text) {
     if (!painter_.isActive() || text.empty()) return;
     painter_.setPen(ToQColor(textColour_));
     // The canvas places text by its cell's top-left corner, QPainter by the baseline.
-    painter_.drawText(QPoint(x, y + ascent_), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.drawText(QPoint(x, y + ascent_),
+                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     painter_.setPen(ToQPen(pen_));
 }
 

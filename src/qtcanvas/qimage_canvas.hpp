@@ -47,11 +47,11 @@ public:
 private:
     void Begin();
 
-    QImage own_;       // the picture, when the canvas has its own
-    QImage* target_;   // what is painted on: own_ or the caller's image
+    QImage own_;          // the picture, when the canvas has its own
+    QImage* target_;      // what is painted on: own_ or the caller's image
     int width_, height_;  // logical pixels
     bool valid_ = false;  // the image could be allocated
-    QPainter painter_;  // open for the canvas's life, until TakeImage
+    QPainter painter_;    // open for the canvas's life, until TakeImage
     int ascent_ = 0;
     QPoint current_;
     Pen pen_;

@@ -58,7 +58,8 @@ bool QtPicture::SavePng(const std::string& fileName, std::string& error) {
     for (qint64 done = 0; done < png.size();) {
         const qint64 n = file.write(png.constData() + done, png.size() - done);
         if (n <= 0) {
-            error = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : std::strerror(EIO);
+            error =
+                file.error() != QFileDevice::NoError ? file.errorString().toStdString() : std::strerror(EIO);
             file.cancelWriting();
             return false;
         }

@@ -22,7 +22,9 @@ public:
     int TextWidth(const std::string& text) override { return canvas_.TextWidth(text); }
     void MoveTo(int x, int y) override { canvas_.MoveTo(x, y); }
     void LineTo(int x, int y) override { canvas_.LineTo(x, y); }
-    void Ellipse(int left, int top, int right, int bottom) override { canvas_.Ellipse(left, top, right, bottom); }
+    void Ellipse(int left, int top, int right, int bottom) override {
+        canvas_.Ellipse(left, top, right, bottom);
+    }
     Pen SelectPen(const Pen& pen) override { return canvas_.SelectPen(pen); }
     Brush SelectBrush(const Brush& brush) override { return canvas_.SelectBrush(brush); }
     void SetTextColour(Rgb colour) override { canvas_.SetTextColour(colour); }

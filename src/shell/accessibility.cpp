@@ -140,14 +140,16 @@ QString ButtonAccessibleDescription(const KeyDescription& key) {
     // The printable keys of the accelerator table, looked up once for all buttons.
     static const auto commands = [] {
         std::array<std::optional<KeyCode>, 127> table{};
-        for (int c = 33; c < 127; ++c) table[static_cast<std::size_t>(c)] = AcceleratorCommand(static_cast<char>(c));
+        for (int c = 33; c < 127; ++c)
+            table[static_cast<std::size_t>(c)] = AcceleratorCommand(static_cast<char>(c));
         return table;
     }();
     QStringList keys;
     for (int c = 33; c < 127; ++c) {
         const auto& command = commands[static_cast<std::size_t>(c)];
         // Letters stand for a command in both cases: the small letter is named.
-        if (command && *command == key.code && !(c >= 'A' && c <= 'Z' && commands[static_cast<std::size_t>(c + 32)]))
+        if (command && *command == key.code &&
+            !(c >= 'A' && c <= 'Z' && commands[static_cast<std::size_t>(c + 32)]))
             keys << QString(QChar(c));
     }
     // Enter computes as "=" does and flashes that button.

@@ -12,7 +12,8 @@ constexpr qreal Grid = 64.0;
 
 // Segments of a seven-segment digit in a 4 x 7 cell: a, b, c, d, e, f, g.
 constexpr QRectF SegmentRects[7] = {
-    {0.5, 0, 3, 1}, {3, 0.5, 1, 3}, {3, 3.5, 1, 3}, {0.5, 6, 3, 1}, {0, 3.5, 1, 3}, {0, 0.5, 1, 3}, {0.5, 3, 3, 1},
+    {0.5, 0, 3, 1}, {3, 0.5, 1, 3}, {3, 3.5, 1, 3}, {0.5, 6, 3, 1},
+    {0, 3.5, 1, 3}, {0, 0.5, 1, 3}, {0.5, 3, 3, 1},
 };
 // Which segments light for the digits shown: 1, 2 and 3.
 constexpr bool DigitSegments[3][7] = {

@@ -18,9 +18,9 @@
 #include <span>
 
 #include "commands/keypad.hpp"
-#include "engine/text.hpp"
 #include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
+#include "engine/text.hpp"
 #include "history/kept_history.hpp"
 #include "platform/identity.hpp"
 #include "platform/translatable.hpp"
@@ -208,7 +208,8 @@ void CalculatorWindow::ShowHistory() {
         QPoint place(frame.right() + 8, frame.top());
         if (const QScreen* s = screen()) {
             const QRect room = s->availableGeometry();
-            if (place.x() + history_->width() > room.right()) place.setX(qMax(room.left(), frame.left() - history_->width() - 8));
+            if (place.x() + history_->width() > room.right())
+                place.setX(qMax(room.left(), frame.left() - history_->width() - 8));
         }
         history_->move(place);
     }
@@ -287,7 +288,8 @@ void CalculatorWindow::BuildMenu() {
                 connect(action, &QAction::triggered, this, [this, id] { RunSystemCommand(id); });
                 // The zoom items show the zoom in use: by their ids, whatever language their texts are in.
                 if (id >= MenuCommand::Zoom100 && id <= MenuCommand::Zoom300)
-                    zoomActions_[ZoomSteps[static_cast<int>(id) - static_cast<int>(MenuCommand::Zoom100)]] = action;
+                    zoomActions_[ZoomSteps[static_cast<int>(id) - static_cast<int>(MenuCommand::Zoom100)]] =
+                        action;
                 for (const CommandKey& k : CommandKeys) {
                     if (k.id != id) continue;
                     action->setShortcut(QKeySequence(k.key));
@@ -318,8 +320,12 @@ void CalculatorWindow::BuildZoomKeys() {
         {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
           QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
          +1},
-        {{QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)}, -1},
-        {{QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)}, 0},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Minus),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
+         -1},
+        {{QKeySequence(Qt::CTRL | Qt::Key_0),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
+         0},
     };
     for (const ZoomKey& k : keys) {
         auto* action = new QAction(this);
@@ -408,7 +414,8 @@ void CalculatorWindow::SetFieldText(int id, const QString& text) {
     }
     // A button's control id is its code.
     if (id < 0 || id > 127) return;
-    if (const KeyDescription* key = FindButton(CodeOf(static_cast<char>(id)))) buttons_[static_cast<std::size_t>(key - Keypad().data())]->setText(text);
+    if (const KeyDescription* key = FindButton(CodeOf(static_cast<char>(id))))
+        buttons_[static_cast<std::size_t>(key - Keypad().data())]->setText(text);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -419,7 +426,8 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CalculatorWindow::HandleKeyPress(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int key = event.key();
     const bool menuKey = key == Qt::Key_Menu || (key == Qt::Key_F10 && !held) ||
                          (key == Qt::Key_Space && held == Qt::AltModifier);
@@ -441,8 +449,8 @@ bool CalculatorWindow::HandleKeyPress(const QKeyEvent& event) {
     std::optional<KeyCode> command;
     // The keypad's decimal key is the decimal point on every layout, also
     // where it types a comma, which would be the angle key.
-    const bool keypadDecimal = (event.modifiers() & Qt::KeypadModifier) &&
-                               (key == Qt::Key_Comma || key == Qt::Key_Period);
+    const bool keypadDecimal =
+        (event.modifiers() & Qt::KeypadModifier) && (key == Qt::Key_Comma || key == Qt::Key_Period);
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter: command = AcceleratorCommand(VirtualKey::Enter); break;
@@ -554,7 +562,8 @@ void CalculatorWindow::ReleaseFlash() {
 
 void CalculatorWindow::ClickAt(QPoint position) {
     zelto::Calculator& calc = zelto_->Calc();
-    if (ClickOnSurface(values_, calc.ComponentCount, position.x(), position.y()) == SurfaceClick::StartPaintProgram &&
+    if (ClickOnSurface(values_, calc.ComponentCount, position.x(), position.y()) ==
+            SurfaceClick::StartPaintProgram &&
         !services_.StartPaintProgram())
         services_.Beep();
     calc.MarkActiveField();

@@ -142,9 +142,9 @@ private:
     SpokenText* operatorSpoken_ = nullptr;
     SpokenText* activeSpoken_ = nullptr;
     SpokenText* resultSpoken_ = nullptr;
-    int zoom_ = 100;  // percent
+    int zoom_ = 100;                       // percent
     std::map<int, QAction*> zoomActions_;  // the pop-up's zoom items by percent
-    bool drawnOnSurface_ = false;  // the marker or the label has been drawn since the background
+    bool drawnOnSurface_ = false;          // the marker or the label has been drawn since the background
 };
 
 }  // namespace zelto

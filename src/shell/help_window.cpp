@@ -134,9 +134,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { browser_->zoomOut(2); });
 }
 
-void HelpWindow::SetSettingsFileRead(const QString& path) {
-    SettingsFileRead() = path;
-}
+void HelpWindow::SetSettingsFileRead(const QString& path) { SettingsFileRead() = path; }
 
 QString HelpWindow::StyleSheet(const QPalette& palette) {
     // Headings and links in the palette's link colour, code and table heads on

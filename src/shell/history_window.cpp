@@ -40,20 +40,22 @@ void HistoryKeeping::Start(std::optional<std::string> path, bool keep) {
     switch (load.status) {
         case KeptHistoryLoad::Read: zelto_.RestoreHistory(load.entries); break;
         case KeptHistoryLoad::SetAside:
-            services_.MessageBox(BoxOwner::MainWindow,
-                                 Bytes(tr("The kept history\n%1\nis damaged or not a history of Zelto. It has been "
-                                          "set aside as\n%2\nand a new history begins.")
-                                           .arg(Text(*path_), Text(load.setAsideAs))),
-                                 Bytes(tr("zelto: file input error")));
+            services_.MessageBox(
+                BoxOwner::MainWindow,
+                Bytes(tr("The kept history\n%1\nis damaged or not a history of Zelto. It has been "
+                         "set aside as\n%2\nand a new history begins.")
+                          .arg(Text(*path_), Text(load.setAsideAs))),
+                Bytes(tr("zelto: file input error")));
             break;
         case KeptHistoryLoad::Failed:
             // What cannot be read is not overwritten either.
             blocked_ = true;
-            services_.MessageBox(BoxOwner::MainWindow,
-                                 Bytes(tr("The kept history cannot be read:\n%1\nIt is left as it is; this run "
-                                          "keeps no history.")
-                                           .arg(Text(load.error))),
-                                 Bytes(tr("zelto: file input error")));
+            services_.MessageBox(
+                BoxOwner::MainWindow,
+                Bytes(tr("The kept history cannot be read:\n%1\nIt is left as it is; this run "
+                         "keeps no history.")
+                          .arg(Text(load.error))),
+                Bytes(tr("zelto: file input error")));
             break;
     }
 }
@@ -70,7 +72,8 @@ void HistoryKeeping::SetKeeping(bool keep) {
     saveTimer_.stop();
     std::string error;
     if (!RemoveKeptHistory(*path_, error))
-        services_.MessageBox(BoxOwner::FocusWindow, Bytes(tr("The kept history could not be removed:\n%1").arg(Text(error))),
+        services_.MessageBox(BoxOwner::FocusWindow,
+                             Bytes(tr("The kept history could not be removed:\n%1").arg(Text(error))),
                              Bytes(tr("zelto: file output error")));
 }
 

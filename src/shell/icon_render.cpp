@@ -16,8 +16,9 @@ namespace {
 bool WriteSource(const char* path, const std::vector<int>& sizes) {
     std::FILE* out = std::fopen(path, "w");
     if (!out) return false;
-    std::fprintf(out, "// Written by zelto_icon_render from RenderAppIcon: do not edit.\n"
-                      "#include \"shell/app_icon.hpp\"\n\nnamespace zelto {\n\nnamespace {\n\n");
+    std::fprintf(out,
+                 "// Written by zelto_icon_render from RenderAppIcon: do not edit.\n"
+                 "#include \"shell/app_icon.hpp\"\n\nnamespace zelto {\n\nnamespace {\n\n");
     for (int size : sizes) {
         const QImage image = zelto::RenderAppIcon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         std::fprintf(out, "const std::uint32_t kIcon%d[] = {", size);
@@ -29,8 +30,10 @@ bool WriteSource(const char* path, const std::vector<int>& sizes) {
     }
     std::fprintf(out, "const IconBitmap Bitmaps[] = {");
     for (int size : sizes) std::fprintf(out, "{%d, kIcon%d}, ", size, size);
-    std::fprintf(out, "};\n\n}  // namespace\n\nstd::span<const IconBitmap> AppIconBitmaps() { return Bitmaps; }\n\n"
-                      "}  // namespace zelto\n");
+    std::fprintf(
+        out,
+        "};\n\n}  // namespace\n\nstd::span<const IconBitmap> AppIconBitmaps() { return Bitmaps; }\n\n"
+        "}  // namespace zelto\n");
     const bool ok = !std::ferror(out);
     return std::fclose(out) == 0 && ok;
 }
@@ -41,7 +44,8 @@ int main(int argc, char** argv) {
     const bool source = argc > 1 && !std::strcmp(argv[1], "--source");
     const int first = source ? 3 : 2;
     if (argc <= first) {
-        std::fprintf(stderr, "usage: %s DIR SIZE...\n       %s --source FILE.cpp SIZE...\n", argv[0], argv[0]);
+        std::fprintf(stderr, "usage: %s DIR SIZE...\n       %s --source FILE.cpp SIZE...\n", argv[0],
+                     argv[0]);
         return 2;
     }
     // The icon needs no display; the offscreen platform keeps the tool headless.

@@ -19,15 +19,15 @@
 namespace zelto {
 
 namespace {
-QString FromBytes(const std::string& s) { return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size())); }
+QString FromBytes(const std::string& s) {
+    return QString::fromLocal8Bit(s.data(), static_cast<qsizetype>(s.size()));
+}
 std::string ToBytes(const QString& s) { return s.toLocal8Bit().toStdString(); }
 }  // namespace
 
 // The settings file's boxes come before the window: the translation is
 // there from the first box on.
-QtServices::QtServices() {
-    InstallTranslations();
-}
+QtServices::QtServices() { InstallTranslations(); }
 
 QtServices::~QtServices() { delete help_.data(); }
 
@@ -60,7 +60,9 @@ void QtServices::SetCaption(const std::string& caption) {
     if (window_) window_->Widget()->setWindowTitle(WindowText(caption));
 }
 
-void QtServices::SetClipboardText(const std::string& text) { QApplication::clipboard()->setText(FromBytes(text)); }
+void QtServices::SetClipboardText(const std::string& text) {
+    QApplication::clipboard()->setText(FromBytes(text));
+}
 
 std::optional<std::string> QtServices::ClipboardText() {
     const QMimeData* data = QApplication::clipboard()->mimeData();

@@ -1,18 +1,20 @@
 #include "shell/remembered.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zelto::remembered {
 
 namespace {
 
-QString FolderPath() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/zelto"; }
+QString FolderPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/zelto";
+}
 
 // The folder and an empty file, both private, before QSettings writes: its
 // save file keeps the permissions of a file that already exists.

@@ -51,9 +51,7 @@ constexpr Pattern Patterns[] = {
     {ZELTO_TEXT("zelto", "list file '%1' is being read")},
 };
 
-QString Translate(const char* source) {
-    return QCoreApplication::translate(Context, source);
-}
+QString Translate(const char* source) { return QCoreApplication::translate(Context, source); }
 
 // Each pattern as an expression that matches its English text and captures
 // the parts, made once: the window asks for many texts at every start.
@@ -71,7 +69,8 @@ const std::vector<CompiledPattern>& CompiledPatterns() {
             QStringList literal{QString()};
             const QString source = QString::fromLatin1(pattern.source);
             for (qsizetype i = 0; i < source.size(); ++i) {
-                if (source[i] == '%' && i + 1 < source.size() && (source[i + 1] == '1' || source[i + 1] == '2')) {
+                if (source[i] == '%' && i + 1 < source.size() &&
+                    (source[i + 1] == '1' || source[i + 1] == '2')) {
                     literal << QString();
                     ++i;
                 } else {

@@ -40,7 +40,9 @@ public:
     int TextWidth(const std::string& text) override { return inner_.TextWidth(Worded(text)); }
     void MoveTo(int x, int y) override { inner_.MoveTo(x, y); }
     void LineTo(int x, int y) override { inner_.LineTo(x, y); }
-    void Ellipse(int left, int top, int right, int bottom) override { inner_.Ellipse(left, top, right, bottom); }
+    void Ellipse(int left, int top, int right, int bottom) override {
+        inner_.Ellipse(left, top, right, bottom);
+    }
     Pen SelectPen(const Pen& pen) override { return inner_.SelectPen(pen); }
     Brush SelectBrush(const Brush& brush) override { return inner_.SelectBrush(brush); }
     void SetTextColour(Rgb colour) override { inner_.SetTextColour(colour); }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "surface/window_drawing.hpp"
 #include "platform/canvas.hpp"
+#include "surface/window_drawing.hpp"
 
 namespace zelto {
 
@@ -89,7 +89,8 @@ std::vector<int> DiscsToDraw(int width, int height, double bound, double step) {
 void PaintDiscs(Canvas& canvas, int width, int height, double bound, double step, Rgb colour) {
     const int offset = width / 4;
     const Brush previous = canvas.SelectBrush(Brush{false, colour});
-    for (int corner : DiscsToDraw(width, height, bound, step)) canvas.Ellipse(-offset, -offset, corner, corner);
+    for (int corner : DiscsToDraw(width, height, bound, step))
+        canvas.Ellipse(-offset, -offset, corner, corner);
     canvas.SelectBrush(previous);
 }
 

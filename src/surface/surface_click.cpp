@@ -16,7 +16,8 @@ SurfaceClick ClickOnSurface(ProgramValues& values, int componentCount, int x, in
         values.ActiveField = field;
         return SurfaceClick::FieldSelected;
     }
-    if (values.PaintbrushHint == 1 && x > values.HintX && y > values.HintY) return SurfaceClick::StartPaintProgram;
+    if (values.PaintbrushHint == 1 && x > values.HintX && y > values.HintY)
+        return SurfaceClick::StartPaintProgram;
     return SurfaceClick::Nothing;
 }
 

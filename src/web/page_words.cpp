@@ -36,10 +36,12 @@ std::string PageWords(const std::string& text) {
         if (text == r.original) return std::string(r.page);
     std::string out = text;
     for (const auto& r : Endings)
-        if (out.size() >= r.original.size() && std::string_view(out).substr(out.size() - r.original.size()) == r.original)
+        if (out.size() >= r.original.size() &&
+            std::string_view(out).substr(out.size() - r.original.size()) == r.original)
             out.replace(out.size() - r.original.size(), r.original.size(), r.page);
     for (const auto& r : Inside)
-        if (const auto at = out.find(r.original); at != std::string::npos) out.replace(at, r.original.size(), r.page);
+        if (const auto at = out.find(r.original); at != std::string::npos)
+            out.replace(at, r.original.size(), r.page);
     return out;
 }
 

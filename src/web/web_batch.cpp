@@ -4,16 +4,16 @@
 // output; in the page both are files of the in-memory file system.
 #include <emscripten.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "commands/batch_run.hpp"
-#include "commands/command_line.hpp"
 #include "commands/batch_script.hpp"
+#include "commands/command_line.hpp"
 #include "platform/picture_canvas.hpp"
 #include "web/web_canvas.hpp"
 
@@ -66,7 +66,8 @@ int runs = 0;
 bool WriteFile(const std::string& name, const char* data, int length) {
     std::FILE* f = std::fopen(name.c_str(), "wb");
     if (!f) return false;
-    const bool written = std::fwrite(data, 1, static_cast<std::size_t>(length), f) == static_cast<std::size_t>(length);
+    const bool written =
+        std::fwrite(data, 1, static_cast<std::size_t>(length), f) == static_cast<std::size_t>(length);
     return std::fclose(f) == 0 && written;
 }
 
@@ -130,8 +131,9 @@ EMSCRIPTEN_KEEPALIVE int zelto_batch_file(const char* name, const char* data, in
 // Runs the script with the arguments (a NUL-separated list of argc strings);
 // gives the exit status of "zelto --batch ARGS": 0 after a script that ran, 2
 // for one that names what does not exist or for a wrong argument.
-EMSCRIPTEN_KEEPALIVE int zelto_batch_run(const char* script, int scriptLength, const char* arguments, int argc,
-                                         const char* clipboard, int clipboardLength, int hasClipboard) {
+EMSCRIPTEN_KEEPALIVE int zelto_batch_run(const char* script, int scriptLength, const char* arguments,
+                                         int argc, const char* clipboard, int clipboardLength,
+                                         int hasClipboard) {
     using namespace zelto;
     output.clear();
     errors.clear();
@@ -141,7 +143,8 @@ EMSCRIPTEN_KEEPALIVE int zelto_batch_run(const char* script, int scriptLength, c
     argv.push_back(nullptr);
     CommandLine line = ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
     if (line.mode != CommandLine::Batch) {
-        errors = "zelto: " + EscapeControls(line.mode == CommandLine::UsageError ? line.error : "not a batch run");
+        errors =
+            "zelto: " + EscapeControls(line.mode == CommandLine::UsageError ? line.error : "not a batch run");
         directory.reset();
         return 2;
     }

@@ -14,7 +14,8 @@ namespace {
 int Packed(Rgb c) { return c.r << 16 | c.g << 8 | c.b; }
 
 // The page's script (web/zelto.js) keeps the canvases; these reach it.
-EM_JS(int, zw_canvas_create, (int width, int height), { return Module.zeltoPage.createCanvas(width, height); });
+EM_JS(int, zw_canvas_create, (int width, int height),
+      { return Module.zeltoPage.createCanvas(width, height); });
 EM_JS(void, zw_canvas_release, (int handle), { Module.zeltoPage.releaseCanvas(handle); });
 EM_JS(double, zw_canvas_ratio, (int handle), { return Module.zeltoPage.canvasRatio(handle); });
 EM_JS(void, zw_fill_rect, (int handle, int x, int y, int w, int h, int rgb),
@@ -87,8 +88,8 @@ void WebCanvas::Ellipse(int left, int top, int right, int bottom) {
         const double ratio = zw_canvas_ratio(handle_);
         auto device = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
         spans_.clear();
-        FilledEllipseSpans(device(left), device(top), device(right) - device(left), device(bottom) - device(top),
-                           device(width_), device(height_), spans_);
+        FilledEllipseSpans(device(left), device(top), device(right) - device(left),
+                           device(bottom) - device(top), device(width_), device(height_), spans_);
         if (!spans_.empty())
             zw_fill_spans(handle_, &spans_.front().x, static_cast<int>(spans_.size()), Packed(brush_.colour));
     }

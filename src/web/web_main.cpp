@@ -2,11 +2,11 @@
 // driven by the page's script through the functions below.
 #include <emscripten.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
@@ -114,8 +114,9 @@ void AppendJsonString(std::string& out, std::string_view text) {
 template <typename Control>
 void AppendControl(std::string& out, const Control& key, int id) {
     char numbers[96];
-    std::snprintf(numbers, sizeof numbers, "{\"id\":%d,\"x\":%d,\"y\":%d,\"width\":%d,\"height\":%d,\"caption\":",
-                  id, key.x * PixelsPerDialogUnit, key.y * PixelsPerDialogUnit, key.width * PixelsPerDialogUnit,
+    std::snprintf(numbers, sizeof numbers,
+                  "{\"id\":%d,\"x\":%d,\"y\":%d,\"width\":%d,\"height\":%d,\"caption\":", id,
+                  key.x * PixelsPerDialogUnit, key.y * PixelsPerDialogUnit, key.width * PixelsPerDialogUnit,
                   key.height * PixelsPerDialogUnit);
     out += numbers;
     AppendJsonString(out, key.caption);
@@ -181,7 +182,9 @@ EMSCRIPTEN_KEEPALIVE void zelto_paint() {
 // it. kind: 0 a typed character, 1 Enter, 2 Backspace, 3 F1.
 EMSCRIPTEN_KEEPALIVE int zelto_accelerator(int kind, int character) {
     using zelto::VirtualKey;
-    const auto number = [](zelto::KeyCode code) { return static_cast<int>(static_cast<unsigned char>(zelto::CharOf(code))); };
+    const auto number = [](zelto::KeyCode code) {
+        return static_cast<int>(static_cast<unsigned char>(zelto::CharOf(code)));
+    };
     switch (kind) {
         case 1: return number(zelto::AcceleratorCommand(VirtualKey::Enter));
         case 2: return number(zelto::AcceleratorCommand(VirtualKey::Backspace));
@@ -198,7 +201,8 @@ EMSCRIPTEN_KEEPALIVE int zelto_accelerator(int kind, int character) {
 EMSCRIPTEN_KEEPALIVE int zelto_flash_index(int code) {
     if (code < 0 || code > 255) return -1;
     const zelto::KeyCode pressed = zelto::CodeOf(static_cast<char>(code));
-    const zelto::KeyCode shown = pressed == zelto::KeyCode::Enter ? zelto::KeyCode::Equals : zelto::UpperCode(pressed);
+    const zelto::KeyCode shown =
+        pressed == zelto::KeyCode::Enter ? zelto::KeyCode::Equals : zelto::UpperCode(pressed);
     const zelto::KeyDescription* key = zelto::FindButton(shown);
     return key ? static_cast<int>(key - zelto::Keypad().data()) : -1;
 }
@@ -227,7 +231,8 @@ EMSCRIPTEN_KEEPALIVE void zelto_system_command(int id) {
 EMSCRIPTEN_KEEPALIVE void zelto_click_surface(int x, int y) {
     if (!page) return;
     auto& calc = page->App().Calc();
-    if (zelto::ClickOnSurface(page->Values(), calc.ComponentCount, x, y) == zelto::SurfaceClick::StartPaintProgram &&
+    if (zelto::ClickOnSurface(page->Values(), calc.ComponentCount, x, y) ==
+            zelto::SurfaceClick::StartPaintProgram &&
         !page->Services().StartPaintProgram())
         page->Services().Beep();
     calc.MarkActiveField();
@@ -265,7 +270,8 @@ EMSCRIPTEN_KEEPALIVE int zelto_put_file(const char* name, const char* data, int 
     if (length < 0) return ::unlink(file.c_str()) == 0 ? 1 : 0;
     std::FILE* f = std::fopen(file.c_str(), "wb");
     if (!f) return 0;
-    const bool written = std::fwrite(data, 1, static_cast<std::size_t>(length), f) == static_cast<std::size_t>(length);
+    const bool written =
+        std::fwrite(data, 1, static_cast<std::size_t>(length), f) == static_cast<std::size_t>(length);
     return std::fclose(f) == 0 && written ? 1 : 0;
 }
 

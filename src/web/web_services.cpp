@@ -48,7 +48,9 @@ void WebServices::MessageBox(BoxOwner, const std::string& text, const std::strin
     zw_message_box(caption.data(), Length(caption), shown.data(), Length(shown));
 }
 
-void WebServices::SetControlText(int id, const std::string& text) { zw_set_control_text(id, text.data(), Length(text)); }
+void WebServices::SetControlText(int id, const std::string& text) {
+    zw_set_control_text(id, text.data(), Length(text));
+}
 
 void WebServices::SetCaption(const std::string& caption) { zw_set_caption(caption.data(), Length(caption)); }
 
@@ -57,7 +59,9 @@ void WebServices::SetClipboardText(const std::string& text) {
     zw_set_clipboard_text(text.data(), Length(text));
 }
 
-std::unique_ptr<Canvas> WebServices::CreatePicture(int width, int height) { return WebCanvas::CreatePicture(width, height); }
+std::unique_ptr<Canvas> WebServices::CreatePicture(int width, int height) {
+    return WebCanvas::CreatePicture(width, height);
+}
 
 void WebServices::SetClipboardPicture(std::unique_ptr<Canvas> picture) {
     auto* canvas = dynamic_cast<WebCanvas*>(picture.get());

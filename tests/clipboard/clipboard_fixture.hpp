@@ -8,8 +8,8 @@
 #include "engine/calculator.hpp"
 #include "engine/host.hpp"
 #include "engine/program_values.hpp"
-#include "support/fake_services.hpp"
 #include "support/fake_host.hpp"
+#include "support/fake_services.hpp"
 
 namespace zelto_clipboard_tests {
 

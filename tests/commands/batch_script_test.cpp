@@ -33,10 +33,11 @@ struct ScriptCase {
 TEST(BatchScript, KeysClicksAndCommands) {
     const ScriptCase cases[] = {
         {"1;2+", "k49 k59 k50 k43"},
-        {" 1 \t2\r\n3 ", "k49 k50 k51"},                   // separators are no keys
+        {" 1 \t2\r\n3 ", "k49 k50 k51"},                            // separators are no keys
         {"xXsSnNa<_?", "k83 k83 k80 k80 k78 k78 k65 k66 k95 k72"},  // letters are functions
         {"{Enter}{Backspace}{F1}", "k13 k8 k72"},
-        {"[M1][M2][+ r *][e.v.][Euro][$][N][copy][paste][|x|][<-]", "b21 b22 b20 b74 b77 b78 b78 b79 b84 b83 b8"},
+        {"[M1][M2][+ r *][e.v.][Euro][$][N][copy][paste][|x|][<-]",
+         "b21 b22 b20 b74 b77 b78 b78 b79 b84 b83 b8"},
         {"{502}{501}{601}", "c502 c501 c601"},
         {"{522=my list.dat}{522}{522=}", "c522=my list.dat c522 c522="},
         {"q#!~\x01\xff", ""},  // outside the accelerator table: ignored, as in the window
@@ -50,8 +51,9 @@ TEST(BatchScript, KeysClicksAndCommands) {
 
 TEST(BatchScript, UnknownNamesRefuseTheWholeScript) {
     const char* scripts[] = {
-        "1+[nope]",     "1{999}",  "{enter}", "{}", "[]", "{501=x}", "{ 502 }",
-        "1{Enter",      "[M1",     "{5020000000000000000000}", "{-501}",
+        "1+[nope]", "1{999}",  "{enter}", "{}",  "[]",
+        "{501=x}",  "{ 502 }", "1{Enter", "[M1", "{5020000000000000000000}",
+        "{-501}",
     };
     for (const char* s : scripts) {
         EXPECT_NE(CheckBatchScript(s), "") << s;

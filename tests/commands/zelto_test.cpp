@@ -127,7 +127,9 @@ TEST_F(ZeltoTest, CancelledListFileWorkLeavesEverythingAsItWas) {
     calc.ListRate = 12;
     calc.ListAddition = 13;
     services.clipboardText = "kept";
-    auto Fields = [&] { return std::vector<std::string>(std::begin(calc.FieldText), std::end(calc.FieldText)); };
+    auto Fields = [&] {
+        return std::vector<std::string>(std::begin(calc.FieldText), std::end(calc.FieldText));
+    };
     const auto fields = Fields();
     const auto state = calc.EntryState;
     const auto controls = services.controls;
@@ -223,9 +225,18 @@ TEST_F(ZeltoTest, AnErrorStaysVisibleInTheFieldItWasRaisedInAndOnlyThen) {
 
     const ErrorRow rows[] = {
         {"end value too large, years field active", {"100;5;32767", "J"}, "100;0;Error", EntryError},
-        {"compound interest too large, years field active", {"1000000;100;50", "Z"}, "1000000;0;Error", EntryError},
-        {"compound interest too large, rate field active", {"1000000;100;50;;", "Z"}, "1000000;Error;0", EntryError},
-        {"compound interest too large, capital field active", {"1000000;100;50;", "Z"}, "Error;0;0", EntryError},
+        {"compound interest too large, years field active",
+         {"1000000;100;50", "Z"},
+         "1000000;0;Error",
+         EntryError},
+        {"compound interest too large, rate field active",
+         {"1000000;100;50;;", "Z"},
+         "1000000;Error;0",
+         EntryError},
+        {"compound interest too large, capital field active",
+         {"1000000;100;50;", "Z"},
+         "Error;0;0",
+         EntryError},
         {"compound interest that fits", {"1000;5;10", "Z"}, "1628.8946268;0;0", EntryTyping},
         {"list file too large, years field active", {"1000000;;", "L"}, "1000000;0;Error", EntryError},
         {"list file too large, capital field active", {"1000000", "L"}, "Error;0;0", EntryError},
@@ -253,7 +264,8 @@ TEST_F(ZeltoTest, AnErrorStaysVisibleInTheFieldItWasRaisedInAndOnlyThen) {
         values.DollarRate = 0.9;
         values.ListFileName = list;
         zelto.HandleKey(KeyCode::Clear);
-        while (zelto.Calc().ParenDepth > 0) zelto.HandleKey(KeyCode::CloseParen), zelto.HandleKey(KeyCode::Clear);
+        while (zelto.Calc().ParenDepth > 0)
+            zelto.HandleKey(KeyCode::CloseParen), zelto.HandleKey(KeyCode::Clear);
         values.ActiveField = 0;
         for (const std::string& step : row.steps) {
             if (step == "#euro-tiny") {

@@ -112,10 +112,8 @@ TEST(DecimalTest, StopsAtTheEndOfTheRangeEvenInsideANumber) {
         int length;
         double value;
     } cuts[] = {
-        {"digits cut", "12345", 3, 3, 123},
-        {"cut after the point", "1.25", 2, 2, 1},
-        {"cut after e", "1e5", 2, 1, 1},
-        {"cut after the exponent sign", "1e-5", 3, 1, 1},
+        {"digits cut", "12345", 3, 3, 123},       {"cut after the point", "1.25", 2, 2, 1},
+        {"cut after e", "1e5", 2, 1, 1},          {"cut after the exponent sign", "1e-5", 3, 1, 1},
         {"cut before the number", "5", 0, -1, 0},
     };
     for (const Cut& c : cuts) {

@@ -115,11 +115,10 @@ TEST_F(FieldTextTest, ZeroDenominatorShowsTheBoxAndReadsAsMinusOne) {
         int negative;
         double value;
     } cases[] = {
-        {"3/", 0, -1},
-        {"3/0", 1, 1},      // the field's sign flag still applies
-        {"-3/0", 0, -1},    // the text's own sign does not
-        {"3_4_5/", 0, -1},  // the fraction key pressed twice on a whole part
-        {"2/0x10", 0, -1},  // hexadecimal is no number: the denominator is the 0 before the x
+        {"3/", 0, -1},     {"3/0", 1, 1},  // the field's sign flag still applies
+        {"-3/0", 0, -1},                   // the text's own sign does not
+        {"3_4_5/", 0, -1},                 // the fraction key pressed twice on a whole part
+        {"2/0x10", 0, -1},                 // hexadecimal is no number: the denominator is the 0 before the x
     };
     for (const Case& c : cases) {
         svc.boxes.clear();

@@ -111,7 +111,7 @@ TEST_F(KeyInterpreterTest, OperatorLabel) {
         int depth;
         const char* label;
     } cases[] = {
-        {KeyCode::Plus, 0, "+"},          {KeyCode::Plus, 1, "+("},  {KeyCode::ScalarProduct, 1, ".("},
+        {KeyCode::Plus, 0, "+"},          {KeyCode::Plus, 1, "+("}, {KeyCode::ScalarProduct, 1, ".("},
         {KeyCode::VectorProduct, 0, "x"}, {KeyCode::Angle, 0, ","}, {KeyCode::MoveToOperand, 1, "+r*"},
     };
     for (const Case& c : cases) {
@@ -186,7 +186,7 @@ TEST(MemoryRecall, PutsFieldsAndOperandBack) {
         const char* name;
         const char* keys;  // then RecallMemory(slot)
         int slot;
-        const char* texts;    // the three fields afterwards
+        const char* texts;  // the three fields afterwards
         double operand[3];
         EntryStateValue state;
     } const cases[] = {
@@ -201,9 +201,10 @@ TEST(MemoryRecall, PutsFieldsAndOperandBack) {
         f.Press(c.keys);
         f.calc.RecallMemory(c.slot);
         EXPECT_EQ(f.calc.EntryState, c.state) << c.name;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(f.calc.Operand[0][i], c.operand[i]) << c.name << " operand " << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(f.calc.Operand[0][i], c.operand[i]) << c.name << " operand " << i;
         EXPECT_EQ(f.Texts(), c.texts) << c.name;
-        EXPECT_EQ(f.Shown(), c.texts) << c.name;  // shown as well
+        EXPECT_EQ(f.Shown(), c.texts) << c.name;      // shown as well
         EXPECT_EQ(f.calc.OperandShown, 1) << c.name;  // the operand column is painted
         // A digit after the recall starts a new number.
         f.Press("7");
@@ -216,9 +217,9 @@ TEST_F(KeyInterpreterTest, CodesHandledElsewhere) {
         char code;
         const char* call;
     } cases[] = {
-        {'O', "CopyAsText vector"}, {'o', "CopyAsText vector"}, {'T', "PasteFromClipboard"},
-        {'M', "ConvertEuro"}, {'N', "ConvertDollar"}, {'n', "ConvertDollar"},
-        {'L', "EvaluateListFile"}, {'Z', "CompoundInterest"}, {'z', "CompoundInterest"},
+        {'O', "CopyAsText vector"},  {'o', "CopyAsText vector"}, {'T', "PasteFromClipboard"},
+        {'M', "ConvertEuro"},        {'N', "ConvertDollar"},     {'n', "ConvertDollar"},
+        {'L', "EvaluateListFile"},   {'Z', "CompoundInterest"},  {'z', "CompoundInterest"},
         {'J', "EndValueOfPayments"},
     };
     for (const Case& c : cases) {

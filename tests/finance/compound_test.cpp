@@ -79,14 +79,18 @@ TEST(CompoundYearByYearTest, EdgesGiveTheLoopsBits) {
 
 TEST(CompoundYearByYearTest, RandomRecordsGiveTheLoopsBits) {
     std::mt19937_64 random(2026);
-    auto pick = [&](std::initializer_list<double> values) { return values.begin()[random() % values.size()]; };
+    auto pick = [&](std::initializer_list<double> values) {
+        return values.begin()[random() % values.size()];
+    };
     for (int i = 0; i < 5000; ++i) {
         // Mostly a factor of 1, where the shortcut of exact sums works.
         const double rate = random() % 3 ? 0 : pick({0.5, -0.5, 5, -99.9, 1e-12});
-        double capital = std::ldexp(static_cast<double>(static_cast<std::int64_t>(random() >> 10) - (1LL << 53)),
-                                    static_cast<int>(random() % 80) - 60);
-        double addition = std::ldexp(static_cast<double>(static_cast<std::int64_t>(random() >> 40) - (1LL << 23)),
-                                     static_cast<int>(random() % 80) - 40);
+        double capital =
+            std::ldexp(static_cast<double>(static_cast<std::int64_t>(random() >> 10) - (1LL << 53)),
+                       static_cast<int>(random() % 80) - 60);
+        double addition =
+            std::ldexp(static_cast<double>(static_cast<std::int64_t>(random() >> 40) - (1LL << 23)),
+                       static_cast<int>(random() % 80) - 40);
         if (random() % 4 == 0) addition = pick({0.1, -0.01, 1, 100, 0.0, -0.0, 1e-5});
         if (random() % 4 == 0) capital = pick({0.0, -0.0, 1000, 1e15, 9007199254740991.0});
         const long long years = random() % 4 ? static_cast<long long>(random() % 32768) : pick({1, 2, 3});

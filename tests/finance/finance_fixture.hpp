@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/calculator.hpp"
-#include "support/fake_services.hpp"
 #include "support/fake_host.hpp"
+#include "support/fake_services.hpp"
 
 namespace zelto::testing {
 

@@ -33,16 +33,19 @@ TEST_F(InputFileTest, RefusesWhatItCannotOrMustNotRead) {
         {"missing", (dir / "absent").string(), 100, InputFile::Status::Missing, "No such file or directory"},
         {"in a missing folder", (dir / "absent" / "f").string(), 100, InputFile::Status::Missing,
          "No such file or directory"},
-        {"through a file", (WriteFile("plain", "") + "/f"), 100, InputFile::Status::Missing, "Not a directory"},
+        {"through a file", (WriteFile("plain", "") + "/f"), 100, InputFile::Status::Missing,
+         "Not a directory"},
         {"larger than the bound", WriteFile("big", std::string(3 << 20, '1')), 2 << 20,
          InputFile::Status::TooLarge, "larger than 2 MiB"},
         {"one byte over", WriteFile("over", std::string(101, '1')), 100, InputFile::Status::TooLarge,
          "larger than 100 bytes"},
         // Shown as empty by its size, longer when read: it ends at the bound.
-        {"grows past the bound", "/proc/self/status", 16, InputFile::Status::TooLarge, "larger than 16 bytes"},
+        {"grows past the bound", "/proc/self/status", 16, InputFile::Status::TooLarge,
+         "larger than 16 bytes"},
     };
     for (const auto& file : UnreadableFiles()) {
-        const auto status = file.what == "no permission" ? InputFile::Status::Unreadable : InputFile::Status::NotRegular;
+        const auto status =
+            file.what == "no permission" ? InputFile::Status::Unreadable : InputFile::Status::NotRegular;
         cases.push_back({file.what, file.path, 100, status, file.cause});
     }
     for (const auto& c : cases) {

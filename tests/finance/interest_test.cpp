@@ -31,11 +31,11 @@ void ExpectResult(FinanceTest& t, const InterestCase& c) {
 
 TEST_F(InterestTest, CompoundInterestRaisesTheGrowthFactorToTheYears) {
     const InterestCase cases[] = {
-        {"ten years", 1000, 5, 10, "1628.8946268"},      // 1000 * 1.05^10
-        {"half a year", 1000, 5, 0.5, "1024.6950766"},   // 1000 * sqrt(1.05)
-        {"discounting", 1000, 5, -2, "907.0294785"},     // 1000 / 1.05^2
+        {"ten years", 1000, 5, 10, "1628.8946268"},     // 1000 * 1.05^10
+        {"half a year", 1000, 5, 0.5, "1024.6950766"},  // 1000 * sqrt(1.05)
+        {"discounting", 1000, 5, -2, "907.0294785"},    // 1000 / 1.05^2
         {"no interest", 1000, 0, 7, "1000"},
-        {"negative capital", -250, 4, 3, "-281.216"},    // -250 * 1.04^3
+        {"negative capital", -250, 4, 3, "-281.216"},  // -250 * 1.04^3
     };
     for (const auto& c : cases) {
         SetFields(c.capital, c.rate, c.years);
@@ -46,12 +46,10 @@ TEST_F(InterestTest, CompoundInterestRaisesTheGrowthFactorToTheYears) {
 
 TEST_F(InterestTest, EndValueSumsPaymentsAtTheStartOfEachYear) {
     const InterestCase cases[] = {
-        {"three years", 100, 5, 3, "331.0125"},  // 100 * (1.05^3 + 1.05^2 + 1.05)
+        {"three years", 100, 5, 3, "331.0125"},      // 100 * (1.05^3 + 1.05^2 + 1.05)
         {"years truncated", 100, 5, 2.9, "215.25"},  // 100 * (1.05^2 + 1.05)
-        {"less than a year", 100, 5, 0.9, "0"},
-        {"no years", 100, 5, 0, "0"},
-        {"negative years", 100, 5, -3, "0"},
-        {"far negative years", 100, 5, -1e15, "0"},
+        {"less than a year", 100, 5, 0.9, "0"},      {"no years", 100, 5, 0, "0"},
+        {"negative years", 100, 5, -3, "0"},         {"far negative years", 100, 5, -1e15, "0"},
         {"largest count", 100, 0, 32767, "3276700"},
     };
     for (const auto& c : cases) {

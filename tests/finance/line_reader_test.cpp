@@ -78,7 +78,9 @@ TEST(LineReaderTest, SplitsAtEveryLineEnd) {
         {"only the first marker of each", "a**b==\n", {L("a**b==", 4, 1)}},
         {"254 characters", std::string(254, 'x') + "\n", {L(std::string(254, 'x'))}},
         {"255 characters", std::string(255, 'x') + "\ny", {{std::string(254, 'x'), true, -1, -1}, L("y")}},
-        {"a long line ended by CR LF", std::string(999, '=') + "\r\ny", {{std::string(254, '='), true, -1, -1}, L("y")}},
+        {"a long line ended by CR LF",
+         std::string(999, '=') + "\r\ny",
+         {{std::string(254, '='), true, -1, -1}, L("y")}},
         {"a long line at the end", std::string(300, 'x'), {{std::string(254, 'x'), true, -1, -1}}},
         {"a long line of NULs", std::string(300, '\0') + "\n", {{"", true, -1, -1}}},
         {"a line end at a block's end", pad + "bc\nd", after({L("bc"), L("d")})},
@@ -88,7 +90,8 @@ TEST(LineReaderTest, SplitsAtEveryLineEnd) {
         {"a long line across blocks", pad + "xy=z*" + std::string(65536, 'q') + "\n",
          after({{"xy=z*" + std::string(249, 'q'), true, -1, -1}})},
         {"a short line across blocks", pad + "1 2 * 3 = 4\n", after({L("1 2 * 3 = 4", 8, 4)})},
-        {"a line of 1 MB across many blocks", std::string(1 << 20, 'z') + "\r\r",
+        {"a line of 1 MB across many blocks",
+         std::string(1 << 20, 'z') + "\r\r",
          {{std::string(254, 'z'), true, -1, -1}, L("")}},
     };
     for (const auto& tc : cases) {

@@ -309,14 +309,18 @@ TEST_F(ListFileTest, FileThatCannotBeReadIsReportedWithItsCauseAndChangesNothing
         std::string what, name, text;
     };
     std::vector<Case> cases;
-    for (const std::string& name : {(dir / "absent.dat").string(), (dir / "absent" / "x.dat").string(), std::string()})
+    for (const std::string& name :
+         {(dir / "absent.dat").string(), (dir / "absent" / "x.dat").string(), std::string()})
         cases.push_back({"missing", name, "list file '" + name + "' not found"});
     for (const auto& file : UnreadableFiles())
-        cases.push_back({file.what, file.path, "list file '" + file.path + "' cannot be read: " + file.cause});
+        cases.push_back(
+            {file.what, file.path, "list file '" + file.path + "' cannot be read: " + file.cause});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what + " " + c.name);
         for (auto mode : {ListFileMode::Evaluate, ListFileMode::Draw, ListFileMode::Count}) {
-            SCOPED_TRACE(mode == ListFileMode::Evaluate ? "Evaluate" : mode == ListFileMode::Draw ? "Draw" : "Count");
+            SCOPED_TRACE(mode == ListFileMode::Evaluate ? "Evaluate"
+                         : mode == ListFileMode::Draw   ? "Draw"
+                                                        : "Count");
             services.boxes.clear();
             services.controls.clear();
             SetFields(5, 0, 0);

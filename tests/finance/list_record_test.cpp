@@ -53,16 +53,68 @@ void ExpectLikeSscanf(const char* text) {
 
 TEST(ConvertRecordTest, CountsFieldsAsSscanfDoes) {
     const char* texts[] = {
-        "", "   ", "\r\n", "abc", "5", "5 ", "5 x", "5 10", "5 10 ", "5 10 x", "5 10 100", "5 10.5",
-        "5 -2 0", "+5 +3 -1e2", "5 - 3", "5 +-3", "1e3 7 .5", "5\t10\r\n", "\v5\f10\r1", "-.5 3 4e",
-        "-.5 3 4e2x", "5 10 100 ", ". 3 4", "5. 3. 4", "inf 3 nan", "0x10 3 0x1p3", "5 010 1",
-        "1e400 2 -1e400", "5 2147483647 1", "5 -2147483648 1", "5,5 3", "5 3,5", "5-3-1", "-0 0 -0",
-        "0.1 1 0.3", "9007199254740993 1 1", "9007199254740992.5 1 1", "1234567890123456789 1 1",
-        "0.0000000000000000000001 1 1", "0.00000000000000000000001 1 1", "5 3 4.5.6", "5.x 3", "5 3 0x",
+        "",
+        "   ",
+        "\r\n",
+        "abc",
+        "5",
+        "5 ",
+        "5 x",
+        "5 10",
+        "5 10 ",
+        "5 10 x",
+        "5 10 100",
+        "5 10.5",
+        "5 -2 0",
+        "+5 +3 -1e2",
+        "5 - 3",
+        "5 +-3",
+        "1e3 7 .5",
+        "5\t10\r\n",
+        "\v5\f10\r1",
+        "-.5 3 4e",
+        "-.5 3 4e2x",
+        "5 10 100 ",
+        ". 3 4",
+        "5. 3. 4",
+        "inf 3 nan",
+        "0x10 3 0x1p3",
+        "5 010 1",
+        "1e400 2 -1e400",
+        "5 2147483647 1",
+        "5 -2147483648 1",
+        "5,5 3",
+        "5 3,5",
+        "5-3-1",
+        "-0 0 -0",
+        "0.1 1 0.3",
+        "9007199254740993 1 1",
+        "9007199254740992.5 1 1",
+        "1234567890123456789 1 1",
+        "0.0000000000000000000001 1 1",
+        "0.00000000000000000000001 1 1",
+        "5 3 4.5.6",
+        "5.x 3",
+        "5 3 0x",
         // scanf takes an exponent mark without digits and drops it.
-        "5e 3 1", "5e+ 3 1", "5e- 3", "5.e 3", "5.e1 3", "5ex 3", "1e5x 3", "5 1ex", "5 3 4e+",
+        "5e 3 1",
+        "5e+ 3 1",
+        "5e- 3",
+        "5.e 3",
+        "5.e1 3",
+        "5ex 3",
+        "1e5x 3",
+        "5 1ex",
+        "5 3 4e+",
         // Near the forms of letters, but none of them.
-        "0x 3", "0xp1 3", "5 3 0xg", "5 3 in", "5 3 na", "5 0x3 1", "5 3 1e99999", "-e1 3",
+        "0x 3",
+        "0xp1 3",
+        "5 3 0xg",
+        "5 3 in",
+        "5 3 na",
+        "5 0x3 1",
+        "5 3 1e99999",
+        "-e1 3",
     };
     for (const char* text : texts) ExpectLikeSscanf(text);
 }
@@ -85,15 +137,15 @@ TEST(ConvertRecordTest, RandomRecordsAgreeWithSscanf) {
         return n;
     };
     for (int i = 0; i < 200000; ++i) {
-        std::string text = number() + (random() % 5 ? " " : piece()) + (random() % 3 ? "" : piece()) + digits(9) +
-                           (random() % 5 ? " " : piece()) + number() + piece();
+        std::string text = number() + (random() % 5 ? " " : piece()) + (random() % 3 ? "" : piece()) +
+                           digits(9) + (random() % 5 ? " " : piece()) + number() + piece();
         ExpectLikeSscanf(text.c_str());
     }
 }
 
 TEST(ConvertRecordTest, HexadecimalInfAndNanAreNoNumbers) {
-    const char* refused[] = {"inf 3 1",   "5 3 nan",     "0x10 3 1", "5 3 0x1p3", "-Infinity 2",
-                             "5 3 -0x.8", "0x. 3",        "INF 3",    "+nan(12) 1 1", "5 3 infx"};
+    const char* refused[] = {"inf 3 1",   "5 3 nan", "0x10 3 1", "5 3 0x1p3",    "-Infinity 2",
+                             "5 3 -0x.8", "0x. 3",   "INF 3",    "+nan(12) 1 1", "5 3 infx"};
     for (const char* text : refused) {
         SCOPED_TRACE(text);
         double rate = 0, addition = 0;
@@ -118,7 +170,7 @@ TEST(ConvertRecordTest, LeadingNumberReadsAsAtof) {
         const char* text;
         double value;
     };
-    const Case cases[] = {{" 1000 Euro", 1000}, {"abc", 0}, {"", 0}, {"\t-2.5e1x", -25}, {"0x10", 0},
+    const Case cases[] = {{" 1000 Euro", 1000}, {"abc", 0}, {"", 0},    {"\t-2.5e1x", -25},  {"0x10", 0},
                           {"inf", 0},           {"nan", 0}, {"1,5", 1}, {"1e999", HUGE_VAL}, {"+.5", 0.5}};
     for (const auto& c : cases) {
         const std::string text = c.text;

@@ -130,10 +130,18 @@ TEST(SwitchesTest, LettersAnywhereInTheCommandLine) {
         bool s, n;
     };
     const Case cases[] = {
-        {"-s", true, false},   {"/S", true, false},     {"S", true, false},
-        {"sn", true, true},    {"ns", true, true},      {"-s -n", true, true},
-        {"snow", true, true},  {"n", false, true},      {"N", false, true},
-        {"", false, false},    {"-x /y 42", false, false}, {"vlist.dat", true, false},
+        {"-s", true, false},
+        {"/S", true, false},
+        {"S", true, false},
+        {"sn", true, true},
+        {"ns", true, true},
+        {"-s -n", true, true},
+        {"snow", true, true},
+        {"n", false, true},
+        {"N", false, true},
+        {"", false, false},
+        {"-x /y 42", false, false},
+        {"vlist.dat", true, false},
         {std::string(300, 'x') + "S", true, false},
     };
     for (const auto& c : cases) {
@@ -155,7 +163,8 @@ TEST_F(SettingsTest, AskListFileNameTakesTheTextOnOk) {
         {"a name", "my list.dat", "my list.dat", "Zelto - [my list.dat]"},
         {"an empty name", "", "", "Zelto - []"},
         {"Cancel", std::nullopt, "vlist.dat", ""},
-        {"a name too long, cut", std::string(300, 'a'), std::string(254, 'a'), "Zelto - [" + std::string(254, 'a') + "]"},
+        {"a name too long, cut", std::string(300, 'a'), std::string(254, 'a'),
+         "Zelto - [" + std::string(254, 'a') + "]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,7 +186,8 @@ TEST(SettingsLookUp, CandidatesFollowTheBaseDirectoryRules) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"defaults", {{"HOME", "/home/u"}},
+        {"defaults",
+         {{"HOME", "/home/u"}},
          {"zelto.ini", "/home/u/.config/zelto/zelto.ini", "/etc/xdg/zelto/zelto.ini"}},
         {"both set",
          {{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_CONFIG_DIRS", "/a:/b/c"}},
@@ -185,7 +195,8 @@ TEST(SettingsLookUp, CandidatesFollowTheBaseDirectoryRules) {
         {"relative and empty folders skipped",
          {{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "rel"}, {"XDG_CONFIG_DIRS", "::x:/d:"}},
          {"zelto.ini", "/home/u/.config/zelto/zelto.ini", "/d/zelto/zelto.ini"}},
-        {"empty values take the defaults", {{"HOME", "/h"}, {"XDG_CONFIG_HOME", ""}, {"XDG_CONFIG_DIRS", ""}},
+        {"empty values take the defaults",
+         {{"HOME", "/h"}, {"XDG_CONFIG_HOME", ""}, {"XDG_CONFIG_DIRS", ""}},
          {"zelto.ini", "/h/.config/zelto/zelto.ini", "/etc/xdg/zelto/zelto.ini"}},
         {"no home at all", {}, {"zelto.ini", "/etc/xdg/zelto/zelto.ini"}},
     };
@@ -212,7 +223,8 @@ TEST(SettingsLookUp, TheFirstThatExistsIsRead) {
     const Case cases[] = {
         {"none", {}, std::nullopt},
         {"current folder first", {"zelto.ini", "/etc/xdg/zelto/zelto.ini"}, "zelto.ini"},
-        {"user before system", {"/home/u/.config/zelto/zelto.ini", "/etc/xdg/zelto/zelto.ini"},
+        {"user before system",
+         {"/home/u/.config/zelto/zelto.ini", "/etc/xdg/zelto/zelto.ini"},
          "/home/u/.config/zelto/zelto.ini"},
         {"system last", {"/etc/xdg/zelto/zelto.ini"}, "/etc/xdg/zelto/zelto.ini"},
     };

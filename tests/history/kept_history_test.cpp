@@ -21,9 +21,8 @@ namespace fs = std::filesystem;
 class KeptHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zelto-kept-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("zelto-kept-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "state" / "zelto" / "history").string();
@@ -105,15 +104,16 @@ TEST_F(KeptHistoryTest, NoFileIsAnEmptyHistory) {
 }
 
 TEST_F(KeptHistoryTest, LinesThatAreNoEntryAreLeftOut) {
-    Write("zelto history 1\r\n"
-          "1 2 3\tgood, with CR LF\r\n"
-          "no tab at all\n"
-          "1 x 3\ta value that is no number\n"
-          "1 2\ttwo values\n"
-          "1 2 3 4\tfour values\n"
-          "\n"
-          "4 5 6\tgood\n"
-          "7 8 9\tcut last line without its end");
+    Write(
+        "zelto history 1\r\n"
+        "1 2 3\tgood, with CR LF\r\n"
+        "no tab at all\n"
+        "1 x 3\ta value that is no number\n"
+        "1 2\ttwo values\n"
+        "1 2 3 4\tfour values\n"
+        "\n"
+        "4 5 6\tgood\n"
+        "7 8 9\tcut last line without its end");
     const KeptHistoryLoad load = LoadKeptHistory(path);
     ASSERT_EQ(load.status, KeptHistoryLoad::Read);
     const std::vector<HistoryEntry> expected = {
@@ -178,7 +178,8 @@ TEST_F(KeptHistoryTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     error.clear();
     EXPECT_FALSE(SaveKeptHistory(occupied, {{"new", {0, 0, 0}}}, error));
     EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
-    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(dir / "occupied"), fs::directory_iterator()).size(), 1u)
+    EXPECT_EQ(
+        std::vector<fs::path>(fs::directory_iterator(dir / "occupied"), fs::directory_iterator()).size(), 1u)
         << "the temporary file is removed";
 
     EXPECT_EQ(Read(path), before);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QRawFont>
 
@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "clipboard/pictures.hpp"
-#include "surface/window_drawing.hpp"
 #include "clipboard/clipboard_fixture.hpp"
+#include "clipboard/pictures.hpp"
 #include "support/recording_canvas.hpp"
+#include "surface/window_drawing.hpp"
 
 // The system font library keeps its look-up caches until the process ends;
 // the leak checker of sanitized builds is told so. Unused in other builds.
@@ -117,7 +117,8 @@ TEST_F(QImageCanvasTest, VectorAndTaskPicturesAreWhiteWithBlueBrackets) {
         int width, height;
         int bracketX;  // where the left arch begins, at y 13
     };
-    for (const Case& c : {Case{zelto::PictureKind::Vector, 75, 70, 9}, Case{zelto::PictureKind::Task, 150, 70, 9}}) {
+    for (const Case& c :
+         {Case{zelto::PictureKind::Vector, 75, 70, 9}, Case{zelto::PictureKind::Task, 150, 70, 9}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         ASSERT_TRUE(zelto::RenderPicture(calc, c.kind, 0, 0, 0));
         const QImage& p = svc.picture;
@@ -150,7 +151,7 @@ TEST_F(QImageCanvasTest, AnglePictureHasBlackRules) {
     EXPECT_TRUE(Is(p, 150, 68, zelto::colours::White));
     EXPECT_TRUE(Is(p, 300, 66, zelto::colours::Black));  // the first fraction's rule
     EXPECT_TRUE(Is(p, 87, 100, zelto::colours::Black));  // the left bar of row 1's first column
-    EXPECT_TRUE(AnyDark(p, 99, 154, 460, 168));           // the degree line
+    EXPECT_TRUE(AnyDark(p, 99, 154, 460, 168));          // the degree line
 }
 
 TEST_F(QImageCanvasTest, PaymentTablePictureIsSizedByItsRows) {

@@ -72,8 +72,8 @@ TEST(FitBytesTest, CutsBetweenCharacters) {
     } cases[] = {
         {"vlist.dat", 254, "vlist.dat"},
         {"abc", 2, "ab"},
-        {"\xc3\xa4\xc3\xb6\xc3\xbc", 5, "\xc3\xa4\xc3\xb6"},     // no half of an umlaut
-        {"a\xf0\x9f\x98\x80", 4, "a"},                           // nor of a character beyond 16 bits
+        {"\xc3\xa4\xc3\xb6\xc3\xbc", 5, "\xc3\xa4\xc3\xb6"},  // no half of an umlaut
+        {"a\xf0\x9f\x98\x80", 4, "a"},                        // nor of a character beyond 16 bits
         {"", 0, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(FitBytes(QString::fromUtf8(c.utf8), c.limit), c.expected) << c.utf8;

@@ -2,41 +2,40 @@
 // the pop-up and what the window paints.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QClipboard>
-#include <QFile>
-#include <functional>
-#include <algorithm>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QTimer>
-#include <QLineEdit>
-#include <QRegularExpression>
+#include <algorithm>
+#include <functional>
 
 #include <QFontMetrics>
 #include "commands/keypad.hpp"
-#include "qtcanvas/qimage_canvas.hpp"
 #include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
+#include "platform/translatable.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
 #include "shell/app_icon.hpp"
 #include "shell/calculator_window.hpp"
-#include "qtcanvas/qimage_canvas.hpp"
 #include "shell/help_window.hpp"
-#include "shell/ring_cache.hpp"
-#include "surface/window_drawing.hpp"
 #include "shell/qt_services.hpp"
 #include "shell/remembered.hpp"
+#include "shell/ring_cache.hpp"
 #include "shell/window_text.hpp"
-#include "platform/translatable.hpp"
+#include "surface/window_drawing.hpp"
 #include "test_app.hpp"
 
 namespace zelto {
@@ -139,7 +138,8 @@ TEST_F(WindowTest, TheTemplate) {
     for (std::size_t i = 0; i < keypad.size(); ++i) {
         QPushButton* b = window->Buttons()[i];
         EXPECT_EQ(b->text(), QString::fromLatin1(keypad[i].caption));
-        EXPECT_EQ(b->geometry(), QRect(keypad[i].x * 2, keypad[i].y * 2, keypad[i].width * 2, keypad[i].height * 2));
+        EXPECT_EQ(b->geometry(),
+                  QRect(keypad[i].x * 2, keypad[i].y * 2, keypad[i].width * 2, keypad[i].height * 2));
     }
     // Tab goes row by row, left to right, through all forty buttons.
     std::vector<QPushButton*> grid = window->Buttons();
@@ -255,14 +255,16 @@ TEST_F(WindowTest, ZoomMultipliesThePixelsAndKeepsTheLayout) {
         const qreal z = step.percent / 100.0;
         ASSERT_EQ(window->Zoom(), step.percent) << step.name;
         EXPECT_EQ(window->size(), QSize(qRound(340 * z), qRound(250 * z))) << step.name;
-        EXPECT_TRUE(ActionOfText(window->Menu(), QString("%1 %").arg(step.percent))->isChecked()) << step.name;
+        EXPECT_TRUE(ActionOfText(window->Menu(), QString("%1 %").arg(step.percent))->isChecked())
+            << step.name;
         // The same layout, every coordinate multiplied.
         const KeyDescription& seven = Keypad()[11];
         ASSERT_STREQ(seven.caption, "7");
         EXPECT_EQ(window->Buttons()[11]->geometry(),
                   QRect(qRound(14 * z), qRound(110 * z), qRound(28 * z), qRound(24 * z)))
             << step.name;
-        EXPECT_EQ(window->Field(2)->geometry(), QRect(qRound(116 * z), qRound(52 * z), qRound(100 * z), qRound(16 * z)))
+        EXPECT_EQ(window->Field(2)->geometry(),
+                  QRect(qRound(116 * z), qRound(52 * z), qRound(100 * z), qRound(16 * z)))
             << step.name;
         // The surface: 340 x 250 client pixels of as many device pixels as the
         // window has, drawn at that density (the very pixels of a screen of
@@ -315,9 +317,14 @@ TEST_F(WindowTest, AcceleratorFlashesItsButtonForAMoment) {
         const char* typed;  // or a key of its own
         const char* flashed;
     } const cases[] = {
-        {Qt::Key_N, "n", "N"},          {Qt::Key_Return, nullptr, "="}, {Qt::Key_Backspace, nullptr, "<-"},
-        {Qt::Key_X, "x", "|x|"},        {Qt::Key_K, "K", "v.p."},       {Qt::Key_Less, "<", "2<->3"},
-        {Qt::Key_Underscore, "_", "+/-"}, {Qt::Key_7, "7", "7"},
+        {Qt::Key_N, "n", "N"},
+        {Qt::Key_Return, nullptr, "="},
+        {Qt::Key_Backspace, nullptr, "<-"},
+        {Qt::Key_X, "x", "|x|"},
+        {Qt::Key_K, "K", "v.p."},
+        {Qt::Key_Less, "<", "2<->3"},
+        {Qt::Key_Underscore, "_", "+/-"},
+        {Qt::Key_7, "7", "7"},
     };
     for (const Case& c : cases) {
         if (c.typed)
@@ -357,8 +364,8 @@ TEST_F(WindowTest, ClickBandsSelectFieldsAtAnyX) {
     struct Case {
         int components, x, y, field;
     } const cases[] = {
-        {3, 300, 29, 0}, {3, 5, 30, 1}, {3, 150, 49, 1}, {3, 330, 50, 2}, {3, 0, 69, 2},
-        {3, 200, 70, 2},  // below the fields the field stays
+        {3, 300, 29, 0}, {3, 5, 30, 1}, {3, 150, 49, 1},
+        {3, 330, 50, 2}, {3, 0, 69, 2}, {3, 200, 70, 2},  // below the fields the field stays
         {2, 200, 50, 2},  // with two components there is no third band: the field stays
         {2, 200, 10, 0},
     };
@@ -411,7 +418,8 @@ TEST_F(WindowTest, TextsOfTheSurfaceAreBlackOnWhiteBoxesAsWideAsTheText) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const QRect box(row.at, QSize(metrics.horizontalAdvance(QString::fromLatin1(row.text)), metrics.height()));
+        const QRect box(row.at,
+                        QSize(metrics.horizontalAdvance(QString::fromLatin1(row.text)), metrics.height()));
         int dark = 0, coloured = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x) {
@@ -439,7 +447,8 @@ TEST_F(WindowTest, FieldsAreYellowOnBlack) {
     EXPECT_EQ(shot.pixelColor(field.topLeft() + QPoint(1, 1)), QColor(0, 0, 0));
     bool yellow = false;
     for (int x = field.right() - 12; x <= field.right(); ++x)
-        for (int y = field.top(); y <= field.bottom(); ++y) yellow = yellow || shot.pixelColor(x, y) == QColor(255, 255, 0);
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            yellow = yellow || shot.pixelColor(x, y) == QColor(255, 255, 0);
     EXPECT_TRUE(yellow) << "the digit stands at the right end";
 }
 
@@ -456,7 +465,7 @@ TEST_F(WindowTest, HintAppearsAtOnceAndItsClickStartsThePaintProgram) {
 
     EXPECT_FALSE(HasInk(QRect(310, 222, 20, 14)));
     values.PaintbrushHint = 1;  // as the payment table or an angle sets it
-    Type("C");  // the hint line is painted anew after the calculator's next call
+    Type("C");                  // the hint line is painted anew after the calculator's next call
     EXPECT_EQ(values.HintX, 220);
     EXPECT_EQ(values.HintY, 222);
     EXPECT_TRUE(HasInk(QRect(310, 222, 20, 14))) << "[start PAINT.SH] is shown";
@@ -507,8 +516,10 @@ TEST_F(WindowTest, PopupOpensFromMouseAndKeyboard) {
         std::function<void()> open;
     } const openers[] = {
         {"right click", [&] { QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(300, 10)); }},
-        {"right click on a button", [&] {
-             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3), window->Buttons()[5]->mapToGlobal(QPoint(3, 3)));
+        {"right click on a button",
+         [&] {
+             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3),
+                                 window->Buttons()[5]->mapToGlobal(QPoint(3, 3)));
              QApplication::sendEvent(window->Buttons()[5], &e);
          }},
         {"Menu key", [&] { Press(Qt::Key_Menu); }},
@@ -844,7 +855,8 @@ TEST(FieldFont, IsTheLargestInWhichTheWidestTextFits) {
         int fits = 0;
         for (int pixels = 14; pixels > 6 && !fits; --pixels) {
             font.setPixelSize(pixels);
-            if (QFontMetrics(font).horizontalAdvance(CalculatorWindow::WidestFieldText) <= room) fits = pixels;
+            if (QFontMetrics(font).horizontalAdvance(CalculatorWindow::WidestFieldText) <= room)
+                fits = pixels;
         }
         EXPECT_EQ(CalculatorWindow::FieldFontPixels, fits ? fits : 7);
     }

@@ -32,7 +32,9 @@ public:
     void ConvertEuro() override { Call("ConvertEuro"); }
     void ConvertDollar() override { Call("ConvertDollar"); }
     void EvaluateListFile() override { Call("EvaluateListFile"); }
-    void CopyAsText(CopyWhat what) override { Call(what == CopyWhat::Task ? "CopyAsText task" : "CopyAsText vector"); }
+    void CopyAsText(CopyWhat what) override {
+        Call(what == CopyWhat::Task ? "CopyAsText task" : "CopyAsText vector");
+    }
     void PasteFromClipboard() override { Call("PasteFromClipboard"); }
     void RenderAnglePicture(double product, double entryLength, double operandLength) override {
         pictures.push_back({product, entryLength, operandLength});

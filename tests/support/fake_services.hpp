@@ -33,11 +33,17 @@ public:
     void EndWindowDrawing() override { ++windowDrawings; }
     void ShowHelpIndex() override { help.push_back(-1); }
     void ShowHelpContext(int context) override { help.push_back(context); }
-    bool StartPaintProgram() override { ++paintStarts; return paintProgramStarts; }
+    bool StartPaintProgram() override {
+        ++paintStarts;
+        return paintProgramStarts;
+    }
     void Beep() override { ++beeps; }
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& initial, int maxLength) override;
-    void BeginWork(const std::string& text) override { works.push_back(text); ++workDepth; }
+    void BeginWork(const std::string& text) override {
+        works.push_back(text);
+        ++workDepth;
+    }
     bool WorkGoesOn(double done) override {
         workDone.push_back(done);
         return cancelAfterChecks < 0 || static_cast<int>(workDone.size()) <= cancelAfterChecks;

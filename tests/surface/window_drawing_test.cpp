@@ -26,9 +26,11 @@ bool OnWhiteBox(const RecordingCanvas& canvas, int x, int y, const std::string& 
     bool box = false;
     zelto::Rgb colour = zelto::colours::Black;
     for (const auto& c : canvas.calls) {
-        if (c.op == "fill") box = c.a == x && c.b == y && c.c == right && c.d == bottom && c.colour == zelto::colours::White;
+        if (c.op == "fill")
+            box = c.a == x && c.b == y && c.c == right && c.d == bottom && c.colour == zelto::colours::White;
         if (c.op == "textcolour") colour = c.colour;
-        if (c.op == "text" && c.a == x && c.b == y && c.text == text) return box && colour == zelto::colours::Black;
+        if (c.op == "text" && c.a == x && c.b == y && c.text == text)
+            return box && colour == zelto::colours::Black;
     }
     return false;
 }

@@ -20,12 +20,21 @@ struct Box {
 // Small boxes of every parity, long thin ones, boxes cut by the image's edges,
 // and the background's own discs, which start outside the client area.
 constexpr Box Boxes[] = {
-    {"one pixel", 5, 5, 6, 6},          {"two pixels", 5, 5, 7, 7},        {"three by five", 4, 6, 7, 11},
-    {"ten by seven", 3, 3, 13, 10},     {"eleven by eleven", 2, 2, 13, 13}, {"wide", 1, 20, 120, 30},
-    {"tall", 40, 1, 47, 99},            {"cut left", -30, 10, 30, 50},     {"cut right and bottom", 100, 60, 190, 140},
-    {"red disc t=0", -85, -85, 0, 0},   {"red disc t=0.5", -85, -85, 127, 127},
-    {"red disc t=0.9", -85, -85, 229, 229}, {"red disc t=1", -85, -85, 255, 255},
-    {"green disc t=0.7", -85, -85, 178, 178}, {"even square", -84, -84, 200, 200},
+    {"one pixel", 5, 5, 6, 6},
+    {"two pixels", 5, 5, 7, 7},
+    {"three by five", 4, 6, 7, 11},
+    {"ten by seven", 3, 3, 13, 10},
+    {"eleven by eleven", 2, 2, 13, 13},
+    {"wide", 1, 20, 120, 30},
+    {"tall", 40, 1, 47, 99},
+    {"cut left", -30, 10, 30, 50},
+    {"cut right and bottom", 100, 60, 190, 140},
+    {"red disc t=0", -85, -85, 0, 0},
+    {"red disc t=0.5", -85, -85, 127, 127},
+    {"red disc t=0.9", -85, -85, 229, 229},
+    {"red disc t=1", -85, -85, 255, 255},
+    {"green disc t=0.7", -85, -85, 178, 178},
+    {"even square", -84, -84, 200, 200},
 };
 
 class EllipseSpansTest : public ::testing::TestWithParam<double> {
@@ -55,8 +64,8 @@ TEST_P(EllipseSpansTest, RowsGiveTheDesktopsPixels) {
         rows.fill(Qt::white);
         std::vector<zelto::PixelSpan> spans;
         const int s = static_cast<int>(ratio);
-        zelto::FilledEllipseSpans(box.left * s, box.top * s, (box.right - box.left) * s, (box.bottom - box.top) * s,
-                                  rows.width(), rows.height(), spans);
+        zelto::FilledEllipseSpans(box.left * s, box.top * s, (box.right - box.left) * s,
+                                  (box.bottom - box.top) * s, rows.width(), rows.height(), spans);
         for (const auto& span : spans)
             for (int x = span.x; x < span.x + span.length; ++x) rows.setPixel(x, span.y, qRgb(255, 0, 0));
 
@@ -68,7 +77,8 @@ TEST_P(EllipseSpansTest, RowsGiveTheDesktopsPixels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PixelRatios, EllipseSpansTest, ::testing::Values(1.0, 2.0),
-                         [](const auto& info) { return info.param == 1.0 ? std::string("x1") : std::string("x2"); });
+INSTANTIATE_TEST_SUITE_P(PixelRatios, EllipseSpansTest, ::testing::Values(1.0, 2.0), [](const auto& info) {
+    return info.param == 1.0 ? std::string("x1") : std::string("x2");
+});
 
 }  // namespace
