@@ -5,6 +5,9 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=$(nproc)
 
+echo "== the code style"
+scripts/check-format.sh
+
 echo "== build and test (warnings are errors)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_BUILD_TESTS=ON -DZELTO_WITH_QT=ON >/dev/null
 cmake --build build -j"$jobs"
