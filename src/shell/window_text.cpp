@@ -149,4 +149,7 @@ QString WindowText(const std::string& localBytes) {
     return WindowText(QString::fromLocal8Bit(localBytes.data(), static_cast<qsizetype>(localBytes.size())));
 }
 
+// The canvas takes UTF-8.
+std::string WindowWordsUtf8(const std::string& text) { return WindowText(text).toUtf8().toStdString(); }
+
 }  // namespace zelto

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "platform/canvas.hpp"
+#include "platform/worded_canvas.hpp"
 
 namespace zelto {
 
@@ -26,31 +26,11 @@ QString WindowText(const std::string& localBytes);
 QString PaintTipSentence();
 QString PaintHintText(int maxPixelWidth);
 
+// A text in the window's words, as UTF-8 for a canvas.
+std::string WindowWordsUtf8(const std::string& text);
+
 // A canvas that draws every text in the window's words: the window paints
 // its hint line through it.
-class WindowWordsCanvas final : public Canvas {
-public:
-    explicit WindowWordsCanvas(Canvas& inner) : inner_(inner) {}
-    int Width() const override { return inner_.Width(); }
-    int Height() const override { return inner_.Height(); }
-    void FillRect(int left, int top, int right, int bottom, Rgb colour) override {
-        inner_.FillRect(left, top, right, bottom, colour);
-    }
-    void DrawText(int x, int y, const std::string& text) override { inner_.DrawText(x, y, Worded(text)); }
-    int TextWidth(const std::string& text) override { return inner_.TextWidth(Worded(text)); }
-    void MoveTo(int x, int y) override { inner_.MoveTo(x, y); }
-    void LineTo(int x, int y) override { inner_.LineTo(x, y); }
-    void Ellipse(int left, int top, int right, int bottom) override {
-        inner_.Ellipse(left, top, right, bottom);
-    }
-    Pen SelectPen(const Pen& pen) override { return inner_.SelectPen(pen); }
-    Brush SelectBrush(const Brush& brush) override { return inner_.SelectBrush(brush); }
-    void SetTextColour(Rgb colour) override { inner_.SetTextColour(colour); }
-
-private:
-    // The canvas takes UTF-8.
-    static std::string Worded(const std::string& text) { return WindowText(text).toUtf8().toStdString(); }
-    Canvas& inner_;
-};
+using WindowWordsCanvas = WordedCanvas<WindowWordsUtf8>;
 
 }  // namespace zelto

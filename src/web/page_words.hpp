@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/canvas.hpp"
+#include "platform/worded_canvas.hpp"
 
 namespace zelto {
 
@@ -14,27 +14,6 @@ namespace zelto {
 std::string PageWords(const std::string& text);
 
 // The window's canvas with every text in the page's words.
-class PageWordsCanvas final : public Canvas {
-public:
-    explicit PageWordsCanvas(Canvas& inner) : inner_(inner) {}
-    int Width() const override { return inner_.Width(); }
-    int Height() const override { return inner_.Height(); }
-    void FillRect(int left, int top, int right, int bottom, Rgb colour) override {
-        inner_.FillRect(left, top, right, bottom, colour);
-    }
-    void DrawText(int x, int y, const std::string& text) override { inner_.DrawText(x, y, PageWords(text)); }
-    int TextWidth(const std::string& text) override { return inner_.TextWidth(PageWords(text)); }
-    void MoveTo(int x, int y) override { inner_.MoveTo(x, y); }
-    void LineTo(int x, int y) override { inner_.LineTo(x, y); }
-    void Ellipse(int left, int top, int right, int bottom) override {
-        inner_.Ellipse(left, top, right, bottom);
-    }
-    Pen SelectPen(const Pen& pen) override { return inner_.SelectPen(pen); }
-    Brush SelectBrush(const Brush& brush) override { return inner_.SelectBrush(brush); }
-    void SetTextColour(Rgb colour) override { inner_.SetTextColour(colour); }
-
-private:
-    Canvas& inner_;
-};
+using PageWordsCanvas = WordedCanvas<PageWords>;
 
 }  // namespace zelto
