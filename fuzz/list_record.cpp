@@ -12,8 +12,10 @@
 
 #include "finance/list_record.hpp"
 #include "fuzz_support.hpp"
+#include "support/scanf_letter_forms.hpp"
 
 using zelto::fuzz::Require;
+using zelto::oracle::ReadsALetterForm;
 
 namespace {
 
@@ -31,24 +33,6 @@ bool YearFitsInt(const char* line) {
     const long long years = std::strtoll(p, &end, 10);
     if (end == p) return true;
     return errno != ERANGE && years >= INT_MIN && years <= INT_MAX;
-}
-
-// Whether sscanf's "%lf" converts a number written with letters at the start
-// of text: decimal numbers hold no x, i or n.
-bool ConvertsALetterForm(const char* text) {
-    double value = 0;
-    int used = 0;
-    if (std::sscanf(text, "%lf%n", &value, &used) != 1) return false;
-    for (int i = 0; i < used; ++i)
-        if (std::strchr("xXiInN", text[i])) return true;
-    return false;
-}
-
-bool ReadsALetterForm(const char* line) {
-    if (ConvertsALetterForm(line)) return true;
-    double rate = 0;
-    int years = 0, used = 0;
-    return std::sscanf(line, "%lf %d%n", &rate, &years, &used) == 2 && ConvertsALetterForm(line + used);
 }
 
 }  // namespace

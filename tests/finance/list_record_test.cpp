@@ -8,28 +8,10 @@
 #include <string>
 
 #include "finance/list_record.hpp"
+#include "support/scanf_letter_forms.hpp"
 
 namespace zelto {
 namespace {
-
-// Whether sscanf's "%lf" converted a number written in letters (hexadecimal,
-// inf, nan) at the start of text: decimal numbers hold no x, i or n.
-bool ConvertsALetterForm(const char* text) {
-    double value = 0;
-    int used = 0;
-    if (std::sscanf(text, "%lf%n", &value, &used) != 1) return false;
-    for (int i = 0; i < used; ++i)
-        if (std::strchr("xXiInN", text[i])) return true;
-    return false;
-}
-
-// Whether one of the two "%lf" fields of "%lf %d %lf" was such a form.
-bool SscanfReadALetterForm(const char* text) {
-    if (ConvertsALetterForm(text)) return true;
-    double rate = 0;
-    int years = 0, used = 0;
-    return std::sscanf(text, "%lf %d%n", &rate, &years, &used) == 2 && ConvertsALetterForm(text + used);
-}
 
 // The count and the values must be sscanf's, for texts whose year fits an
 // int, except where the reader refuses a number that sscanf took from letters.
@@ -42,7 +24,7 @@ void ExpectLikeSscanf(const char* text) {
     if (years < INT_MIN || years > INT_MAX) return;  // where sscanf's %d has no defined result
     int expected = std::sscanf(text, "%lf %d %lf", &scanRate, &yearInt, &scanAddition);
     if (converted == RefusedNumber) {
-        ASSERT_TRUE(SscanfReadALetterForm(text)) << text;
+        ASSERT_TRUE(oracle::ReadsALetterForm(text)) << text;
         return;
     }
     ASSERT_EQ(converted, expected) << text;
