@@ -25,6 +25,25 @@ protected:
         return evaluated;
     }
 
+    // A file of text over the capital 2: its rows in every mode, the capital
+    // shown, and its field errors (two modes show them).
+    struct ReadingCase {
+        std::string name, text;
+        double capital;
+        int rows;
+        int fieldErrors;
+    };
+    template <std::size_t N>
+    void ExpectReadings(const ReadingCase (&cases)[N]) {
+        for (const auto& tc : cases) {
+            SCOPED_TRACE(tc.name);
+            services.boxes.clear();
+            EXPECT_EQ(ReadAllModes(WriteFile("list.dat", tc.text), 2), tc.rows);
+            EXPECT_EQ(calc.FieldText[0], SevenDecimals(tc.capital));
+            EXPECT_EQ(FieldErrors(), 2u * tc.fieldErrors);
+        }
+    }
+
     size_t FieldErrors() const {
         size_t n = 0;
         for (const auto& b : services.boxes)
@@ -215,13 +234,7 @@ TEST_F(ListFileTest, TableOfAFileWithoutRecords) {
 
 TEST_F(ListFileTest, EachLineEndEndsALine) {
     const double twoYears = 2 * 1.05 * 1.05;
-    struct Case {
-        std::string name, text;
-        double capital;
-        int rows;
-        int fieldErrors;
-    };
-    const Case cases[] = {
+    const ReadingCase cases[] = {
         {"LF", "5 1\n5 1\n", twoYears, 2, 0},
         {"CR alone, as old Mac files have it", "5 1\r5 1\r", twoYears, 2, 0},
         {"CR LF", "5 1\r\n5 1\r\n", twoYears, 2, 0},
@@ -232,23 +245,11 @@ TEST_F(ListFileTest, EachLineEndEndsALine) {
         {"LF CR is two line ends", "5 1\n\r5 1\n", twoYears, 3, 1},
         {"comment and start value", "# plan\rK0 = 10\r5 1 *\r", 10 * 1.05, 1, 0},
     };
-    for (const auto& tc : cases) {
-        SCOPED_TRACE(tc.name);
-        services.boxes.clear();
-        EXPECT_EQ(ReadAllModes(WriteFile("list.dat", tc.text), 2), tc.rows);
-        EXPECT_EQ(calc.FieldText[0], SevenDecimals(tc.capital));
-        EXPECT_EQ(FieldErrors(), 2u * tc.fieldErrors);
-    }
+    ExpectReadings(cases);
 }
 
 TEST_F(ListFileTest, ALineLongerThan254IsOneWrongRecord) {
-    struct Case {
-        std::string name, text;
-        double capital;
-        int rows;
-        int fieldErrors;
-    };
-    const Case cases[] = {
+    const ReadingCase cases[] = {
         {"254 characters are a line", std::string(250, ' ') + "5 10\n", 2 * Power(1.05, 10), 1, 0},
         {"254 characters and CR LF", std::string(250, ' ') + "5 10\r\n5 1", 2 * Power(1.05, 11), 2, 0},
         {"254 characters at the end of the file", std::string(250, ' ') + "5 10", 2 * Power(1.05, 10), 1, 0},
@@ -260,13 +261,7 @@ TEST_F(ListFileTest, ALineLongerThan254IsOneWrongRecord) {
         {"a long start value", "K0 = 9" + std::string(260, ' ') + "5 1\n", 2, 1, 1},
         {"one line of 1 MB", std::string(1 << 20, '7') + "\n5 1\n", 2 * 1.05, 2, 1},
     };
-    for (const auto& tc : cases) {
-        SCOPED_TRACE(tc.name);
-        services.boxes.clear();
-        EXPECT_EQ(ReadAllModes(WriteFile("list.dat", tc.text), 2), tc.rows);
-        EXPECT_EQ(calc.FieldText[0], SevenDecimals(tc.capital));
-        EXPECT_EQ(FieldErrors(), 2u * tc.fieldErrors);
-    }
+    ExpectReadings(cases);
 }
 
 TEST_F(ListFileTest, ALongLineKeepsItsRowInTheTable) {
