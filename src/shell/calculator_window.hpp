@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QImage>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "commands/keypad.hpp"
+#include "shell/desktop_clipboard.hpp"
+#include "shell/history_placement.hpp"
 #include "shell/history_window.hpp"
 #include "shell/qt_services.hpp"
-#include "shell/ring_cache.hpp"
+#include "shell/spoken_parts.hpp"
+#include "shell/surface_image.hpp"
+#include "shell/window_memory.hpp"
+#include "shell/window_zoom.hpp"
 
 class QKeyEvent;
 class QLabel;
@@ -19,17 +22,16 @@ class QMenu;
 class QPushButton;
 
 namespace zelto {
-class SpokenText;
-}
-
-namespace zelto {
 
 class Zelto;
 struct ProgramValues;
 
-// The one window: the keypad, the three fields and the painted surface. It
-// turns keys, clicks and pop-up commands into calls of the calculator and
-// keeps its client area as a backing image that every drawing paints into.
+// The one window: it builds the keypad, the three fields and the pop-up, and
+// routes keys, clicks and pop-up commands to the calculator and to the parts
+// that do the window's own jobs: the zoom (WindowZoom), the painted surface
+// (SurfaceImage), the spoken texts (SpokenParts), Ctrl+C and Ctrl+V
+// (DesktopClipboard), the history window (HistoryPlacement), what is kept
+// for the next run (WindowMemory) and the about box (AboutBox).
 class CalculatorWindow final : public QWidget, public WindowSurface {
 public:
     CalculatorWindow(ProgramValues& values, QtServices& services);
@@ -39,9 +41,9 @@ public:
 
     // WindowSurface
     QWidget* Widget() override { return this; }
-    QImage& Backing() override { return backing_; }
+    QImage& Backing() override { return surface_.Image(); }
     void Flush() override {
-        drawnOnSurface_ = true;
+        surface_.Drawn();
         update();
     }
     void SetFieldText(int id, const QString& text) override;
@@ -62,22 +64,22 @@ public:
     // The whole window at percent (100, 150, 200 or 300; others are ignored):
     // the layout stays 340 x 250 client pixels of the calculator, each drawn
     // as percent / 100 pixels of the screen, sharp as on a denser screen.
-    void SetZoom(int percent);
-    int Zoom() const { return zoom_; }
+    void SetZoom(int percent) { zoom_.Set(percent); }
+    int Zoom() const { return zoom_.Percent(); }
     // Device pixels per client pixel of the calculator: the screen's ratio times the zoom.
-    qreal SurfaceRatio() const { return devicePixelRatio() * zoom_ / 100.0; }
-    static constexpr int ZoomSteps[] = {100, 150, 200, 300};
+    qreal SurfaceRatio() const { return devicePixelRatio() * Zoom() / 100.0; }
+    static constexpr const int (&ZoomSteps)[4] = WindowZoom::Steps;
 
     // Opens the history window (pop-up "history…", Ctrl+H).
-    void ShowHistory();
-    HistoryWindow* History() const { return history_.data(); }
+    void ShowHistory() { history_->Show(); }
+    HistoryWindow* History() const { return history_ ? history_->Window() : nullptr; }
     HistoryKeeping& Keeping() { return *keeping_; }
 
     // The controls, in the order of the keypad table.
     const std::vector<QPushButton*>& Buttons() const { return buttons_; }
     QLabel* Field(int index) const { return fields_[index]; }
     QMenu* Menu() const { return menu_; }
-    const QImage& BackingImage() const { return backing_; }
+    const QImage& BackingImage() const { return surface_.Image(); }
 
     static constexpr int FlashMilliseconds = 100;
     // The widest text a field shows: a sign and fifteen characters.
@@ -87,7 +89,7 @@ public:
     // the bundled font (a test keeps it true) rather than measured at every start.
     static constexpr int FieldFontPixels = 10;
     // The band at the bottom that holds the hint line, in client pixels.
-    static constexpr int HintBandTop = 218;
+    static constexpr int HintBandTop = SurfaceImage::HintBandTop;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,51 +102,35 @@ protected:
 private:
     void BuildKeypad();
     void BuildMenu();
-    void BuildZoomKeys();
     // Places the controls for the zoom.
     void LayOut();
-    // The next zoom step up (+1) or down (-1).
-    void StepZoom(int direction);
+    void ZoomChanged(int percent);
     bool HandleKeyPress(const QKeyEvent& event);
     void RunAccelerator(KeyCode code);
     void ButtonClicked(KeyCode code);
     void RunSystemCommand(MenuCommand id);
     // After every call into the calculator: a new hint shows at once.
     void AfterCalculator();
-    void PaintBackground();
-    void PaintHintBand();
     void ReleaseFlash();
-    void ShowAboutBox();
-    // The painted parts' texts for screen readers, after every change.
     void UpdateSpoken();
-    void AnnounceResult(KeyCode code);
-    void CopyFields();
     void PasteText();
-    void RememberListFileName();
 
     ProgramValues& values_;
     QtServices& services_;
+    WindowZoom zoom_;
+    WindowMemory memory_;
+    SurfaceImage surface_;
     std::unique_ptr<Zelto> zelto_;
     // After zelto_, so that its last write still finds the tape.
     std::unique_ptr<HistoryKeeping> keeping_;
-    QPointer<HistoryWindow> history_;
+    std::unique_ptr<HistoryPlacement> history_;
+    std::unique_ptr<DesktopClipboard> clipboard_;
+    std::unique_ptr<SpokenParts> spoken_;
     std::vector<QPushButton*> buttons_;
     QLabel* fields_[FieldCount] = {};
     QMenu* menu_ = nullptr;
-    QImage backing_;
-    QImage hintBand_;  // the rings under the hint line, as first painted
-    bool backgroundPainted_ = false;
-    int hintShown_ = 0;  // the PaintbrushHint that the hint line shows
     QTimer flashTimer_;
     QPushButton* flashed_ = nullptr;
-    bool remembering_ = false;
-    SpokenText* operandSpoken_ = nullptr;
-    SpokenText* operatorSpoken_ = nullptr;
-    SpokenText* activeSpoken_ = nullptr;
-    SpokenText* resultSpoken_ = nullptr;
-    int zoom_ = 100;                       // percent
-    std::map<int, QAction*> zoomActions_;  // the pop-up's zoom items by percent
-    bool drawnOnSurface_ = false;          // the marker or the label has been drawn since the background
 };
 
 }  // namespace zelto

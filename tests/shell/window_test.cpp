@@ -1,132 +1,27 @@
 // The desktop window under the offscreen platform: keys, flashes, clicks,
 // the pop-up and what the window paints.
-#include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QDialog>
 #include <QFile>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QMessageBox>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QTimer>
-#include <algorithm>
 #include <functional>
 
-#include <QFontMetrics>
-#include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
-#include "engine/program_values.hpp"
 #include "platform/translatable.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
 #include "shell/app_icon.hpp"
-#include "shell/calculator_window.hpp"
 #include "shell/help_window.hpp"
-#include "shell/qt_services.hpp"
-#include "shell/remembered.hpp"
-#include "shell/ring_cache.hpp"
 #include "shell/window_text.hpp"
-#include "surface/window_drawing.hpp"
-#include "test_app.hpp"
+
+#include "window_fixture.hpp"
 
 namespace zelto {
 namespace {
 
-using testing::WaitFor;
-
-// Answers every modal box with OK and keeps its text, so that commands that
-// show one do not wait for a user.
-class BoxCloser {
-public:
-    BoxCloser() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->windowTitle() + ": " + box->text());
-                box->accept();
-            } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                dialog->reject();
-            }
-        });
-        timer_.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
-
-QAction* ActionOf(QMenu* menu, MenuCommand id);
-
-QAction* ActionOfText(QMenu* menu, const QString& text) {
-    QList<QMenu*> menus{menu};
-    while (!menus.isEmpty()) {
-        QMenu* m = menus.takeFirst();
-        for (QAction* a : m->actions()) {
-            if (a->menu()) menus << a->menu();
-            if (a->text() == text) return a;
-        }
-    }
-    return nullptr;
-}
-
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        testing::TestApp();
-        boxes = std::make_unique<BoxCloser>();  // its timer needs the application
-        services = std::make_unique<QtServices>();
-        window = std::make_unique<CalculatorWindow>(values, *services);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        window->Buttons().front()->setFocus();
-    }
-    void TearDown() override {
-        window.reset();
-        services.reset();
-    }
-
-    QWidget* Focus() { return QApplication::focusWidget() ? QApplication::focusWidget() : window.get(); }
-    void Type(const char* keys) { QTest::keyClicks(Focus(), keys); }
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Focus(), key, modifiers);
-    }
-    QString FieldText(int i) { return window->Field(i)->text(); }
-    QPushButton* ButtonOf(const char* caption) {
-        const KeyDescription* key = FindButtonByCaption(caption);
-        return key ? window->Buttons()[static_cast<std::size_t>(key - Keypad().data())] : nullptr;
-    }
-    std::vector<QPushButton*> DownButtons() {
-        std::vector<QPushButton*> down;
-        for (QPushButton* b : window->Buttons())
-            if (b->isDown()) down.push_back(b);
-        return down;
-    }
-    QColor Pixel(int x, int y) { return window->BackingImage().pixelColor(x, y); }
-    // Whether the rectangle holds a pixel of neither the three disc colours nor blue.
-    bool HasInk(QRect r) {
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QColor c = Pixel(x, y);
-                if (c != QColor(0, 0, 255) && c != QColor(255, 0, 0) && c != QColor(0, 255, 0)) return true;
-            }
-        return false;
-    }
-
-    ProgramValues values;
-    std::unique_ptr<QtServices> services;
-    std::unique_ptr<CalculatorWindow> window;
-    std::unique_ptr<BoxCloser> boxes;
-};
+using namespace zelto::testing;
 
 TEST_F(WindowTest, TheTemplate) {
     EXPECT_EQ(window->windowTitle(), " Zelto");
@@ -180,122 +75,6 @@ TEST_F(WindowTest, CtrlDigitRecallsMemory) {
     Press(Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(QStringList({FieldText(0), FieldText(1), FieldText(2)}), QStringList({"9", "8", "0"}));
     EXPECT_EQ(window->BackingImage().copy(operandArea), before);  // (7, 0, 0) as before the first recall
-}
-
-TEST_F(WindowTest, HistoryWindowListsCopiesAndPutsBack) {
-    Type("1;2;3+4;5;6=");
-    Type("c3;4x");
-    // The length box has taken the activation; the calculator gets it back.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    Press(Qt::Key_H, Qt::ControlModifier);
-    ASSERT_TRUE(WaitFor([&] { return window->History() && window->History()->isVisible(); }, 2000));
-    HistoryWindow& history = *window->History();
-    QListWidget* list = history.List();
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(0)->text(), "(1 ; 2 ; 3) + (4 ; 5 ; 6) = (5 ; 7 ; 9)");
-    EXPECT_EQ(list->item(1)->text(), "|(3 ; 4 ; 0)| = 5");
-    EXPECT_EQ(list->currentRow(), 1);  // the newest, last, is selected
-
-    // Ctrl+C copies the selected entry as text.
-    list->setCurrentRow(0);
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), "(1 ; 2 ; 3) + (4 ; 5 ; 6) = (5 ; 7 ; 9)");
-
-    // Enter puts its result into the fields; a new computation is listed at once.
-    Type("c");
-    QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(QStringList({FieldText(0), FieldText(1), FieldText(2)}), QStringList({"5", "7", "9"}));
-    window->App().HandleKey(KeyCode::Equals);  // nothing pending: no entry
-    window->App().HandleKey(KeyCode::Plus);
-    window->App().HandleKey(KeyCode::Digit1);
-    window->App().HandleKey(KeyCode::Equals);
-    ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(2)->text(), "(5 ; 7 ; 9) + (0 ; 1 ; 0) = (5 ; 8 ; 9)");
-
-    // A double click puts back too: the length lands in the middle field.
-    const QRect row = list->visualItemRect(list->item(1));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    EXPECT_EQ(QStringList({FieldText(0), FieldText(1), FieldText(2)}), QStringList({"0", "5", "0"}));
-
-    // Clear empties the list; the pop-up command opens the same window again.
-    QPushButton* clear = nullptr;
-    for (QPushButton* b : history.findChildren<QPushButton*>())
-        if (b->text().remove('&') == "Clear") clear = b;
-    ASSERT_NE(clear, nullptr);
-    clear->click();
-    EXPECT_EQ(list->count(), 0);
-    EXPECT_EQ(window->App().History().Size(), 0u);
-    QTest::keyClick(list, Qt::Key_Escape);  // closes it
-    EXPECT_FALSE(history.isVisible());
-    ActionOfText(window->Menu(), QString::fromUtf8("history\u2026"))->trigger();
-    EXPECT_EQ(window->History(), &history);
-    EXPECT_TRUE(history.isVisible());
-}
-
-TEST_F(WindowTest, ZoomMultipliesThePixelsAndKeepsTheLayout) {
-    struct Step {
-        const char* name;
-        std::function<void()> choose;
-        int percent;
-    } const steps[] = {
-        {"pop-up 200 %", [&] { ActionOfText(window->Menu(), "200 %")->trigger(); }, 200},
-        {"Ctrl++", [&] { Press(Qt::Key_Plus, Qt::ControlModifier); }, 300},
-        {"Ctrl++ at the largest", [&] { Press(Qt::Key_Plus, Qt::ControlModifier); }, 300},
-        {"Ctrl+-", [&] { Press(Qt::Key_Minus, Qt::ControlModifier); }, 200},
-        {"Ctrl+=", [&] { Press(Qt::Key_Equal, Qt::ControlModifier); }, 300},
-        {"Ctrl+0", [&] { Press(Qt::Key_0, Qt::ControlModifier); }, 100},
-        {"Ctrl+- at the smallest", [&] { Press(Qt::Key_Minus, Qt::ControlModifier); }, 100},
-        {"pop-up 150 %", [&] { ActionOfText(window->Menu(), "150 %")->trigger(); }, 150},
-    };
-    for (const Step& step : steps) {
-        step.choose();
-        const qreal z = step.percent / 100.0;
-        ASSERT_EQ(window->Zoom(), step.percent) << step.name;
-        EXPECT_EQ(window->size(), QSize(qRound(340 * z), qRound(250 * z))) << step.name;
-        EXPECT_TRUE(ActionOfText(window->Menu(), QString("%1 %").arg(step.percent))->isChecked())
-            << step.name;
-        // The same layout, every coordinate multiplied.
-        const KeyDescription& seven = Keypad()[11];
-        ASSERT_STREQ(seven.caption, "7");
-        EXPECT_EQ(window->Buttons()[11]->geometry(),
-                  QRect(qRound(14 * z), qRound(110 * z), qRound(28 * z), qRound(24 * z)))
-            << step.name;
-        EXPECT_EQ(window->Field(2)->geometry(),
-                  QRect(qRound(116 * z), qRound(52 * z), qRound(100 * z), qRound(16 * z)))
-            << step.name;
-        // The surface: 340 x 250 client pixels of as many device pixels as the
-        // window has, drawn at that density (the very pixels of a screen of
-        // that ratio), not an enlarged picture.
-        const QImage& backing = window->BackingImage();
-        EXPECT_EQ(backing.size(), window->size()) << step.name;
-        EXPECT_EQ(backing.devicePixelRatio(), z) << step.name;
-        RingCache fresh;
-        QImage expected = fresh.Rings(QSize(340, 250), z, values.RingStep);
-        {
-            QImageCanvas canvas(expected);
-            WindowWordsCanvas worded(canvas);
-            PaintHintLine(worded, values);
-        }
-        const QRect keypadFree(0, qRound(220 * z), qRound(340 * z), qRound(30 * z));  // the hint band
-        EXPECT_EQ(backing.copy(keypadFree), expected.copy(keypadFree)) << step.name;
-        const QRect rings(qRound(220 * z), 0, qRound(120 * z), qRound(80 * z));  // right of the fields
-        EXPECT_EQ(backing.copy(rings), expected.copy(rings)) << step.name;
-        // A click in the band of field 2 on the screen selects field 2.
-        values.ActiveField = 0;
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(qRound(300 * z), qRound(60 * z)));
-        EXPECT_EQ(values.ActiveField, 2) << step.name;
-    }
-    // Pictures for the clipboard keep their sizes.
-    ActionOfText(window->Menu(), "300 %")->trigger();
-    Type("1;2;3");
-    ActionOf(window->Menu(), MenuCommand::CopyVectorPicture)->trigger();
-    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(75, 70));
-    Type("+4;5;6");
-    ActionOf(window->Menu(), MenuCommand::CopyTaskPicture)->trigger();
-    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(150, 70));
 }
 
 TEST_F(WindowTest, EnterIsAnOperatorAndPressesNoFocusedButton) {
@@ -535,22 +314,6 @@ TEST_F(WindowTest, PopupOpensFromMouseAndKeyboard) {
     }
 }
 
-QAction* ActionOf(QMenu* menu, MenuCommand id) {
-    // Items keep the menu table's order; find the text of the id, then the action.
-    const char* text = nullptr;
-    for (const MenuEntry& e : CalculatorMenu())
-        if (e.kind == MenuEntry::Item && e.id == id) text = e.text;
-    QList<QMenu*> menus{menu};
-    while (!menus.isEmpty()) {
-        QMenu* m = menus.takeFirst();
-        for (QAction* a : m->actions()) {
-            if (a->menu()) menus << a->menu();
-            if (text && a->text() == text) return a;
-        }
-    }
-    return nullptr;
-}
-
 TEST_F(WindowTest, PopupHelpCommandsOpenTheirPagesAlsoInTheErrorState) {
     window->App().Calc().SetFieldError();
     ASSERT_EQ(window->App().Calc().EntryState, EntryError);
@@ -578,44 +341,6 @@ TEST_F(WindowTest, PopupHelpCommandsOpenTheirPagesAlsoInTheErrorState) {
     window->Buttons().front()->setFocus();
     Press(Qt::Key_F1);
     EXPECT_TRUE(services->Help()->Browser()->source().toString().endsWith("index.html"));
-}
-
-TEST_F(WindowTest, PopupCopyCommandsReachTheClipboard) {
-    Type("1;2;3");
-    ActionOf(window->Menu(), MenuCommand::CopyVectorText)->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), "(1.00 ; 2.00 ; 3.00)");
-    EXPECT_TRUE(boxes->texts.isEmpty());
-    ActionOf(window->Menu(), MenuCommand::CopyVectorPicture)->trigger();
-    const QImage picture = QApplication::clipboard()->image();
-    EXPECT_EQ(picture.size(), QSize(75, 70));
-    // The pasted task is evaluated by the next "=".
-    QApplication::clipboard()->setText("(1;2;3)+(4;5;6)");
-    ActionOf(window->Menu(), MenuCommand::Paste)->trigger();
-    Type("=");
-    EXPECT_EQ(FieldText(0), "5");
-    EXPECT_EQ(FieldText(2), "9");
-}
-
-TEST(HelpPages, EveryContextHasARealPage) {
-    testing::TestApp();
-    for (int context : {HelpContextMain, HelpContextClipboard, HelpContextCommandLine})
-        EXPECT_NE(HelpWindow::PageForContext(context), HelpWindow::IndexPage()) << context;
-    EXPECT_EQ(HelpWindow::PageForContext(1), HelpWindow::IndexPage());
-    // Every page linked from the index exists and says something.
-    HelpWindow help;
-    help.ShowIndex();
-    const QString html = help.Browser()->toHtml();
-    int links = 0;
-    for (qsizetype at = html.indexOf("href=\""); at >= 0; at = html.indexOf("href=\"", at + 1)) {
-        const qsizetype end = html.indexOf('"', at + 6);
-        const QString target = html.mid(at + 6, end - at - 6);
-        if (target.startsWith("http")) continue;
-        QFile page(":/help/" + target.section('#', 0, 0));
-        EXPECT_TRUE(page.open(QIODevice::ReadOnly)) << target.toStdString();
-        EXPECT_GT(page.size(), 500) << target.toStdString();
-        ++links;
-    }
-    EXPECT_GE(links, 8);
 }
 
 // Counts the paint events of one widget.
@@ -704,57 +429,6 @@ TEST_F(WindowTest, ALongListFileShowsProgressAndCancelLeavesTheCalculatorAsItWas
     EXPECT_EQ(FieldText(0), "7.7175");
 }
 
-TEST_F(WindowTest, DesktopKeysCopyPasteClearAndClose) {
-    QClipboard* clipboard = QApplication::clipboard();
-    Type("1.5;2_");
-    ASSERT_TRUE(WaitFor([&] { return DownButtons().empty(); }));
-    Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), "(1.5 ; -2 ; 0)");
-    EXPECT_TRUE(DownButtons().empty()) << "Ctrl+C is no accelerator";
-    Type("C1/;3=");
-    Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), "(0 ; 0.3333333 ; 0)") << "all seven decimals, as shown";
-    Press(Qt::Key_Escape);
-    EXPECT_EQ(DownButtons(), std::vector<QPushButton*>{ButtonOf("C")});
-    EXPECT_EQ(FieldText(0), "0");
-    Type("<");  // two components
-    Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), "(0 ; 0)");
-    Type("<");
-
-    struct Case {
-        const char* name;
-        const char* clipboard;
-        QString fields[3];
-    } const cases[] = {
-        {"number trimmed", "  42\n", {"42", "0", "0"}},
-        {"decimal comma", "\t3,25\r\n", {"3.25", "0", "0"}},
-        {"negative", "-0.5", {"-0.5", "0", "0"}},
-        {"leading point", ".5", {"0.5", "0", "0"}},
-        {"vector as t pastes", "(1 ; 2 ; 3)", {"1", "2", "3"}},
-    };
-    for (const Case& c : cases) {
-        Press(Qt::Key_Escape);
-        clipboard->setText(c.clipboard);
-        Press(Qt::Key_V, Qt::ControlModifier);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(FieldText(i), c.fields[i]) << c.name << " field " << i;
-    }
-    // Pasted into the active field as if typed: after what was typed there.
-    Press(Qt::Key_Escape);
-    Type("7");
-    clipboard->setText("25");
-    Press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(FieldText(0), "725");
-
-    Press(Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_FALSE(window->isVisible());
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->Buttons().front()->setFocus();
-    Press(Qt::Key_W, Qt::ControlModifier);
-    EXPECT_FALSE(window->isVisible());
-}
-
 TEST_F(WindowTest, KeypadDecimalKeyIsThePointOnEveryLayout) {
     // A German or French layout's keypad key sends a comma.
     Type("1");
@@ -787,60 +461,6 @@ TEST_F(WindowTest, FocusRingShowsOnTheFocusedButton) {
         EXPECT_TRUE(black && white) << caption;
         EXPECT_NE(focused, plain) << caption;
     }
-}
-
-class RememberedTest : public WindowTest {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        WindowTest::SetUp();
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    QTemporaryDir config;
-};
-
-TEST_F(RememberedTest, PositionAndListFileComeBackAndStayPrivate) {
-    const QString file = config.path() + "/zelto/remembered.conf";
-    EXPECT_EQ(remembered::FilePath(), file);
-    // A window that was not asked to remember writes nothing.
-    window->close();
-    EXPECT_FALSE(QFileInfo::exists(file));
-
-    ProgramValues second;
-    CalculatorWindow restored(second, *services);
-    restored.RestoreRemembered();
-    EXPECT_EQ(second.ListFileName, "vlist.dat");
-    EXPECT_EQ(restored.windowTitle(), " Zelto");
-    restored.move(150, 120);
-    restored.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&restored));
-    const QPoint where = restored.pos();
-    restored.close();
-    ASSERT_TRUE(QFileInfo::exists(file));
-    EXPECT_EQ(QFileInfo(file).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(QFileInfo(config.path() + "/zelto").permissions() & 0x7077,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    ASSERT_TRUE(remembered::SetValue(remembered::ListFileKey, "rates 2024.dat"));
-    EXPECT_EQ(QFileInfo(file).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-
-    ProgramValues third;
-    CalculatorWindow again(third, *services);
-    again.RestoreRemembered();
-    EXPECT_EQ(again.pos(), where);
-    EXPECT_EQ(third.ListFileName, "rates 2024.dat");
-    EXPECT_EQ(again.windowTitle(), "Zelto - [rates 2024.dat]");
-}
-
-TEST_F(RememberedTest, APositionOffEveryScreenIsNotTaken) {
-    ASSERT_TRUE(remembered::SetValue(remembered::PositionKey, QPoint(-30000, -30000)));
-    ProgramValues second;
-    CalculatorWindow restored(second, *services);
-    restored.RestoreRemembered();
-    EXPECT_EQ(restored.pos(), QPoint(96, 96));
 }
 
 // The fields' font size is a constant worked out for the bundled font: it is
@@ -907,91 +527,6 @@ TEST_F(WindowTest, WindowWordsSayWhatIsTrueHere) {
     qunsetenv("ZELTO_PAINT_PROGRAM");
     // The batch mode's texts are the calculator's own.
     EXPECT_EQ(QString(ZELTO_TEXT("zelto", "calculator")), "calculator");
-}
-
-TEST_F(WindowTest, AboutBoxNamesThePopupTheHomePageAndTheSettingsFile) {
-    values.SettingsReadFrom = "/home/u/.config/zelto/zelto.ini";
-    QAction* about = nullptr;
-    for (QAction* a : window->Menu()->actions())
-        if (a->text() == "&About / Copyright-Information") about = a;
-    ASSERT_NE(about, nullptr);
-    about->trigger();
-    ASSERT_FALSE(boxes->texts.isEmpty());
-    const QString box = boxes->texts.back();
-    EXPECT_TRUE(box.startsWith("About Zelto: Zelto 1.")) << box.toStdString();
-    EXPECT_TRUE(box.contains("(pop-up menu: \"license conditions\")")) << box.toStdString();
-    EXPECT_FALSE(box.contains("system menu")) << box.toStdString();
-    EXPECT_TRUE(box.contains("Home page: https://")) << box.toStdString();
-    EXPECT_TRUE(box.contains("Settings file read: /home/u/.config/zelto/zelto.ini")) << box.toStdString();
-    values.SettingsReadFrom.clear();
-    about->trigger();
-    EXPECT_TRUE(boxes->texts.back().endsWith("Settings file read: none found (built-in rates)"));
-}
-
-TEST_F(WindowTest, HelpWindowClosesFindsAndZooms) {
-    HelpWindow help;
-    help.ShowIndex();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
-    QTest::keyClick(help.Browser(), Qt::Key_Escape);
-    EXPECT_FALSE(help.isVisible()) << "Escape closes";
-    help.ShowContext(HelpContextMain);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
-    QTest::keyClick(help.Browser(), Qt::Key_W, Qt::ControlModifier);
-    EXPECT_FALSE(help.isVisible()) << "Ctrl+W closes";
-
-    help.ShowContext(HelpContextMain);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
-    help.activateWindow();
-    QTest::keyClick(help.Browser(), Qt::Key_F, Qt::ControlModifier);
-    ASSERT_TRUE(help.FindField()->isVisible());
-    ASSERT_TRUE(WaitFor([&] { return help.FindField()->hasFocus(); }));
-    QTest::keyClicks(help.FindField(), "pop-up");
-    EXPECT_EQ(help.Browser()->textCursor().selectedText().toLower(), "pop-up");
-    const int first = help.Browser()->textCursor().position();
-    QTest::keyClick(help.FindField(), Qt::Key_Return);
-    EXPECT_NE(help.Browser()->textCursor().position(), first) << "Enter finds the next place";
-    QTest::keyClicks(help.FindField(), "zzqq");
-    EXPECT_FALSE(help.FindNext());
-    QTest::keyClick(help.FindField(), Qt::Key_Escape);
-    EXPECT_FALSE(help.FindField()->isVisible()) << "Escape in the find field closes only the find bar";
-    EXPECT_TRUE(help.isVisible());
-
-    const qreal size = help.Browser()->font().pointSizeF();
-    QTest::keyClick(help.Browser(), Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_GT(help.Browser()->font().pointSizeF(), size);
-    QTest::keyClick(help.Browser(), Qt::Key_Minus, Qt::ControlModifier);
-    QTest::keyClick(help.Browser(), Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_LT(help.Browser()->font().pointSizeF(), size);
-}
-
-TEST_F(WindowTest, HelpPagesFollowThePaletteAndShowMenuNamesWithoutMarkers) {
-    QPalette dark;
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Link, QColor(120, 170, 255));
-    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 50));
-    dark.setColor(QPalette::Button, QColor(60, 60, 60));
-    dark.setColor(QPalette::ButtonText, QColor(240, 240, 240));
-    const QString css = HelpWindow::StyleSheet(dark);
-    EXPECT_TRUE(css.contains("h1 { color: #78aaff")) << css.toStdString();
-    EXPECT_TRUE(css.contains("th { background-color: #3c3c3c; color: #f0f0f0")) << css.toStdString();
-    EXPECT_FALSE(css.contains("#0000c0"));
-
-    HelpWindow::SetSettingsFileRead("/etc/xdg/zelto/zelto.ini");
-    HelpWindow help;
-    for (const char* page : {"index", "main", "keys", "operators", "fractions", "vectors", "finance",
-                             "clipboard", "commandline"}) {
-        help.Browser()->setSource(QUrl(QString("qrc:/help/%1.html").arg(page)));
-        const QString text = help.Browser()->toPlainText();
-        static const QRegularExpression marked("\"[^\"]*&[^\"]*\"");
-        for (const auto& m : marked.globalMatch(text))
-            EXPECT_EQ(m.captured(0), "\"&\"") << page << ": " << m.captured(0).toStdString();
-        if (QString(page) == "finance") {
-            EXPECT_TRUE(text.contains("settings file read was: /etc/xdg/zelto/zelto.ini"))
-                << text.toStdString();
-        }
-    }
-    HelpWindow::SetSettingsFileRead("");
 }
 
 }  // namespace

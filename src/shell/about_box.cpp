@@ -1,0 +1,38 @@
+#include "shell/about_box.hpp"
+
+#include "engine/program_values.hpp"
+#include "platform/identity.hpp"
+#include "platform/services.hpp"
+#include "platform/translatable.hpp"
+#include "shell/window_text.hpp"
+
+namespace zelto {
+
+namespace {
+
+constexpr const char* AboutCaption = ZELTO_TEXT("zelto", "About Zelto");
+constexpr const char* AboutBoxText =
+    ZELTO_TEXT("zelto",
+               "Zelto %1\n\nA calculator for vectors of two and three components\n"
+               "and for compound interest, annual payments and currencies.\n\n"
+               "Copyright (c) 2026 The Zelto developers.\n"
+               "Free software under the MIT licence\n"
+               "(pop-up menu: \"license conditions\").\n\n"
+               "Home page: %2\n"
+               "Settings file read: %3");
+constexpr const char* NoSettingsFile = ZELTO_TEXT("zelto", "none found (built-in rates)");
+
+}  // namespace
+
+QString AboutBox::Text(const ProgramValues& values) {
+    const QString settings = values.SettingsReadFrom.empty()
+                                 ? WindowText(QString(NoSettingsFile))
+                                 : QString::fromLocal8Bit(values.SettingsReadFrom.c_str());
+    return WindowText(QString(AboutBoxText)).arg(identity::Version, identity::Homepage, settings);
+}
+
+void AboutBox::Show(Services& services, const ProgramValues& values) {
+    services.MessageBox(BoxOwner::MainWindow, Text(values).toLocal8Bit().toStdString(), AboutCaption);
+}
+
+}  // namespace zelto

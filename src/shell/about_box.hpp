@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace zelto {
+
+class Services;
+struct ProgramValues;
+
+// The window's about box: the original's text, with the pop-up named as it
+// is here, the home page and the settings file that was read. It is the
+// window's alone: the calculator's own boxes (the licence among them) are
+// not here.
+class AboutBox {
+public:
+    static QString Text(const ProgramValues& values);
+    static void Show(Services& services, const ProgramValues& values);
+};
+
+}  // namespace zelto

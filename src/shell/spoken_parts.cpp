@@ -1,0 +1,72 @@
+#include "shell/spoken_parts.hpp"
+
+#include <QAccessible>
+#include <QStringList>
+#include <algorithm>
+
+#include "engine/calculator.hpp"
+#include "engine/program_values.hpp"
+#include "platform/translatable.hpp"
+#include "shell/accessibility.hpp"
+#include "shell/window_text.hpp"
+#include "shell/window_zoom.hpp"
+
+namespace zelto {
+
+namespace {
+
+// What the painted parts are called for a screen reader.
+constexpr const char* OperandName = ZELTO_TEXT("zelto", "operand");
+constexpr const char* OperatorName = ZELTO_TEXT("zelto", "pending operator");
+constexpr const char* ActiveName = ZELTO_TEXT("zelto", "active field");
+constexpr const char* ResultName = ZELTO_TEXT("zelto", "result");
+constexpr const char* NothingWords = ZELTO_TEXT("zelto", "none");
+constexpr const char* ComponentN = ZELTO_TEXT("zelto", "component %1");
+
+}  // namespace
+
+SpokenParts::SpokenParts(QWidget& window)
+    : operand_(new SpokenText(WindowText(QString(OperandName)), &window)),
+      operator_(new SpokenText(WindowText(QString(OperatorName)), &window)),
+      active_(new SpokenText(WindowText(QString(ActiveName)), &window)),
+      result_(new SpokenText(WindowText(QString(ResultName)), &window)) {}
+
+void SpokenParts::Update(const Calculator& calc, const ProgramValues& values) {
+    QString operand = WindowText(QString(NothingWords));
+    if (calc.OperandShown == 1) {
+        QStringList parts;
+        for (int i = 0; i < calc.ComponentCount; ++i) parts << QString::number(calc.Operand[0][i], 'g', 15);
+        operand = "(" + parts.join(" ; ") + ")";
+    }
+    operand_->SetText(operand);
+    const QString label = QString::fromStdString(calc.OpLabel).trimmed();
+    operator_->SetText(label.isEmpty() ? WindowText(QString(NothingWords)) : label);
+    active_->SetText(WindowText(QString(ComponentN)).arg(values.ActiveField + 1));
+}
+
+void SpokenParts::AnnounceResult(KeyCode code, const QString& fieldsText) {
+    // The keys after which the fields hold a result.
+    static constexpr KeyCode ResultKeys[] = {
+        KeyCode::Equals,        KeyCode::Enter,    KeyCode::ScalarProduct,
+        KeyCode::VectorProduct, KeyCode::Interest, KeyCode::EndValue,
+        KeyCode::ListFile,      KeyCode::Euro,     KeyCode::Dollar};
+    if (std::find(std::begin(ResultKeys), std::end(ResultKeys), code) == std::end(ResultKeys)) return;
+    result_->SetText(fieldsText);
+    // Readers speak an alert at once, whatever has the focus.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent alert(result_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+void SpokenParts::Place(int percent) {
+    const std::pair<SpokenText*, QRect> spoken[] = {
+        {operand_, QRect(10, 2, 80, 68)},
+        {operator_, QRect(89, 30, 16, 20)},
+        {active_, QRect(105, 2, 10, 68)},
+        {result_, QRect(116, 70, 100, 10)},
+    };
+    for (const auto& [widget, place] : spoken) widget->setGeometry(WindowZoom::Scaled(place, percent));
+}
+
+}  // namespace zelto

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/key_code.hpp"
+
+class QWidget;
+
+namespace zelto {
+
+class Calculator;
+class SpokenText;
+struct ProgramValues;
+
+// The painted parts of the surface as a screen reader hears them: the operand
+// column, the pending operator, the active-field marker and the last result,
+// each a text object over the place where it is painted. It does not paint
+// and does not name the buttons or fields (accessibility.hpp does).
+class SpokenParts {
+public:
+    // Made as children of the window, after its fields.
+    explicit SpokenParts(QWidget& window);
+
+    // The texts of the operand, the operator and the active field, after every change.
+    void Update(const Calculator& calc, const ProgramValues& values);
+    // After a key that leaves a result in the fields: the fields' text, spoken at once.
+    void AnnounceResult(KeyCode code, const QString& fieldsText);
+    // Over their painted places at the window's zoom in percent.
+    void Place(int percent);
+
+    const SpokenText& Result() const { return *result_; }
+
+private:
+    SpokenText* operand_;
+    SpokenText* operator_;
+    SpokenText* active_;
+    SpokenText* result_;
+};
+
+}  // namespace zelto

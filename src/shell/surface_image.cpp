@@ -1,0 +1,83 @@
+#include "shell/surface_image.hpp"
+
+#include <QPainter>
+#include <QtMath>
+
+#include "engine/calculator.hpp"
+#include "engine/program_values.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
+#include "shell/window_text.hpp"
+#include "surface/rings.hpp"
+#include "surface/window_drawing.hpp"
+
+namespace zelto {
+
+namespace {
+const QSize ClientSize(ClientWidth, ClientHeight);
+}
+
+SurfaceImage::SurfaceImage(ProgramValues& values, qreal ratio)
+    : values_(values), image_(ClientImage(ClientSize, ratio)) {}
+
+void SurfaceImage::EnsurePainted(qreal ratio, const Calculator& calc) {
+    // On a screen of another pixel ratio the surface is painted anew, sharp.
+    if (image_.devicePixelRatio() != ratio) painted_ = false;
+    if (!painted_) PaintBackground(ratio, calc);
+}
+
+bool SurfaceImage::UpdateHint() {
+    if (!painted_ || values_.PaintbrushHint == hintShown_) return false;
+    PaintHintBand();
+    return true;
+}
+
+void SurfaceImage::Redraw(qreal ratio, bool visible, const Calculator& calc) {
+    const bool marks = drawn_;
+    painted_ = false;
+    image_ = ClientImage(ClientSize, ratio);
+    if (!visible) return;
+    PaintBackground(ratio, calc);
+    // What a repaint would lose the user has seen; it is drawn again.
+    QImageCanvas canvas(image_);
+    if (marks) PaintMarker(canvas, calc);
+    if (marks && !calc.OpLabel.empty()) PaintOpLabel(canvas, calc);
+    drawn_ = marks;
+}
+
+void SurfaceImage::PaintBackground(qreal ratio, const Calculator& calc) {
+    // The rings are painted straight into the one image of the window; only the
+    // strip under the hint line, the one part painted again over them, is kept apart.
+    image_ = ClientImage(ClientSize, ratio);
+    {
+        QImageCanvas rings(image_);
+        PaintRingsQuickly(rings, ClientWidth, ClientHeight, values_.RingStep);
+    }
+    const int bandTop = qFloor(HintBandTop * image_.devicePixelRatio());
+    hintBand_ = image_.copy(0, bandTop, image_.width(), image_.height() - bandTop);
+    drawn_ = false;
+    QImageCanvas canvas(image_);
+    WindowWordsCanvas worded(canvas);
+    PaintHintLine(worded, values_);
+    hintShown_ = values_.PaintbrushHint;
+    if (calc.OperandShown == 1) PaintOperand(canvas, calc);
+    painted_ = true;
+}
+
+void SurfaceImage::PaintHintBand() {
+    constexpr int Top = HintBandTop;
+    const qreal ratio = image_.devicePixelRatio();
+    const int height = ClientHeight - Top;
+    const qreal bandTop = qFloor(Top * ratio);
+    {
+        QPainter painter(&image_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRectF(0, Top, ClientWidth, height), hintBand_,
+                          QRectF(0, Top * ratio - bandTop, ClientWidth * ratio, height * ratio));
+    }
+    QImageCanvas canvas(image_);
+    WindowWordsCanvas worded(canvas);
+    PaintHintLine(worded, values_);
+    hintShown_ = values_.PaintbrushHint;
+}
+
+}  // namespace zelto

@@ -1,0 +1,77 @@
+#include "shell/window_zoom.hpp"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QWidget>
+#include <algorithm>
+#include <span>
+
+namespace zelto {
+
+void WindowZoom::Set(int percent) {
+    if (std::find(std::begin(Steps), std::end(Steps), percent) == std::end(Steps)) return;
+    if (auto it = actions_.find(percent); it != actions_.end()) it->second->setChecked(true);
+    if (percent == percent_) return;
+    percent_ = percent;
+    if (changed_) changed_(percent);
+}
+
+void WindowZoom::Step(int direction) {
+    const auto steps = std::span(Steps);
+    auto at = std::find(steps.begin(), steps.end(), percent_);
+    if (at == steps.end()) return;
+    if (direction > 0 && at + 1 != steps.end()) Set(*(at + 1));
+    if (direction < 0 && at != steps.begin()) Set(*(at - 1));
+}
+
+int WindowZoom::PercentOf(MenuCommand id) {
+    if (id < MenuCommand::Zoom100 || id > MenuCommand::Zoom300) return 0;
+    return Steps[static_cast<int>(id) - static_cast<int>(MenuCommand::Zoom100)];
+}
+
+void WindowZoom::AddMenuItem(MenuCommand id, QAction* action) {
+    // By their ids, whatever language their texts are in.
+    if (const int percent = PercentOf(id)) actions_[percent] = action;
+}
+
+void WindowZoom::InstallKeys(QWidget& window) {
+    auto* group = new QActionGroup(&window);
+    for (auto& [percent, action] : actions_) {
+        action->setCheckable(true);
+        action->setChecked(percent == percent_);
+        group->addAction(action);
+    }
+    struct ZoomKey {
+        QList<QKeySequence> keys;
+        int direction;  // 0: back to 100 %
+    } const keys[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)},
+         +1},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Minus),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)},
+         -1},
+        {{QKeySequence(Qt::CTRL | Qt::Key_0),
+          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
+         0},
+    };
+    for (const ZoomKey& k : keys) {
+        auto* action = new QAction(&window);
+        action->setShortcuts(k.keys);
+        const int direction = k.direction;
+        QObject::connect(action, &QAction::triggered, &window, [this, direction] {
+            if (direction == 0)
+                Set(100);
+            else
+                Step(direction);
+        });
+        window.addAction(action);
+    }
+}
+
+QRect WindowZoom::Scaled(QRect r, int percent) {
+    const qreal z = percent / 100.0;
+    return QRect(qRound(r.x() * z), qRound(r.y() * z), qRound(r.width() * z), qRound(r.height() * z));
+}
+
+}  // namespace zelto

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRect>
+#include <functional>
+#include <map>
+
+#include "commands/keypad.hpp"
+
+class QAction;
+class QWidget;
+
+namespace zelto {
+
+// The window's zoom: the percent in use, the pop-up's zoom items that show it
+// checked, and the keys Ctrl++ (also Ctrl+=), Ctrl+- and Ctrl+0 that step it.
+// It neither lays out nor paints: it tells its owner of a change, and the
+// owner places the controls and draws the surface anew.
+class WindowZoom {
+public:
+    static constexpr int Steps[] = {100, 150, 200, 300};
+
+    // changed: called with the new percent after every change.
+    explicit WindowZoom(std::function<void(int)> changed) : changed_(std::move(changed)) {}
+
+    int Percent() const { return percent_; }
+    // One of Steps; others are ignored.
+    void Set(int percent);
+    // The next step up (+1) or down (-1); nothing past either end.
+    void Step(int direction);
+
+    // The zoom step of a pop-up item, or 0 for an item of another command.
+    static int PercentOf(MenuCommand id);
+    // Keeps a pop-up zoom item, to be checked while its zoom is in use.
+    void AddMenuItem(MenuCommand id, QAction* action);
+    // Makes the items one exclusive group and gives the window the zoom keys.
+    void InstallKeys(QWidget& window);
+
+    // A rectangle of client pixels of the calculator as pixels of the window.
+    static QRect Scaled(QRect r, int percent);
+
+private:
+    std::function<void(int)> changed_;
+    int percent_ = 100;
+    std::map<int, QAction*> actions_;  // the pop-up's zoom items by percent
+};
+
+}  // namespace zelto

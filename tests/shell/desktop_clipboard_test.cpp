@@ -1,0 +1,80 @@
+// Ctrl+C, Ctrl+V and the pop-up's copy commands of the window.
+
+#include <QClipboard>
+
+#include "window_fixture.hpp"
+
+namespace zelto {
+namespace {
+
+using namespace zelto::testing;
+
+TEST_F(WindowTest, PopupCopyCommandsReachTheClipboard) {
+    Type("1;2;3");
+    ActionOf(window->Menu(), MenuCommand::CopyVectorText)->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "(1.00 ; 2.00 ; 3.00)");
+    EXPECT_TRUE(boxes->texts.isEmpty());
+    ActionOf(window->Menu(), MenuCommand::CopyVectorPicture)->trigger();
+    const QImage picture = QApplication::clipboard()->image();
+    EXPECT_EQ(picture.size(), QSize(75, 70));
+    // The pasted task is evaluated by the next "=".
+    QApplication::clipboard()->setText("(1;2;3)+(4;5;6)");
+    ActionOf(window->Menu(), MenuCommand::Paste)->trigger();
+    Type("=");
+    EXPECT_EQ(FieldText(0), "5");
+    EXPECT_EQ(FieldText(2), "9");
+}
+
+TEST_F(WindowTest, DesktopKeysCopyPasteClearAndClose) {
+    QClipboard* clipboard = QApplication::clipboard();
+    Type("1.5;2_");
+    ASSERT_TRUE(WaitFor([&] { return DownButtons().empty(); }));
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "(1.5 ; -2 ; 0)");
+    EXPECT_TRUE(DownButtons().empty()) << "Ctrl+C is no accelerator";
+    Type("C1/;3=");
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "(0 ; 0.3333333 ; 0)") << "all seven decimals, as shown";
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(DownButtons(), std::vector<QPushButton*>{ButtonOf("C")});
+    EXPECT_EQ(FieldText(0), "0");
+    Type("<");  // two components
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "(0 ; 0)");
+    Type("<");
+
+    struct Case {
+        const char* name;
+        const char* clipboard;
+        QString fields[3];
+    } const cases[] = {
+        {"number trimmed", "  42\n", {"42", "0", "0"}},
+        {"decimal comma", "\t3,25\r\n", {"3.25", "0", "0"}},
+        {"negative", "-0.5", {"-0.5", "0", "0"}},
+        {"leading point", ".5", {"0.5", "0", "0"}},
+        {"vector as t pastes", "(1 ; 2 ; 3)", {"1", "2", "3"}},
+    };
+    for (const Case& c : cases) {
+        Press(Qt::Key_Escape);
+        clipboard->setText(c.clipboard);
+        Press(Qt::Key_V, Qt::ControlModifier);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(FieldText(i), c.fields[i]) << c.name << " field " << i;
+    }
+    // Pasted into the active field as if typed: after what was typed there.
+    Press(Qt::Key_Escape);
+    Type("7");
+    clipboard->setText("25");
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(FieldText(0), "725");
+
+    Press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->Buttons().front()->setFocus();
+    Press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace zelto
