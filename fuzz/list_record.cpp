@@ -1,6 +1,7 @@
 // The record reader against sscanf: every line converts exactly as
 // "%lf %d %lf" converts it, wherever the year digits fit an int, except that
-// a number sscanf takes from letters (hexadecimal, inf, nan) is refused.
+// a number sscanf takes from letters (hexadecimal, inf, nan) or cuts before
+// a letter ("5 0x3") is refused.
 //
 // Input: one line of the list file (at most 254 bytes, as the reader takes
 // them, up to the first NUL).
@@ -15,7 +16,7 @@
 #include "support/scanf_letter_forms.hpp"
 
 using zelto::fuzz::Require;
-using zelto::oracle::ReadsALetterForm;
+using zelto::oracle::RecordIsRefused;
 
 namespace {
 
@@ -52,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     long long yearsB = -77;
     const int fieldsB = zelto::ConvertRecord(line, rateB, yearsB, additionB);
     if (fieldsB == zelto::RefusedNumber) {
-        Require(ReadsALetterForm(line), "a number refused that sscanf does not take from letters");
+        Require(RecordIsRefused(line), "a number refused that sscanf neither takes from letters nor cuts");
         return 0;
     }
-    Require(!ReadsALetterForm(line), "a number of letters not refused");
+    Require(!RecordIsRefused(line), "a number of letters, or one cut before a letter, not refused");
 
     Require(fieldsA == fieldsB, "another count of converted fields than sscanf");
     Require(SameBits(rateA, rateB) || (rateA != rateA && rateB != rateB), "another rate than sscanf");

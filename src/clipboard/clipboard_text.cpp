@@ -114,7 +114,9 @@ bool ReadComponent(Calculator& calc, std::string_view text, PasteTarget target, 
         const double value =
             body.find('/') != std::string::npos ? calc.ParseMixedFraction(body) : LeadingDecimal(body);
         out.value = negative ? -value : value;
-        return true;
+        // A field shows "Error" for a number beyond the range of a double
+        // (1e400); the operand cannot, so there it is no number at all.
+        return std::isfinite(out.value);
     }
     if (!text.empty() && text[0] == '-') {
         out.negative = 1;
@@ -295,6 +297,9 @@ int PasteFromClipboard(Calculator& calc) {
 
     std::string buffer = nospaces_at_all(calc.Svc, std::string_view(clip->data(), length));
     DropTrailingLineEnds(buffer);
+    // Nothing to paste (an empty text, or blanks and a line end only) is no
+    // text: it would leave a field that shows nothing.
+    if (buffer.empty()) return 1;
 
     // Every component is checked before anything is stored, so that a
     // refused paste changes nothing.

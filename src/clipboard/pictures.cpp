@@ -153,12 +153,17 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
             DrawAngleDerivation(*picture, calc, product, entryLength, operandLength);
             calc.OperandShown = 1;
             break;
-        default:  // the payment table, also for any larger kind
-            // Cancelled: the clipboard keeps what it had.
-            if (ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), tableRead) <
-                0)
-                return false;
+        default: {  // the payment table, also for any larger kind
+            bool read = false;
+            const int rows =
+                ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), &read);
+            if (tableRead) *tableRead = read;
+            // Cancelled, or a file missing or unreadable (its box said so): an
+            // empty table would only throw away what the clipboard held. A file
+            // without rows is read and gives its empty table.
+            if (rows < 0 || !read) return false;
             break;
+        }
     }
     calc.Svc.SetClipboardPicture(std::move(picture));
     return true;

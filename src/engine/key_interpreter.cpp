@@ -128,6 +128,7 @@ void Calculator::HandleKey(KeyCode code) {
 }
 
 void Calculator::OperatorSteps(KeyCode op) {
+    const int mark = ErrorMark();
     EvaluatePending(op);
     PendingOp[0] = op;
     DrawOpLabel();
@@ -136,7 +137,12 @@ void Calculator::OperatorSteps(KeyCode op) {
     VectorOnly = 0;
     ShowField(ShowFlag::Operand, 0);
     // After "=" the result stays in the fields as well as in the operand.
-    if (op != KeyCode::Equals) ClearFields(ClearMode::KeepEntry);
+    // The cleared fields would hide an error this key raised while only "C"
+    // is accepted: "Error" goes back into the active field.
+    if (op != KeyCode::Equals) {
+        ClearFields(ClearMode::KeepEntry);
+        KeepErrorShown(mark);
+    }
 }
 
 void Calculator::EvaluatePending(KeyCode key) {

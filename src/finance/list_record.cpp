@@ -95,6 +95,14 @@ bool ScanYears(const char*& p, const char* last, long long& years) {
     return true;
 }
 
+// A letter right after a field's number ("0x3", "3y", "100EUR") leaves the
+// number cut where its digits end: "%d" would take the 0 of "0x3" and "%lf"
+// the 0 of "0x10" as if they were what the user wrote. The field is wrong
+// instead, in every field alike.
+bool LetterFollows(const char* p, const char* last) {
+    return p != last && Lower(*p) >= 'a' && Lower(*p) <= 'z';
+}
+
 }  // namespace
 
 int ConvertRecord(const char* first, const char* last, double& rate, long long& years, double& addition) {
@@ -105,13 +113,15 @@ int ConvertRecord(const char* first, const char* last, double& rate, long long& 
         case Scan::NoNumber: return SkipSpace(first, last) == last ? -1 : 0;
         case Scan::Number: break;
     }
+    if (LetterFollows(p, last)) return RefusedNumber;
     if (!ScanYears(p, last, years)) return 1;
+    if (LetterFollows(p, last)) return RefusedNumber;
     switch (ScanNumber(p, last, addition)) {
         case Scan::Refused: return RefusedNumber;
         case Scan::NoNumber: return 2;
         case Scan::Number: break;
     }
-    return 3;
+    return LetterFollows(p, last) ? RefusedNumber : 3;
 }
 
 double LeadingNumber(const char* first, const char* last) {

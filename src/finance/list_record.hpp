@@ -5,7 +5,9 @@
 namespace zelto {
 
 // A record field in a form that the decimal reader refuses although strtod
-// took it: hexadecimal ("0x10"), "inf", "infinity", "nan". The record is wrong.
+// took it: hexadecimal ("0x10"), "inf", "infinity", "nan"; or a number of any
+// field with a letter right after it ("5 0x3", "5 3y 1", "5 3 4x"). The
+// record is wrong.
 inline constexpr int RefusedNumber = -2;
 
 // Converts the fields of one list-file record, "rate years addition", in

@@ -34,8 +34,8 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // What the next line of the settings file gave: a rate, a line without a
-// sensible one, or no line at all (the file ended).
-enum class RateLine { Read, Refused, NoLine };
+// number, a number that is no usable rate, or no line at all (the file ended).
+enum class RateLine { Read, Refused, Unusable, NoLine };
 
 // Reads the next line of the settings file and converts its number. Of a
 // line longer than the text buffer only its first 254 characters are read;
@@ -48,13 +48,34 @@ RateLine ReadRate(LineReader& reader, double& rate) {
     const char* start = line.text;
     while (start != line.end && IsSpace(*start)) ++start;
     double value = 0;
-    if (!ReadDecimal(start, line.end, value)) return RateLine::Refused;
+    const char* end = ReadDecimal(start, line.end, value);
+    if (!end) return RateLine::Refused;
+    // "0x10" is a hexadecimal number, not the rate 0 with letters after it.
+    if (end != line.end && (*end == 'x' || *end == 'X') && value == 0) return RateLine::Refused;
     // The Euro key divides by its rate and the dollar key multiplies by it: 0,
     // a negative or an infinite rate gives no sensible conversion, so the
-    // line is refused like one without a number and the rate is kept.
-    if (!(value > 0) || !std::isfinite(value)) return RateLine::Refused;
+    // line is refused and the rate is kept.
+    if (!(value > 0) || !std::isfinite(value)) return RateLine::Unusable;
     rate = value;
     return RateLine::Read;
+}
+
+constexpr const char* EuroMissingText = ZELTO_TEXT("zelto", "Euro currency conversion entry missing");
+constexpr const char* DollarMissingText = ZELTO_TEXT("zelto", "Dollar currency conversion entry missing");
+constexpr const char* EuroUnusableText =
+    ZELTO_TEXT("zelto",
+               "Euro currency conversion rate is not usable (0, negative or not finite): "
+               "the default rate stays");
+constexpr const char* DollarUnusableText =
+    ZELTO_TEXT("zelto",
+               "Dollar currency conversion rate is not usable (0, negative or not finite): "
+               "the default rate stays");
+
+// A line without a number says the entry is missing; a number that is no
+// rate says why it was not taken.
+void ReportRate(Services& services, RateLine line, const char* missing, const char* unusable) {
+    if (line == RateLine::Refused) services.MessageBox(BoxOwner::FocusWindow, missing, SettingsCaption);
+    if (line == RateLine::Unusable) services.MessageBox(BoxOwner::FocusWindow, unusable, SettingsCaption);
 }
 
 void ReportUnreadable(Services& services, const std::string& fileName, const InputFile& file) {
@@ -93,12 +114,8 @@ bool ReadSettings(ProgramValues& values, Services& services, const std::string& 
     }
     values.EuroRate = euro;
     values.DollarRate = dollar;
-    if (euroRead == RateLine::Refused)
-        services.MessageBox(BoxOwner::FocusWindow,
-                            ZELTO_TEXT("zelto", "Euro currency conversion entry missing"), SettingsCaption);
-    if (dollarRead == RateLine::Refused)
-        services.MessageBox(BoxOwner::FocusWindow,
-                            ZELTO_TEXT("zelto", "Dollar currency conversion entry missing"), SettingsCaption);
+    ReportRate(services, euroRead, EuroMissingText, EuroUnusableText);
+    ReportRate(services, dollarRead, DollarMissingText, DollarUnusableText);
     return true;
 }
 

@@ -162,7 +162,6 @@ const PasteCase PasteCases[] = {
     {"( 1 ; 2 ; 3 )", 3, {"1", "2", "3"}, {0, 0, 0}, false, {}, 0},
     {"(-1;2;3)", 3, {"1", "2", "3"}, {1, 0, 0}, false, {}, 0},
     {"7", 3, {"0", "7", "0"}, {0, 0, 0}, false, {}, 0},
-    {"", 3, {"0", "", "0"}, {0, 0, 0}, false, {}, 0},
     {"(1\t;2 ;\t3)", 3, {"1", "2", "3"}, {0, 0, 0}, false, {}, 0},
     // The line end after copied text is not part of the last number.
     {"(1;2;3)\r\n", 3, {"1", "2", "3"}, {0, 0, 0}, false, {}, 0},
@@ -277,6 +276,12 @@ TEST_F(ClipboardTest, PasteOfTextThatIsNoNumberChangesNothing) {
         {"nested brackets", "((1;2;3))", 3},
         {"semicolons without brackets", "1;2;3", 3},
         {"the error text", "Error", 3},
+        // The operand shows no "Error": beyond a double's range it is no number.
+        {"beyond a double in the operand", "(1e400;0;0)+(0;0;0)", 3},
+        {"below minus a double in the operand", "(1;-1e400;0)-(0;0;0)", 3},
+        {"beyond a double in a dropped operand component", "(1;2;1e999)+(0;0)", 2},
+        {"whole part beyond a float in the operand", "(1e39_1/2;0;0)+(1;1;1)", 3},
+        {"a lone number beyond a double as the operand", "1e400*2", 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -303,6 +308,34 @@ TEST_F(ClipboardTest, PasteOfTextThatIsNoNumberChangesNothing) {
         EXPECT_EQ(calc.Operand[0][0], -7);
         EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Plus);
         EXPECT_EQ(calc.EntryState, zelto::EntryIdle);
+        EXPECT_TRUE(svc.controls.empty());
+        EXPECT_EQ(host.labelPaints, 0);
+    }
+}
+
+// A text with nothing to paste is no text: nothing changes, nothing is said.
+TEST_F(ClipboardTest, NothingToPasteChangesNothing) {
+    const std::optional<std::string> texts[] = {std::nullopt,           std::string(),
+                                                std::string("   \t"),   std::string("\r\n"),
+                                                std::string(" \n\r\n"), std::string("\0(1;2;3)", 8)};
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.value_or("no text"));
+        SetFields({"4", "5", "6"}, {0, 1, 0});
+        SetOperand(-7, -7, -7);
+        calc.PendingOp[0] = zelto::KeyCode::Plus;
+        calc.EntryState = zelto::EntryTyping;
+        svc.controls.clear();
+        svc.boxes.clear();
+        host.labelPaints = 0;
+        svc.clipboardText = text;
+
+        EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+        EXPECT_TRUE(svc.boxes.empty());
+        EXPECT_EQ(calc.FieldText[0] + ";" + calc.FieldText[1] + ";" + calc.FieldText[2], "4;5;6");
+        EXPECT_EQ(calc.FieldNegative[1], 1);
+        EXPECT_EQ(calc.Operand[0][0], -7);
+        EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Plus);
+        EXPECT_EQ(calc.EntryState, zelto::EntryTyping);
         EXPECT_TRUE(svc.controls.empty());
         EXPECT_EQ(host.labelPaints, 0);
     }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "clipboard/vector_column.hpp"
@@ -278,10 +279,45 @@ TEST_F(PaymentTablePictureTest, TooManyRowsAreRefusedBeforeAPictureIsMade) {
     EXPECT_NE(svc.boxes[0].text.find(values.ListFileName), std::string::npos);
 }
 
-TEST_F(PaymentTablePictureTest, MissingFileStillGivesTheEmptyTable) {
-    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable, 0, 0, 0));
-    EXPECT_EQ(Picture().Height(), 80);
-    EXPECT_EQ(svc.Captions(), (std::vector<std::string>{"zelto: file open error", "zelto: file open error"}));
+// A file that is not there or cannot be read keeps its two boxes and leaves
+// the clipboard as it was; a file that is read gives its table, rows or none.
+TEST_F(PaymentTablePictureTest, OnlyAFileThatIsReadGivesATable) {
+    const std::vector<std::string> twoBoxes{"zelto: file open error", "zelto: file open error"};
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        bool table;
+        std::vector<std::string> captions;
+    } cases[] = {
+        {"missing", [](const std::filesystem::path&) {}, false, twoBoxes},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, false,
+         twoBoxes},
+        {"empty", [](const std::filesystem::path& p) { std::ofstream{p}; }, true, {}},
+        {"comments only",
+         [](const std::filesystem::path& p) { std::ofstream{p} << "# none\nK0 = 5\n"; },
+         true,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        c.make(path);
+        svc.boxes.clear();
+        svc.clipboardPicture.reset();
+        svc.clipboardText = "old";
+        bool tableRead = true;
+        EXPECT_EQ(zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable, 0, 0, 0, &tableRead), c.table);
+        EXPECT_EQ(tableRead, c.table);
+        EXPECT_EQ(svc.Captions(), c.captions);
+        if (c.table) {
+            EXPECT_EQ(Picture().Height(), 80);
+            EXPECT_EQ(svc.clipboardText, std::nullopt);
+        } else {
+            EXPECT_FALSE(svc.clipboardPicture);
+            EXPECT_EQ(svc.clipboardText, "old");
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 struct NoPictureServices : OrderedServices {

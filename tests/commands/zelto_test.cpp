@@ -257,6 +257,41 @@ TEST_F(ZeltoTest, AnErrorStaysVisibleInTheFieldItWasRaisedInAndOnlyThen) {
          EntryError},
         {"closing parenthesis keeps the error standing", {"(1;2;3/;0)", "5"}, "0;Error;0", EntryError},
         {"C leaves the error state", {"1;2;3/;0=", "C"}, "0;0;0", EntryIdle},
+        // Every operator key but "=" clears the fields after its evaluation:
+        // the error it raised goes back into the active field.
+        {"division by zero, then +", {"1;2;3/;0+"}, "Error;0;0", EntryError},
+        {"division by zero, then -", {"1;2;3/;0-"}, "Error;0;0", EntryError},
+        {"division by zero, then *", {"1;2;3/;0*"}, "Error;0;0", EntryError},
+        {"division by zero, then /", {"1;2;3/;0/"}, "Error;0;0", EntryError},
+        {"division by zero, then Enter", {"1;2;3/;0\r"}, "Error;0;0", EntryError},
+        {"division by zero, then the scalar product", {"1;2;3/;0P"}, "Error;0;0", EntryError},
+        {"division by zero, then the vector product", {"1;2;3/;0K"}, "Error;0;0", EntryError},
+        {"division by zero, then the angle", {"1;2;3/;0,"}, "Error;0;0", EntryError},
+        {"sum too large, then Enter", {"999999999999999+1\r"}, "Error;0;0", EntryError},
+        {"sum too large, then =", {"999999999999999+1="}, "Error;0;0", EntryError},
+        {"scalar product too large, then +", {"999999999999999;1;1P1;1;1+"}, "Error;0;0", EntryError},
+        {"scalar product too large, then + r *", {"999999999999999;1;1P1;1;1\x14"}, "Error;0;0", EntryError},
+        {"vector product too large, then -",
+         {"999999999999999;999999999999999;0K0;1;999999999999999-"},
+         "Error;0;0",
+         EntryError},
+        {"error inside parentheses, then +", {"5-(1;2;3/;0)+"}, "0;Error;0", EntryError},
+        {"an operator key in the error state is ignored", {"1;2;3/;0=+"}, "0;Error;0", EntryError},
+        {"an operator key after an error-free division", {"4;4;4/;2+"}, "0;0;0", EntryIdle},
+        {"pasted number too large", {"[1e20]", "T"}, "Error;0;0", EntryError},
+        {"pasted vector too large from the menu", {"[(1;1e20;3)]", "#509"}, "Error;0;3", EntryError},
+        {"pasted task too large, then +", {"[(1;0;0)+(1e16;0;0)]", "T", "+"}, "Error;0;0", EntryError},
+        {"pasted task that overflows, then +",
+         {"[(999999999999999;0;0)+(1;0;0)]", "T", "+"},
+         "Error;0;0",
+         EntryError},
+        {"recall ends the error state", {"1;2;3\x15", "C/;0=", "#23"}, "1;2;3", EntryIdle},
+        {"put back ends the error state", {"1;2;3/;0=", "#put-back"}, "5;-7;9", EntryIdle},
+        {"put back while typing, then a digit starts a new number",
+         {"1;2;3", "#put-back", "4"},
+         "5;-7;4",
+         EntryTyping},
+        {"put back of a value too large", {"1;2;3", "#put-back-huge"}, "5;Error;9", EntryError},
     };
     for (const ErrorRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -272,6 +307,11 @@ TEST_F(ZeltoTest, AnErrorStaysVisibleInTheFieldItWasRaisedInAndOnlyThen) {
                 values.EuroRate = 1e-300;
             } else if (step == "#dollar-huge") {
                 values.DollarRate = 1e300;
+            } else if (step == "#put-back") {
+                zelto.PutBack(HistoryEntry{"", {5, -7, 9}});
+            } else if (step == "#put-back-huge") {
+                values.ActiveField = 1;
+                zelto.PutBack(HistoryEntry{"", {5, 1e15, 9}});
             } else if (step[0] == '#') {
                 zelto.SystemCommand(static_cast<MenuCommand>(std::stoi(step.substr(1))));
             } else if (step[0] == '[') {

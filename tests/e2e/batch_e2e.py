@@ -199,11 +199,15 @@ class BatchContract(unittest.TestCase):
     def test_settings_file_refuses_what_is_no_rate(self):
         euro = "zelto: .ini file input error: Euro currency conversion entry missing"
         dollar = "zelto: .ini file input error: Dollar currency conversion entry missing"
+        unusable = ("zelto: .ini file input error: {} currency conversion rate is not usable "
+                    "(0, negative or not finite): the default rate stays")
+        euro_unusable, dollar_unusable = unusable.format("Euro"), unusable.format("Dollar")
         rows = [
             ("hexadecimal", "0x10\n0x1p1\n", [euro, dollar]),
             ("inf and nan", "inf\nnan\n", [euro, dollar]),
-            ("zero and negative", "0\n-0.9\n", [euro, dollar]),
-            ("out of range", "1e400\n1e-400\n", [euro, dollar]),
+            ("zero and negative", "0\n-0.9\n", [euro_unusable, dollar_unusable]),
+            ("out of range", "1e400\n1e-400\n", [euro_unusable, dollar_unusable]),
+            ("a line without a number, then an unusable rate", "\n-1e400\n", [euro, dollar_unusable]),
         ]
         for name, content, boxes in rows:
             with self.subTest(name):
@@ -218,6 +222,56 @@ class BatchContract(unittest.TestCase):
         self.assertFalse(any(l.startswith("zelto: hint") for l in out), out)
         self.write("vlist.dat", "5 2 100\n")
         self.assertTrue(self.batch("{601}")[0].startswith("zelto: hint: The table of annual payments"))
+
+    def test_payment_table_of_a_file_not_read_keeps_the_clipboard(self):
+        clip = self.write("clip.txt", "(1;2;3)")
+        out = self.batch("{601}", "--clipboard-in", clip)
+        self.assertEqual(out, ["zelto: file open error: list file 'vlist.dat' not found"] * 2
+                         + ["clipboard: (1;2;3)", "fields: 0 | 0 | 0"])
+        os.mkdir(os.path.join(self.cwd, "vlist.dat"))
+        out = self.batch("{601}", "--clipboard-in", clip)
+        self.assertEqual(out[-2:], ["clipboard: (1;2;3)", "fields: 0 | 0 | 0"])
+        os.rmdir(os.path.join(self.cwd, "vlist.dat"))
+        self.write("vlist.dat", "# no rows\n")
+        self.assertEqual(self.batch("{601}", "--clipboard-in", clip)[-2:],
+                         ["clipboard: picture 500x80", "fields: 0 | 0 | 0"])
+
+    def test_an_error_raised_by_an_operator_key_stays_shown(self):
+        rows = [
+            ("1;2;3/;0+", "fields: Error | 0 | 0"),
+            ("1;2;3/;0=", "fields: 0 | Error | 0"),
+            ("999999999999999+1{Enter}", "fields: Error | 0 | 0"),
+            ("999999999999999;1;1s1;1;1+", "fields: Error | 0 | 0"),
+            ("999999999999999;1;1s1;1;1[+ r *]", "fields: Error | 0 | 0"),
+            ("1;2;3/;0+5", "fields: Error | 0 | 0"),  # only C is accepted
+            ("1;2;3/;0+c", "fields: 0 | 0 | 0"),
+        ]
+        for script, last in rows:
+            with self.subTest(script):
+                self.assertEqual(self.batch(script), [last])
+
+    def test_pastes_of_nothing_and_of_numbers_beyond_a_double(self):
+        refused = "user error: copied string is not a number, a vector or a task of numbers"
+        rows = [
+            ("", "5;6t", [], "fields: 5 | 6 | 0"),
+            (" \r\n", "5;6t", [], "fields: 5 | 6 | 0"),
+            ("(1e400;0;0)+(0;0;0)", "5t", [refused], "fields: 5 | 0 | 0"),
+            ("(1e400;0;0)", "5t", [], "fields: Error | 0 | 0"),
+        ]
+        for text, script, boxes, last in rows:
+            with self.subTest(text):
+                out = self.batch(script, "--clipboard-in", self.write("clip.txt", text))
+                self.assertEqual([l for l in out if l.startswith("user error")], boxes)
+                self.assertEqual(out[-1], last)
+
+    def test_list_records_with_a_letter_after_a_number_are_field_errors(self):
+        for record in ["5 0x3", "5 2 0x10", "5 3y 100", "5 3 100EUR"]:
+            with self.subTest(record):
+                self.write("vlist.dat", record + "\n")
+                out = self.batch("1000l")
+                self.assertEqual(out, ["zelto: file input error: list file field error", "fields: 1000 | 0 | 0"])
+        self.write("vlist.dat", "5 2 100 EUR\n")
+        self.assertEqual(self.batch("1000l"), ["fields: 1202.5 | 0 | 0"])
 
     def test_help_describes_the_batch_mode(self):
         result = subprocess.run([ZELTO, "--help"], capture_output=True, timeout=60)

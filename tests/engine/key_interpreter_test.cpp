@@ -23,7 +23,7 @@ TEST_F(KeyInterpreterTest, SequencesOfKeys) {
         {"1;2;3/;0=5", "0;Error;0", EntryError},  // only "C" is accepted
         {"1;2;3/;0=5C", "0;0;0", EntryIdle},
         {"1;2;3/;0=c", "0;0;0", EntryIdle},
-        {"1;2;3/;0+", "0;0;0", EntryError},  // cleared for the next entry, still in error
+        {"1;2;3/;0+", "Error;0;0", EntryError},  // cleared for the next entry, the error shown
         {"10;10;10-(1;2;3+1;1;1)=", "8;7;6", EntryIdle},
         {"1;2;3R4;5;6=", "4;5;6", EntryIdle},  // "+ r *" as pending operator computes nothing
         {"1+2E", "0;0;0", EntryIdle},

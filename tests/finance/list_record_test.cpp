@@ -14,7 +14,8 @@ namespace zelto {
 namespace {
 
 // The count and the values must be sscanf's, for texts whose year fits an
-// int, except where the reader refuses a number that sscanf took from letters.
+// int, except where the reader refuses a number that sscanf took from letters
+// or cut before a letter.
 void ExpectLikeSscanf(const char* text) {
     double rate = -7, addition = -8;
     long long years = -9;
@@ -24,7 +25,7 @@ void ExpectLikeSscanf(const char* text) {
     if (years < INT_MIN || years > INT_MAX) return;  // where sscanf's %d has no defined result
     int expected = std::sscanf(text, "%lf %d %lf", &scanRate, &yearInt, &scanAddition);
     if (converted == RefusedNumber) {
-        ASSERT_TRUE(oracle::ReadsALetterForm(text)) << text;
+        ASSERT_TRUE(oracle::RecordIsRefused(text)) << text;
         return;
     }
     ASSERT_EQ(converted, expected) << text;
@@ -134,6 +135,48 @@ TEST(ConvertRecordTest, HexadecimalInfAndNanAreNoNumbers) {
         long long years = 0;
         EXPECT_EQ(ConvertRecord(text, rate, years, addition), RefusedNumber);
         ExpectLikeSscanf(text);
+    }
+}
+
+// One rule in every field: a letter right after a number makes the field
+// wrong, where sscanf would cut the number before it; a blank before the
+// letter ends the field as sscanf ends it.
+TEST(ConvertRecordTest, ALetterRightAfterANumberMakesTheFieldWrong) {
+    struct Case {
+        const char* text;
+        int fields;
+    };
+    const Case cases[] = {
+        {"5 0x3", RefusedNumber},
+        {"5 0x3 1", RefusedNumber},
+        {"5 2 0x10", RefusedNumber},
+        {"5 3y 1", RefusedNumber},
+        {"5 3 4x", RefusedNumber},
+        {"5 3 100EUR", RefusedNumber},
+        {"5x 3 1", RefusedNumber},
+        {"5.x 3", RefusedNumber},
+        {"5 3 4ex", RefusedNumber},
+        {"5 1ex", RefusedNumber},
+        {"5 -3e 1", RefusedNumber},
+        {"5 3 4e2X", RefusedNumber},
+        {"5 3 100 EUR", 3},
+        {"5 3 x", 2},
+        {"5 x", 1},
+        {"x 3", 0},
+        {"5e 3 1", 3},
+        {"5 3 4e", 3},
+        {"5 3 1e2", 3},
+        {"5 10.5", 3},
+        {"5 3 4,5", 3},
+        {"5 3,5", 2},
+        {"5 3 100*", 3},
+        {"5 3 100\r\n", 3},
+    };
+    for (const auto& c : cases) {
+        double rate = 0, addition = 0;
+        long long years = 0;
+        EXPECT_EQ(ConvertRecord(c.text, rate, years, addition), c.fields) << c.text;
+        ExpectLikeSscanf(c.text);
     }
 }
 

@@ -12,6 +12,10 @@ using SettingsTest = FinanceTest;
 
 constexpr const char* EuroMissing = "Euro currency conversion entry missing";
 constexpr const char* DollarMissing = "Dollar currency conversion entry missing";
+constexpr const char* EuroUnusable =
+    "Euro currency conversion rate is not usable (0, negative or not finite): the default rate stays";
+constexpr const char* DollarUnusable =
+    "Dollar currency conversion rate is not usable (0, negative or not finite): the default rate stays";
 
 TEST_F(SettingsTest, ReadsTheTwoRates) {
     struct Case {
@@ -60,8 +64,9 @@ TEST_F(SettingsTest, ReadsTheTwoRates) {
     }
 }
 
-// Hexadecimal, "inf" and "nan" are no numbers, and 0, negative and infinite
-// values are no rates: the line gets its box and its rate keeps its value.
+// Hexadecimal, "inf" and "nan" are no numbers (the entry is missing), and 0,
+// negative and infinite values are no rates (not usable): the line gets its
+// box and its rate keeps its value.
 TEST_F(SettingsTest, RefusesWhatIsNoNumberOrNoRate) {
     struct Row {
         const char* name;
@@ -72,11 +77,14 @@ TEST_F(SettingsTest, RefusesWhatIsNoNumberOrNoRate) {
         {"hexadecimal", "0x10\n0X1p4\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
         {"inf and infinity", "inf\n-Infinity\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
         {"nan", "nan\nNAN(1)\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
-        {"zero rates", "0\n0.0e5\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
-        {"minus zero", "-0\n1.1\n", 1.95583, 1.1, {EuroMissing}},
-        {"negative rates", "-2\n  -1e1\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
-        {"too large for a double", "1e400\n2\n", 1.95583, 2, {EuroMissing}},
-        {"too small for a double", "1.5\n1e-400\n", 1.5, 0.9, {DollarMissing}},
+        {"zero rates", "0\n0.0e5\n", 1.95583, 0.9, {EuroUnusable, DollarUnusable}},
+        {"minus zero", "-0\n1.1\n", 1.95583, 1.1, {EuroUnusable}},
+        {"negative rates", "-2\n  -1e1\n", 1.95583, 0.9, {EuroUnusable, DollarUnusable}},
+        {"a zero before letters", "0 Euro\n-0.5x\n", 1.95583, 0.9, {EuroUnusable, DollarUnusable}},
+        {"one rate missing, the other unusable", "\n0\n", 1.95583, 0.9, {EuroMissing, DollarUnusable}},
+        {"largest double is a rate", "1.7976931348623157e308\n1\n", 1.7976931348623157e308, 1, {}},
+        {"too large for a double", "1e400\n2\n", 1.95583, 2, {EuroUnusable}},
+        {"too small for a double", "1.5\n1e-400\n", 1.5, 0.9, {DollarUnusable}},
         {"smallest positive double is a rate", "4.9e-324\n1\n", 4.9e-324, 1, {}},
         {"a sign alone", "+\n-\n", 1.95583, 0.9, {EuroMissing, DollarMissing}},
         {"a point alone", ".\n.5\n", 1.95583, 0.5, {EuroMissing}},

@@ -24,6 +24,10 @@ TIME_LIMIT = 30  # seconds; a hang fails the case, no time is asserted
 FIELD_ERROR = "zelto: file input error: list file field error"
 EURO_MISSING = "zelto: .ini file input error: Euro currency conversion entry missing"
 DOLLAR_MISSING = "zelto: .ini file input error: Dollar currency conversion entry missing"
+EURO_UNUSABLE = ("zelto: .ini file input error: Euro currency conversion rate is not usable "
+                 "(0, negative or not finite): the default rate stays")
+DOLLAR_UNUSABLE = ("zelto: .ini file input error: Dollar currency conversion rate is not usable "
+                   "(0, negative or not finite): the default rate stays")
 TOO_LONG = "user error: copied string is too long"
 NOT_A_NUMBER = "user error: copied string is not a number, a vector or a task of numbers"
 MAX_FIELD_ERROR_BOXES = 10
@@ -275,8 +279,8 @@ class HostileInput(unittest.TestCase):
         out = self.paste(b"(\xff\xfe;2;\xc3\x28)\x00" + b"y" * 1000)
         self.assertEqual(out[0], NOT_A_NUMBER)
         self.assertEqual(out[-1], "fields: 0 | 0 | 0")
-        out = self.paste(b"\x00(1;2;3)")
-        self.assertEqual(out[-1], "fields: 0 |  | 0")  # an empty text is a single value
+        out = self.paste(b"\x00(1;2;3)", "5t")
+        self.assertEqual(out[-1], "fields: 5 | 0 | 0")  # an empty text is no text: nothing changes
         out = self.paste(b"(\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8d\x8e\x8f\x90;1;1)=o", "t=o")
         self.assertEqual(out[0], NOT_A_NUMBER)
         self.assertEqual(out[-2], "clipboard: (0.00 ; 0.00 ; 0.00) = (0.00 ; 0.00 ; 0.00)")
@@ -316,12 +320,12 @@ class HostileInput(unittest.TestCase):
 
     def test_settings_files_that_hold_no_rates(self):
         cases = [
-            (b"0\n0\n", [EURO_MISSING, DOLLAR_MISSING]),
+            (b"0\n0\n", [EURO_UNUSABLE, DOLLAR_UNUSABLE]),
             (b"inf\n-inf\n", [EURO_MISSING, DOLLAR_MISSING]),
             (b"nan\nnan\n", [EURO_MISSING, DOLLAR_MISSING]),
             (b"0x10\n0x1p-2\n", [EURO_MISSING, DOLLAR_MISSING]),
-            (b"-2\n1e400\n", [EURO_MISSING, DOLLAR_MISSING]),
-            (b"1e-400\n" + b"9" * 300 + b"\n", [EURO_MISSING]),
+            (b"-2\n1e400\n", [EURO_UNUSABLE, DOLLAR_UNUSABLE]),
+            (b"1e-400\n" + b"9" * 300 + b"\n", [EURO_UNUSABLE]),
         ]
         for data, boxes in cases:
             with self.subTest(data=data[:20]):

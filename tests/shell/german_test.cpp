@@ -143,6 +143,17 @@ TEST(GermanStart, SettingsBoxesBeforeTheWindow) {
     ReadSettings(values, services, dir.filePath("zelto.ini").toStdString());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0], "zelto: Fehler in der .ini-Datei: Eintrag für die Euro-Umrechnung fehlt");
+
+    // A number that is no rate says why, in German as well.
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("1.1\n0\n");
+    ini.close();
+    boxes.clear();
+    ReadSettings(values, services, dir.filePath("zelto.ini").toStdString());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0],
+              "zelto: Fehler in der .ini-Datei: Der Kurs für die Dollar-Umrechnung ist nicht verwendbar "
+              "(0, negativ oder nicht endlich): der voreingestellte Kurs bleibt");
 }
 
 }  // namespace

@@ -288,6 +288,14 @@ has just been copied as bitmap to the clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Euro currency conversion rate is not usable (0, negative or not finite): the default rate stays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dollar currency conversion rate is not usable (0, negative or not finite): the default rate stays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>

@@ -316,6 +316,14 @@ wurde soeben als Bild in die Zwischenablage kopiert.</translation>
         <translation>Eintrag für die Dollar-Umrechnung fehlt</translation>
     </message>
     <message>
+        <source>Euro currency conversion rate is not usable (0, negative or not finite): the default rate stays</source>
+        <translation>Der Kurs für die Euro-Umrechnung ist nicht verwendbar (0, negativ oder nicht endlich): der voreingestellte Kurs bleibt</translation>
+    </message>
+    <message>
+        <source>Dollar currency conversion rate is not usable (0, negative or not finite): the default rate stays</source>
+        <translation>Der Kurs für die Dollar-Umrechnung ist nicht verwendbar (0, negativ oder nicht endlich): der voreingestellte Kurs bleibt</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
