@@ -10,14 +10,14 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool xclip x11-apps imagemagick
   desktop-file-utils fonts-dejavu-core python3 file dpkg-dev time
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n appstream lintian help2man man-db gzip x11-utils
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n appstream lintian man-db gzip x11-utils
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11
   emscripten chromium
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
             fonts-dejavu-core python3
-            qt6-tools-dev qt6-l10n-tools help2man gzip)
+            qt6-tools-dev qt6-l10n-tools gzip)
 fi
 
 # The page: emscripten builds it, Python serves it.

@@ -1,0 +1,236 @@
+// The help pages and the manual page, as made for the build, against the
+// tables they describe: every key of the accelerator table and every button
+// of the keypad has its row, each front end promises only its own keys, and
+// the manual page holds what the program offers.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/command_line.hpp"
+#include "commands/keypad.hpp"
+
+namespace zelto {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Unescape(std::string text) {
+    static const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+    for (const auto& [entity, plain] : entities)
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, std::string(entity).size(), plain);
+    return text;
+}
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + separator.size())
+        parts.push_back(text.substr(from, at - from));
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+bool IsCaption(const std::string& text) { return FindButtonByCaption(text) != nullptr; }
+
+// The keys or buttons one cell names: "F1, ?, h", "= or Enter", "+ - * /",
+// "0 … 9", "M1, M2"; a caption with blanks ("+ r *") stays whole.
+std::set<std::string> CellNames(const std::string& cell) {
+    std::set<std::string> names;
+    for (const std::string& listed : Split(cell, ", "))
+        for (const std::string& piece : Split(listed, " or ")) {
+            const std::vector<std::string> range = Split(piece, " \u2026 ");
+            if (range.size() == 2 && range[0].size() == 1 && range[1].size() == 1) {
+                for (char c = range[0][0]; c <= range[1][0]; ++c) names.insert(std::string(1, c));
+            } else if (IsCaption(piece) || piece.find(' ') == std::string::npos) {
+                names.insert(piece);
+            } else {
+                for (const std::string& word : Split(piece, " ")) names.insert(word);
+            }
+        }
+    return names;
+}
+
+struct KeyRow {
+    std::set<std::string> keys, buttons;
+    std::string text;
+};
+
+// The rows of the keys page's table of key, button and what it does.
+std::vector<KeyRow> KeyRows(const std::string& html) {
+    static const std::regex row("<tr><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td></tr>");
+    std::vector<KeyRow> rows;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), row); it != std::sregex_iterator(); ++it)
+        rows.push_back({CellNames(Unescape((*it)[1])), CellNames(Unescape((*it)[2])), (*it)[3]});
+    return rows;
+}
+
+const KeyRow* RowOfKey(const std::vector<KeyRow>& rows, const std::string& key) {
+    for (const auto& row : rows)
+        if (row.keys.count(key)) return &row;
+    return nullptr;
+}
+
+std::string Caption(const KeyDescription& key) {
+    char buffer[16];
+    return std::string(PlainCaption(key, buffer));
+}
+
+struct Front {
+    const char* name;
+    const char* folder;
+};
+const Front Fronts[] = {{"desktop", ZELTO_DESKTOP_HELP}, {"page", ZELTO_PAGE_HELP}};
+
+TEST(HelpKeys, EveryAcceleratorHasItsRowWithItsButton) {
+    for (const Front& front : Fronts) {
+        const auto rows = KeyRows(ReadFile(std::string(front.folder) + "/keys.html"));
+        ASSERT_GT(rows.size(), 20u) << front.name;
+        auto expectRow = [&](const std::string& key, KeyCode code) {
+            const KeyRow* row = RowOfKey(rows, key);
+            ASSERT_NE(row, nullptr) << front.name << ": no row for the key " << key;
+            if (const KeyDescription* button = FindButton(code)) {
+                EXPECT_TRUE(row->buttons.count(Caption(*button)))
+                    << front.name << ": the row of " << key << " names another button than "
+                    << Caption(*button);
+            }
+        };
+        for (int c = 0x21; c < 0x7f; ++c)
+            if (auto code = AcceleratorCommand(static_cast<char>(c)))
+                expectRow(std::string(1, static_cast<char>(std::tolower(c))), *code);
+        const std::pair<VirtualKey, const char*> virtualKeys[] = {
+            {VirtualKey::Enter, "Enter"}, {VirtualKey::Backspace, "Backspace"}, {VirtualKey::F1, "F1"}};
+        for (const auto& [key, name] : virtualKeys) expectRow(name, AcceleratorCommand(key));
+    }
+}
+
+TEST(HelpKeys, EveryButtonOfTheKeypadHasItsRow) {
+    for (const Front& front : Fronts) {
+        const auto rows = KeyRows(ReadFile(std::string(front.folder) + "/keys.html"));
+        for (const KeyDescription& key : Keypad()) {
+            const bool listed = std::any_of(rows.begin(), rows.end(), [&](const KeyRow& row) {
+                return row.buttons.count(Caption(key)) > 0;
+            });
+            EXPECT_TRUE(listed) << front.name << ": no row for the button " << Caption(key);
+        }
+    }
+}
+
+// The window's own keys: those that the browser keeps for itself are not
+// promised in the page.
+TEST(HelpKeys, EachFrontEndListsItsOwnKeys) {
+    const struct {
+        const char* key;
+        bool desktop, page;
+    } cases[] = {
+        {"Escape", true, true},  {"Menu", true, true},    {"F10", true, true},     {"Alt+Space", true, true},
+        {"Ctrl+H", true, false}, {"Ctrl+1", true, false}, {"Ctrl+2", true, false}, {"Ctrl++", true, false},
+        {"Ctrl+-", true, false}, {"Ctrl+0", true, false}, {"Ctrl+C", true, false}, {"Ctrl+V", true, false},
+        {"Ctrl+Q", true, false}, {"Ctrl+W", true, false},
+    };
+    const auto desktop = KeyRows(ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/keys.html"));
+    const auto page = KeyRows(ReadFile(std::string(ZELTO_PAGE_HELP) + "/keys.html"));
+    for (const auto& c : cases) {
+        EXPECT_EQ(RowOfKey(desktop, c.key) != nullptr, c.desktop) << "desktop: " << c.key;
+        EXPECT_EQ(RowOfKey(page, c.key) != nullptr, c.page) << "page: " << c.key;
+    }
+}
+
+const char* const Pages[] = {"index",   "main",    "keys",      "operators",  "fractions",
+                             "vectors", "finance", "clipboard", "commandline"};
+
+TEST(HelpPages, ThePageDescribesThePage) {
+    // Words of the desktop only: its paint program, its folders, the keys the
+    // browser keeps.
+    const char* const desktopOnly[] = {
+        "PINTA",  "paint app", "ZELTO_PAINT_PROGRAM", "XDG_",          "~/.", "Ctrl+1", "Ctrl+2",
+        "Ctrl+W", "Ctrl+H",    "settings-file",       "current folder"};
+    for (const char* name : Pages) {
+        const std::string page = ReadFile(std::string(ZELTO_PAGE_HELP) + "/" + name + ".html");
+        EXPECT_NE(page.find("<html lang=\"en\">"), std::string::npos) << name;
+        EXPECT_EQ(page.find("<!--"), std::string::npos) << name << ": a marker is left";
+        for (const char* word : desktopOnly)
+            EXPECT_EQ(page.find(word), std::string::npos) << name << ": " << word;
+        const std::string desktop = ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/" + name + ".html");
+        EXPECT_NE(desktop.find("<html lang=\"en\">"), std::string::npos) << name;
+        EXPECT_EQ(std::regex_search(desktop, std::regex("<!--/?(desktop|page|man)")), false) << name;
+    }
+    EXPECT_NE(ReadFile(std::string(ZELTO_PAGE_HELP) + "/clipboard.html").find("[save picture]"),
+              std::string::npos);
+    EXPECT_NE(ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/finance.html").find("<!--settings-file-->"),
+              std::string::npos)
+        << "the window fills in the settings file read";
+}
+
+// The manual page as man(1) shows it, without fonts and escapes.
+std::string ManText() {
+    std::string text = ReadFile(ZELTO_MAN_PAGE);
+    text = std::regex_replace(text, std::regex(R"(\\f[BIRP])"), "");
+    text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+    return std::regex_replace(text, std::regex(R"(\\&)"), "");
+}
+
+std::string ManSection(const std::string& man, const std::string& name) {
+    const std::size_t from = man.find(".SH " + name + "\n");
+    if (from == std::string::npos) return {};
+    return man.substr(from, man.find("\n.SH ", from + 1) - from);
+}
+
+TEST(ManPage, HoldsTheFormsTheKeysAndTheFiles) {
+    const std::string man = ManText();
+    const struct {
+        const char* section;
+        std::vector<const char*> words;
+    } cases[] = {
+        {"NAME", {"zelto - calculator"}},
+        {"SYNOPSIS", {"\n.B zelto\n.RI [ LETTERS ...]", ".B zelto --batch", "--history", "--version"}},
+        {"KEYS",
+         {"Ctrl+H", "Ctrl+1, Ctrl+2", "Ctrl++, Ctrl+=, Ctrl+-, Ctrl+0", "Ctrl+C", "Ctrl+V", "Escape"}},
+        {"FILES", {"zelto.ini", "vlist.dat", "remembered.conf", "$XDG_STATE_HOME/zelto/history"}},
+        {"EXIT STATUS", {"0 after a script", "2 for a script"}},
+    };
+    for (const auto& c : cases) {
+        const std::string section = ManSection(man, c.section);
+        ASSERT_FALSE(section.empty()) << c.section;
+        for (const char* word : c.words)
+            EXPECT_NE(section.find(word), std::string::npos) << c.section << ": " << word;
+    }
+    // Each row of the keys table is one tagged paragraph.
+    const auto rows = KeyRows(ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/keys.html"));
+    const std::string keys = ManSection(man, "KEYS");
+    std::size_t tagged = 0;
+    for (std::size_t at = keys.find("\n.TP\n"); at != std::string::npos; at = keys.find("\n.TP\n", at + 1))
+        ++tagged;
+    EXPECT_EQ(tagged, rows.size());
+}
+
+TEST(ManPage, NamesEveryOptionOfTheUsage) {
+    const std::string usage = UsageText;
+    const std::string options = ManSection(ManText(), "OPTIONS");
+    static const std::regex option(R"((--[a-z][-a-z]*|-[hV]\b))");
+    int found = 0;
+    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator();
+         ++it) {
+        EXPECT_NE(options.find((*it)[1].str()), std::string::npos) << (*it)[1];
+        ++found;
+    }
+    EXPECT_GE(found, 7);
+}
+
+}  // namespace
+}  // namespace zelto
