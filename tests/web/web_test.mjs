@@ -274,6 +274,41 @@ describe('the page', () => {
     await context.close();
   });
 
+  test("the help pages are the page's own: its keys, no paint program, no folders, a language", async () => {
+    const { context, page, errors } = await openPage();
+    const captions = await page.locator('.key').evaluateAll((keys) => keys.map((k) => k.textContent));
+    // Opened on their own, where the browser also asks for a favicon the site does not have.
+    const help = await context.newPage();
+    const pages = fs.readdirSync(path.join(SITE, 'help')).filter((name) => name.endsWith('.html'));
+    assert.ok(pages.length >= 9, 'help pages: ' + pages);
+    for (const name of pages) {
+      await help.goto(origin + '/help/' + name);
+      assert.equal(await help.evaluate(() => document.documentElement.lang), 'en', name);
+      const text = await help.locator('body').innerText();
+      // The desktop's paint program and folders, and the keys that the browser keeps for itself.
+      for (const word of [/PINTA|paint app|ZELTO_PAINT_PROGRAM/, /XDG_|~\/\./, /Ctrl\+[12HWQ]\b/]) {
+        assert.doesNotMatch(text, word, name);
+      }
+    }
+    await help.goto(origin + '/help/keys.html');
+    const rows = await help.locator('tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+    // A button cell names one caption ("+ r *"), several ("M1, M2", "+ - * /") or a range ("0 … 9").
+    const named = new Set();
+    for (const cell of rows.map((cells) => cells[1] ?? '')) {
+      for (const part of cell.split(', ')) {
+        named.add(part);
+        part.split(' ').forEach((word) => named.add(word));
+        const range = part.match(/^(\d) … (\d)$/);
+        for (let d = range ? +range[1] : 1; range && d <= +range[2]; ++d) named.add(String(d));
+      }
+    }
+    for (const caption of captions) assert.ok(named.has(caption), 'no row for the button ' + caption);
+    assert.ok(!rows.some((cells) => /^Ctrl\+/.test(cells[0])), 'a key with Ctrl promised in the page');
+    assert.ok(rows.some((cells) => cells[0] === 'Escape'), 'Escape clears in the page too');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('clipboard text goes out and comes back; a picture goes out as PNG', async () => {
     const { context, page, errors } = await openPage({ permissions: ['clipboard-read', 'clipboard-write'] });
     await page.keyboard.type('1;2;3+4;5;6');
