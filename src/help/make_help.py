@@ -128,6 +128,7 @@ class RoffWriter(html.parser.HTMLParser):
         self.cell = None
         self.header_row = False
         self.lists = []
+        self.heading = False
 
     # Words go to the current line, or to the cell of a table being read.
     def put(self, text):
@@ -139,6 +140,10 @@ class RoffWriter(html.parser.HTMLParser):
     def flush(self):
         line = self.line if self.pre else re.sub(r"\s+", " ", self.line).strip()
         self.line = ""
+        if self.heading:
+            self.heading = False
+            self.lines.append(".SS " + line)
+            return
         if not line and not self.pre:
             return
         for part in line.split("\n") if self.pre else [line]:
@@ -165,7 +170,7 @@ class RoffWriter(html.parser.HTMLParser):
             self.request(".PP")
         elif tag == "h2":
             self.flush()
-            self.line = ".SS "
+            self.heading = True
         elif tag == "pre":
             self.request(".PP")
             self.request(".nf")
@@ -219,11 +224,11 @@ class RoffWriter(html.parser.HTMLParser):
         # key | button | what it does, or name | what: the first cell is the
         # tag, a second one of three stands beside it.
         none = roff_text("\u2014", False)
-        tag = cells[0]
+        tag = f"\\fB{cells[0]}\\fR"
         if len(cells) > 2 and cells[1] != none:
-            tag = cells[1] if tag == none else f"{tag}\\fR   (button {cells[1]}\\fR)"
+            tag = f"\\fB{cells[1]}\\fR" if cells[0] == none else f"{tag}   (button \\fB{cells[1]}\\fR)"
         self.request(".TP")
-        self.lines.append(f"\\fB{tag}\\fR")
+        self.lines.append(tag)
         self.lines.append(cells[-1])
 
     def handle_data(self, data):
