@@ -27,7 +27,7 @@
 #include "qtcanvas/qt_pictures.hpp"
 #include "shell/calculator_window.hpp"
 #include "shell/qt_services.hpp"
-#include "shell/ring_cache.hpp"
+#include "support/ring_cache.hpp"
 #include "surface/window_drawing.hpp"
 
 namespace {

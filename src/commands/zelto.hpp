@@ -16,7 +16,8 @@ enum class InfoBox { About = 1, Licence = 2 };
 
 // The whole calculator without its window: the engine with the financial,
 // clipboard and picture operations wired in, and the commands of the
-// "calculator" pop-up. The desktop window and the batch mode each own one.
+// "calculator" pop-up. Each front end owns one: the desktop window, the
+// batch run and the web page.
 class Zelto final : public CalculatorHost {
 public:
     Zelto(ProgramValues& values, Services& services);

@@ -1,5 +1,5 @@
 // The background is rendered once per client size, pixel ratio and ring step.
-#include "shell/ring_cache.hpp"
+#include "support/ring_cache.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "qtcanvas/qimage_canvas.hpp"
-#include "shell/ring_cache.hpp"
 #include "shell/window_text.hpp"
+#include "support/ring_cache.hpp"
 #include "surface/window_drawing.hpp"
 
 #include "window_fixture.hpp"

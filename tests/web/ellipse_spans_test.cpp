@@ -51,10 +51,10 @@ protected:
 // desktop's canvas paints for the same ellipse, at the same pixel ratio.
 TEST_P(EllipseSpansTest, RowsGiveTheDesktopsPixels) {
     const double ratio = GetParam();
-    constexpr int ImageWidth = 200, kHeight = 150;
+    constexpr int ImageWidth = 200, ImageHeight = 150;
     for (const Box& box : Boxes) {
         SCOPED_TRACE(std::string(box.name) + " at pixel ratio " + std::to_string(ratio));
-        zelto::QImageCanvas canvas(ImageWidth, kHeight, ratio);
+        zelto::QImageCanvas canvas(ImageWidth, ImageHeight, ratio);
         canvas.SelectPen(zelto::Pen{true});
         canvas.SelectBrush(zelto::Brush{false, zelto::colours::Red});
         canvas.Ellipse(box.left, box.top, box.right, box.bottom);

@@ -6,7 +6,8 @@
 namespace zelto {
 
 // The rendered background rings of the last client size, pixel ratio and ring
-// step asked for: a pure function of the three, so it is rendered once.
+// step asked for: a pure function of the three, so it is rendered once. The
+// window paints its rings itself; tests and benchmarks compare against these.
 class RingCache {
 public:
     const QImage& Rings(QSize size, qreal devicePixelRatio, double ringStep);

@@ -1,4 +1,4 @@
-#include "shell/ring_cache.hpp"
+#include "support/ring_cache.hpp"
 
 #include "qtcanvas/qimage_canvas.hpp"
 #include "surface/rings.hpp"
