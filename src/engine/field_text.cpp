@@ -6,6 +6,7 @@
 
 #include "engine/calculator.hpp"
 #include "engine/decimal.hpp"
+#include "engine/key_properties.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
 
@@ -159,13 +160,7 @@ void Calculator::ZeroOuterFields() {
     WriteField(2, 0);
 }
 
-char Calculator::OperatorSymbol(KeyCode code) {
-    switch (code) {
-        case KeyCode::VectorProduct: return 'x';
-        case KeyCode::ScalarProduct: return '.';
-        default: return CharOf(code);
-    }
-}
+char Calculator::OperatorSymbol(KeyCode code) { return OperatorSymbolOf(code); }
 
 double Calculator::ParseMixedFraction(const std::string& text) {
     bool zeroDenominator = false;

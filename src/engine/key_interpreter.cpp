@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/calculator.hpp"
+#include "engine/key_properties.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
 
@@ -14,114 +15,116 @@ constexpr const char* SecondCommaText =
                "Multiple commata in angle-computations are not supported in this version of the program.");
 constexpr const char* SecondCommaCaption = ZELTO_TEXT("zelto", "zelto: message");
 
-bool IsOperatorKey(KeyCode code) {
-    switch (code) {
-        case KeyCode::Enter:
-        case KeyCode::MoveToOperand:
-        case KeyCode::Times:
-        case KeyCode::Plus:
-        case KeyCode::Angle:
-        case KeyCode::Minus:
-        case KeyCode::Divide:
-        case KeyCode::Equals:
-        case KeyCode::VectorProduct:
-        case KeyCode::ScalarProduct: return true;
-        default: return false;
-    }
-}
-
-bool IsComponentwise(KeyCode op) {
-    return op == KeyCode::Plus || op == KeyCode::Minus || op == KeyCode::Times || op == KeyCode::Divide;
-}
-
 }  // namespace
 
 void Calculator::HandleKey(KeyCode code) {
     code = UpperCode(code);
-    // In the error state only "C" is accepted; a blank matches no step below.
+    // In the error state only "C" is accepted; a blank does nothing below.
     if (EntryState == EntryError && code != KeyCode::Clear) code = KeyCode::Blank;
 
     std::string& active = FieldText[Values.ActiveField];
 
-    if (code >= KeyCode::Digit0 && code <= KeyCode::Digit9) {
-        BeginTyping();
-        if (active == "0") active.clear();
-        AppendFieldChar(CharOf(code));
-    } else if (code == KeyCode::OpenParen && ParenDepth == 0) {
-        ParenDepth = 1;
-        SwapOperandSlots(1, 0);
-        ClearFields(ClearMode::Reset);
-        DrawOpLabel();
-    } else if (code == KeyCode::CloseParen && ParenDepth > 0) {
-        EvaluatePending(KeyCode::None);
-        --ParenDepth;
-        SwapOperandSlots(0, 1);
-        DrawOpLabel();
-        // The value of the parentheses is the right-hand side of the saved
-        // operation, so the next operator key must evaluate it. A failure
-        // inside them stays an error: "Error" must not be read as 0.
-        if (EntryState != EntryError) EntryState = EntryTyping;
-    } else if (code == KeyCode::Copy) {
-        Host.CopyAsText(VectorOnly == 1 ? CopyWhat::Vector : CopyWhat::Task);
-    } else if (code == KeyCode::Paste) {
-        Host.PasteFromClipboard();
-    } else if (code == KeyCode::Help) {
-        Svc.ShowHelpIndex();
-    } else if (code == KeyCode::SwitchComponents) {
-        ComponentCount = 5 - ComponentCount;
-        ShowField(ShowFlag::Operand, 0);
-        ShowAllFields();
-    } else if (code == KeyCode::Euro) {
-        Host.ConvertEuro();
-    } else if (code == KeyCode::Dollar) {
-        Host.ConvertDollar();
-    } else if (code == KeyCode::ListFile) {
-        Host.EvaluateListFile();
-    } else if (code == KeyCode::Interest) {
-        Host.CompoundInterest();
-    } else if (code == KeyCode::Memory1) {
-        StoreMemory(0);
-    } else if (code == KeyCode::Memory2) {
-        StoreMemory(1);
-    } else if (code == KeyCode::EndValue) {
-        Host.EndValueOfPayments();
-    } else if (code == KeyCode::Length) {
-        ShowLength();
-    } else if (code == KeyCode::NextField) {
-        NextField();
-    } else if (IsOperatorKey(code)) {
-        if (code == KeyCode::Angle) {
+    // Every code is listed, without a default: a new one must say here what it does.
+    switch (code) {
+        case KeyCode::Digit0:
+        case KeyCode::Digit1:
+        case KeyCode::Digit2:
+        case KeyCode::Digit3:
+        case KeyCode::Digit4:
+        case KeyCode::Digit5:
+        case KeyCode::Digit6:
+        case KeyCode::Digit7:
+        case KeyCode::Digit8:
+        case KeyCode::Digit9:
+            BeginTyping();
+            if (active == "0") active.clear();
+            AppendFieldChar(CharOf(code));
+            break;
+        case KeyCode::OpenParen:
+            if (ParenDepth != 0) break;
+            ParenDepth = 1;
+            SwapOperandSlots(1, 0);
+            ClearFields(ClearMode::Reset);
+            DrawOpLabel();
+            break;
+        case KeyCode::CloseParen:
+            if (ParenDepth <= 0) break;
+            EvaluatePending(KeyCode::None);
+            --ParenDepth;
+            SwapOperandSlots(0, 1);
+            DrawOpLabel();
+            // The value of the parentheses is the right-hand side of the saved
+            // operation, so the next operator key must evaluate it. A failure
+            // inside them stays an error: "Error" must not be read as 0.
+            if (EntryState != EntryError) EntryState = EntryTyping;
+            break;
+        case KeyCode::Copy: Host.CopyAsText(VectorOnly == 1 ? CopyWhat::Vector : CopyWhat::Task); break;
+        case KeyCode::Paste: Host.PasteFromClipboard(); break;
+        case KeyCode::Help: Svc.ShowHelpIndex(); break;
+        case KeyCode::SwitchComponents:
+            ComponentCount = 5 - ComponentCount;
+            ShowField(ShowFlag::Operand, 0);
+            ShowAllFields();
+            break;
+        case KeyCode::Euro: Host.ConvertEuro(); break;
+        case KeyCode::Dollar: Host.ConvertDollar(); break;
+        case KeyCode::ListFile: Host.EvaluateListFile(); break;
+        case KeyCode::Interest: Host.CompoundInterest(); break;
+        case KeyCode::Memory1: StoreMemory(0); break;
+        case KeyCode::Memory2: StoreMemory(1); break;
+        case KeyCode::EndValue: Host.EndValueOfPayments(); break;
+        case KeyCode::Length: ShowLength(); break;
+        case KeyCode::NextField: NextField(); break;
+        case KeyCode::Angle:
             if (Values.CommaEntered == 1) {
                 Svc.MessageBox(BoxOwner::MainWindow, SecondCommaText, SecondCommaCaption);
                 return;
             }
             Values.CommaEntered = 1;
+            OperatorSteps(code);
+            break;
+        case KeyCode::Enter:
+        case KeyCode::MoveToOperand:
+        case KeyCode::Times:
+        case KeyCode::Plus:
+        case KeyCode::Minus:
+        case KeyCode::Divide:
+        case KeyCode::Equals:
+        case KeyCode::VectorProduct:
+        case KeyCode::ScalarProduct: OperatorSteps(code); break;
+        case KeyCode::Backspace:
+            BeginTyping();
+            // assign(1, '0') rather than = "0": g++ 12 gives a false -Wrestrict here.
+            if (active.size() <= 1)
+                active.assign(1, '0');
+            else
+                active.pop_back();
+            break;
+        case KeyCode::Point:
+            BeginTyping();
+            if (active.find('.') == std::string::npos) AppendFieldChar('.');
+            break;
+        case KeyCode::Fraction: {
+            // A second fraction key turns the first fraction into the whole part:
+            // 3 A 4 A 5 is three and four fifths.
+            BeginTyping();
+            std::size_t slash = active.find('/');
+            if (slash != std::string::npos) active[slash] = '_';
+            AppendFieldChar('/');
+            break;
         }
-        OperatorSteps(code);
-    } else if (code == KeyCode::Backspace) {
-        BeginTyping();
-        // assign(1, '0') rather than = "0": g++ 12 gives a false -Wrestrict here.
-        if (active.size() <= 1)
-            active.assign(1, '0');
-        else
-            active.pop_back();
-    } else if (code == KeyCode::Point) {
-        BeginTyping();
-        if (active.find('.') == std::string::npos) AppendFieldChar('.');
-    } else if (code == KeyCode::Fraction) {
-        // A second fraction key turns the first fraction into the whole part:
-        // 3 A 4 A 5 is three and four fifths.
-        BeginTyping();
-        std::size_t slash = active.find('/');
-        if (slash != std::string::npos) active[slash] = '_';
-        AppendFieldChar('/');
-    } else if (code == KeyCode::Clear) {
-        ClearFields(ClearMode::Reset);
-        Values.CommaEntered = 0;
-    } else if (code == KeyCode::Sign) {
-        int& negative = FieldNegative[Values.ActiveField];
-        negative = negative == 0 ? 1 : 0;
-        ShowField(ShowFlag::FieldText, Values.ActiveField);
+        case KeyCode::Clear:
+            ClearFields(ClearMode::Reset);
+            Values.CommaEntered = 0;
+            break;
+        case KeyCode::Sign: {
+            int& negative = FieldNegative[Values.ActiveField];
+            negative = negative == 0 ? 1 : 0;
+            ShowField(ShowFlag::FieldText, Values.ActiveField);
+            break;
+        }
+        case KeyCode::None:
+        case KeyCode::Blank: break;
     }
 
     ShowField(ShowFlag::FieldText, Values.ActiveField);
@@ -182,7 +185,7 @@ void Calculator::EvaluatePending(KeyCode key) {
     } else {
         double s = ReadField(1);
         for (int i = 0; i < ComponentCount; ++i) ApplyComponentOp(i, PendingOp[0], s);
-        if (IsComponentwise(PendingOp[0])) computed = true;
+        if (KeyPropertiesOf(PendingOp[0]).componentwise) computed = true;
         TakeResult(done);
     }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/calculator.hpp"
+#include "engine/key_properties.hpp"
 
 namespace zelto {
 
@@ -27,14 +28,8 @@ std::string VectorOf(const double (&v)[3], int count) {
 
 // The caption of a financial key's button.
 const char* KeyCaption(KeyCode code) {
-    switch (code) {
-        case KeyCode::Interest: return "Kn";
-        case KeyCode::EndValue: return "e.v.";
-        case KeyCode::ListFile: return "KnL";
-        case KeyCode::Euro: return "Euro";
-        case KeyCode::Dollar: return "$";
-        default: return "?";
-    }
+    const char* caption = KeyPropertiesOf(code).historyCaption;
+    return caption ? caption : "?";
 }
 
 }  // namespace
@@ -70,7 +65,8 @@ HistoryEntry MakeHistoryEntry(const Computation& done) {
             const char symbol = Calculator::OperatorSymbol(done.code);
             text = VectorOf(done.operand, n) + " " + symbol + " ";
             // The number of "*" and "/" stands in the middle field.
-            text += symbol == '*' || symbol == '/' ? HistoryNumber(done.scalar) : VectorOf(done.entry, n);
+            text +=
+                KeyPropertiesOf(done.code).scalarRight ? HistoryNumber(done.scalar) : VectorOf(done.entry, n);
             text += " = ";
             // The scalar product is one number, in the middle field.
             text += done.code == KeyCode::ScalarProduct ? HistoryNumber(done.result[1])

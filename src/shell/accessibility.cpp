@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/key_properties.hpp"
 #include "platform/translatable.hpp"
 #include "shell/window_text.hpp"
 
@@ -13,44 +14,6 @@ namespace zelto {
 
 namespace {
 
-struct ButtonWords {
-    const char* caption;
-    const char* name;
-};
-// Captions that a screen reader would read as letters or signs. Digits and
-// "M1", "M2", "Euro" read well as they are.
-constexpr ButtonWords ButtonWordsTable[] = {
-    {".", ZELTO_TEXT("zelto", "decimal point")},
-    {";", ZELTO_TEXT("zelto", "next field")},
-    {"=", ZELTO_TEXT("zelto", "equals")},
-    {"+", ZELTO_TEXT("zelto", "plus")},
-    {"-", ZELTO_TEXT("zelto", "minus")},
-    {"*", ZELTO_TEXT("zelto", "times")},
-    {"/", ZELTO_TEXT("zelto", "divided by")},
-    {"(", ZELTO_TEXT("zelto", "open parenthesis")},
-    {")", ZELTO_TEXT("zelto", "close parenthesis")},
-    {"s.p.", ZELTO_TEXT("zelto", "scalar product")},
-    {"v.p.", ZELTO_TEXT("zelto", "vector product")},
-    {"|x|", ZELTO_TEXT("zelto", "length")},
-    {"N", ZELTO_TEXT("zelto", "dollar conversion")},
-    {"$", ZELTO_TEXT("zelto", "dollar conversion")},
-    {"Euro", ZELTO_TEXT("zelto", "euro conversion")},
-    {"a_b/c", ZELTO_TEXT("zelto", "fraction")},
-    {"Kn", ZELTO_TEXT("zelto", "compound interest")},
-    {"KnL", ZELTO_TEXT("zelto", "capital from the list file")},
-    {"e.v.", ZELTO_TEXT("zelto", "end value of annual payments")},
-    {"+ r *", ZELTO_TEXT("zelto", "entry to operand")},
-    {"M1", ZELTO_TEXT("zelto", "store in memory 1")},
-    {"M2", ZELTO_TEXT("zelto", "store in memory 2")},
-    {"c&opy", ZELTO_TEXT("zelto", "copy")},
-    {"pas&te", ZELTO_TEXT("zelto", "paste")},
-    {"2<->3", ZELTO_TEXT("zelto", "two or three components")},
-    {",", ZELTO_TEXT("zelto", "angle")},
-    {"?", ZELTO_TEXT("zelto", "help")},
-    {"+/-", ZELTO_TEXT("zelto", "change sign")},
-    {"<-", ZELTO_TEXT("zelto", "backspace")},
-    {"C", ZELTO_TEXT("zelto", "clear")},
-};
 constexpr const char* OneKey = ZELTO_TEXT("zelto", "key: %1");
 constexpr const char* KeysWords = ZELTO_TEXT("zelto", "keys: %1");
 constexpr const char* Or = ZELTO_TEXT("zelto", " or ");
@@ -130,9 +93,8 @@ void TellTextChanged(QWidget* widget, const QString& before, const QString& afte
 }  // namespace
 
 QString ButtonAccessibleName(const KeyDescription& key) {
-    for (const ButtonWords& words : ButtonWordsTable)
-        if (QString::fromLatin1(words.caption) == QString::fromLatin1(key.caption))
-            return WindowText(QString::fromLatin1(words.name));
+    if (const char* name = KeyPropertiesOf(key.code).spokenName) return WindowText(QString::fromLatin1(name));
+    // Digits read well as they are.
     return QString::fromLatin1(key.caption).remove('&');
 }
 

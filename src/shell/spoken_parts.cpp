@@ -2,9 +2,9 @@
 
 #include <QAccessible>
 #include <QStringList>
-#include <algorithm>
 
 #include "engine/calculator.hpp"
+#include "engine/key_properties.hpp"
 #include "engine/program_values.hpp"
 #include "platform/translatable.hpp"
 #include "shell/accessibility.hpp"
@@ -45,12 +45,7 @@ void SpokenParts::Update(const Calculator& calc, const ProgramValues& values) {
 }
 
 void SpokenParts::AnnounceResult(KeyCode code, const QString& fieldsText) {
-    // The keys after which the fields hold a result.
-    static constexpr KeyCode ResultKeys[] = {
-        KeyCode::Equals,        KeyCode::Enter,    KeyCode::ScalarProduct,
-        KeyCode::VectorProduct, KeyCode::Interest, KeyCode::EndValue,
-        KeyCode::ListFile,      KeyCode::Euro,     KeyCode::Dollar};
-    if (std::find(std::begin(ResultKeys), std::end(ResultKeys), code) == std::end(ResultKeys)) return;
+    if (!KeyPropertiesOf(code).givesResult) return;
     result_->SetText(fieldsText);
     // Readers speak an alert at once, whatever has the focus.
     if (QAccessible::isActive()) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/key_code.hpp"
+
+namespace zelto {
+
+// What a key is, for every part that decides by the key: the interpreter,
+// the history, the window's spoken texts and the page. Each code has its row
+// in the switch of KeyPropertiesOf, which lists every KeyCode without a
+// default, so a new code does not compile until its row says what it is.
+struct KeyProperties {
+    const char* name = nullptr;  // the code's name ("Plus"); null for a byte that is no KeyCode
+    // An operator key: it evaluates the pending operator and becomes the next.
+    bool isOperator = false;
+    // Worked component by component (+ - * /).
+    bool componentwise = false;
+    // Its right-hand side is the middle field taken as one number (* and /).
+    bool scalarRight = false;
+    // After it the fields hold a result, which a screen reader hears at once.
+    bool givesResult = false;
+    // How the operator shows on the surface, in copies and in the history,
+    // where it is not the code's own character.
+    char symbol = 0;
+    // A key that computes on its own: its button's caption in the history.
+    const char* historyCaption = nullptr;
+    // What a screen reader calls its button (English, marked for
+    // translation); null where the caption reads well as it is (digits).
+    const char* spokenName = nullptr;
+};
+
+KeyProperties KeyPropertiesOf(KeyCode code);
+
+// The operator's symbol: its own, else the code's character.
+inline char OperatorSymbolOf(KeyCode code) {
+    const char symbol = KeyPropertiesOf(code).symbol;
+    return symbol ? symbol : CharOf(code);
+}
+
+}  // namespace zelto
