@@ -28,8 +28,8 @@ using namespace zelto;
 // Services without a display; a message box would be a fault of the file.
 class QuietServices final : public Services {
 public:
-    void MessageBox(BoxOwner, const std::string& text, const std::string&) override {
-        std::fprintf(stderr, "unexpected box: %s\n", text.c_str());
+    void MessageBox(BoxOwner, const Text& text, const Text&) override {
+        std::fprintf(stderr, "unexpected box: %s\n", text.English().c_str());
         std::exit(1);
     }
     void SetControlText(int, const std::string&) override {}

@@ -253,7 +253,7 @@ void BM_RepaintKeptBackground(benchmark::State& state) {
     QImage backing = cache.Rings(QSize(ClientWidth, ClientHeight), 1.0, 0.0002);
     {
         QImageCanvas canvas(backing);
-        PaintHintLine(canvas, rig.values);
+        PaintHintLine(canvas, rig.values, Original);
         PaintOperand(canvas, rig.zelto.Calc());
     }
     QImage client(ClientWidth, ClientHeight, QImage::Format_RGB32);
@@ -273,7 +273,7 @@ void BM_ComposeKeptBackground(benchmark::State& state) {
     for (auto _ : state) {
         QImage backing = cache.Rings(QSize(ClientWidth, ClientHeight), 1.0, 0.0002);
         QImageCanvas canvas(backing);
-        PaintHintLine(canvas, rig.values);
+        PaintHintLine(canvas, rig.values, Original);
         PaintOperand(canvas, rig.zelto.Calc());
     }
     state.counters["ring renderings"] = cache.Renderings();

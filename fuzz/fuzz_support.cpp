@@ -11,9 +11,9 @@
 
 namespace zelto::fuzz {
 
-void FuzzServices::MessageBox(BoxOwner, const std::string& text, const std::string& caption) {
+void FuzzServices::MessageBox(BoxOwner, const Text& text, const Text& caption) {
     ++boxCount;
-    lastBox = caption + ": " + text;
+    lastBox = caption.English() + ": " + text.English();
 }
 
 void Require(bool condition, const char* what) {

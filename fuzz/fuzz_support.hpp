@@ -16,7 +16,7 @@ namespace zelto::fuzz {
 // and message boxes that are counted rather than kept.
 class FuzzServices : public testing::FakeServices {
 public:
-    void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) override;
+    void MessageBox(BoxOwner owner, const Text& text, const Text& caption) override;
     Canvas& BeginWindowDrawing() override { return surface_; }
 
     int boxCount = 0;

@@ -53,8 +53,9 @@ std::string FormatTwoDecimals(double value) {
 
 // A pasted component that is not a number refuses the whole paste: a field
 // would otherwise show text that reads as some other value (or as 0).
-constexpr const char* NotANumberText = "copied string is not a number, a vector or a task of numbers";
-constexpr const char* NotANumberCaption = "user error";
+constexpr const char* NotANumberText =
+    ZELTO_TEXT("zelto", "copied string is not a number, a vector or a task of numbers");
+constexpr const char* NotANumberCaption = ZELTO_TEXT("zelto", "user error");
 
 // Values of 10^15 or more do not fit a field (WriteField's limit).
 constexpr double LargestFieldValue = 1e15;

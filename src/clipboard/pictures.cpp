@@ -123,10 +123,11 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
         const int rows = ReadListFile(calc, ListFileMode::Count, calc.Values.ListFileName);
         if (rows < 0) return false;  // cancelled: nothing happens
         if (rows > MaxTableRows) {
-            calc.Svc.MessageBox(BoxOwner::MainWindow,
-                                "list file '" + calc.Values.ListFileName + "' has more than " +
-                                    std::to_string(MaxTableRows) + " rows: too many for a picture",
-                                TooManyRowsCaption);
+            calc.Svc.MessageBox(
+                BoxOwner::MainWindow,
+                Text(ZELTO_TEXT("zelto", "list file '%1' has more than %2 rows: too many for a picture"),
+                     {calc.Values.ListFileName, std::to_string(MaxTableRows)}),
+                TooManyRowsCaption);
             return false;
         }
         size = Rect{0, 0, TableWidth, TableRowHeight * std::max(rows, 0) + TableExtraHeight};

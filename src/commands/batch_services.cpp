@@ -11,8 +11,8 @@ BatchServices::BatchServices(std::FILE* out, PictureMaker* pictures) : pictures_
 
 BatchServices::~BatchServices() = default;
 
-void BatchServices::MessageBox(BoxOwner, const std::string& text, const std::string& caption) {
-    Print(EscapeControls(caption) + ": " + EscapeControls(text) + "\n");
+void BatchServices::MessageBox(BoxOwner, const Text& text, const Text& caption) {
+    Print(EscapeControls(caption.English()) + ": " + EscapeControls(text.English()) + "\n");
     // Each box is out before the next key runs, as it would be on the screen.
     if (std::fflush(out_) != 0 && writeError_ == 0) writeError_ = errno ? errno : EIO;
 }

@@ -21,7 +21,7 @@ public:
     BatchServices(std::FILE* out, PictureMaker* pictures);
     ~BatchServices() override;
 
-    void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) override;
+    void MessageBox(BoxOwner owner, const Text& text, const Text& caption) override;
     void SetControlText(int id, const std::string& text) override { controls_[id] = text; }
     void SetCaption(const std::string&) override {}
     void SetClipboardText(const std::string& text) override;

@@ -19,17 +19,13 @@ namespace {
 constexpr const char* TableHintCaption = ZELTO_TEXT("zelto", "zelto: hint");
 constexpr const char* TableHintText = ZELTO_TEXT(
     "zelto", "The table of annual payments or withdrawals\nhas just been copied as bitmap to the clipboard.");
-// The window words this sentence for the paint program it starts.
-constexpr const char* TableHintPaintTip =
-    "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
 
 constexpr const char* AboutCaption = ZELTO_TEXT("zelto", "About Zelto");
 constexpr const char* AboutBoxText = "Zelto " ZELTO_VERSION
                                      "\n\nA calculator for vectors of two and three components\n"
                                      "and for compound interest, annual payments and currencies.\n\n"
                                      "Copyright (c) 2026 The Zelto developers.\n"
-                                     "Free software under the MIT licence\n"
-                                     "(system menu: \"license conditions\").";
+                                     "Free software under the MIT licence\n";
 
 constexpr const char* LicenceCaption = ZELTO_TEXT("zelto", "license conditions");
 constexpr const char* LicenceText =
@@ -62,12 +58,12 @@ void Zelto::PaymentTableToClipboard() {
     // not be read gave no table (only its head): either way the hint would be false.
     bool tableRead = false;
     // Counting and drawing the table are one piece of work, cancelled at once.
-    services_.BeginWork("list file '" + values_.ListFileName + "' is being read");
+    services_.BeginWork(Text(ZELTO_TEXT("zelto", "list file '%1' is being read"), {values_.ListFileName}));
     const bool made = RenderPicture(calc_, PictureKind::PaymentTable, 0, 0, 0, &tableRead);
     services_.EndWork();
     if (made && tableRead) {
         values_.PaintbrushHint = 1;
-        services_.MessageBox(BoxOwner::MainWindow, std::string(TableHintText) + TableHintPaintTip,
+        services_.MessageBox(BoxOwner::MainWindow, Text(TableHintText) + Sentence::PaintTip,
                              TableHintCaption);
     }
     calc_.MarkActiveField();
@@ -82,8 +78,9 @@ void Zelto::ShowHelp(HelpTopic topic) {
 
 void Zelto::ShowInfoBox(InfoBox kind) {
     if (kind == InfoBox::About) {
-        const std::string text =
-            aboutNote_.empty() ? std::string(AboutBoxText) : AboutBoxText + ("\n\n" + aboutNote_);
+        // The window has an about box of its own: this one is the batch mode's and the page's.
+        Text text = std::string(AboutBoxText) + Sentence::LicenceWhere + std::string(".");
+        if (!aboutNote_.empty()) text = text + ("\n\n" + aboutNote_);
         services_.MessageBox(BoxOwner::MainWindow, text, AboutCaption);
     } else {
         services_.MessageBox(BoxOwner::MainWindow, LicenceText, LicenceCaption);

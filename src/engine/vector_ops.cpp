@@ -11,7 +11,8 @@ namespace zelto {
 
 namespace {
 
-constexpr const char* LengthFormat = "%.2lf length units";
+constexpr const char* LengthFormat = "%.2lf";
+constexpr const char* LengthText = ZELTO_TEXT("zelto", "%1 length units");
 constexpr const char* LengthCaption = ZELTO_TEXT("zelto", "length of displayed vector:");
 
 constexpr const char* NormaliseZeroText = ZELTO_TEXT("zelto", "is not possible (length=0.0)");
@@ -34,9 +35,6 @@ constexpr const char* AngleHintText =
                "The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )\n"
                "(including the conversion of alpha to DEGrees)\n"
                "has just been copied as bitmap to the clipboard.");
-// The window words this sentence for the paint program it starts.
-constexpr const char* PaintTipText =
-    "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
 constexpr const char* AngleHintCaption = ZELTO_TEXT("zelto", "zelto: usage hint");
 
 // "%.2lf" of the largest double has 309 digits before the point, so the
@@ -61,7 +59,7 @@ double Calculator::VectorLength(VectorSource source) {
 void Calculator::ShowLength() {
     Computation done = BeginComputation(Computation::Kind::Length, KeyCode::Length);
     const double length = VectorLength(VectorSource::Entry);
-    Svc.MessageBox(BoxOwner::MainWindow, FormatLength(length), LengthCaption);
+    Svc.MessageBox(BoxOwner::MainWindow, Text(LengthText, {FormatLength(length)}), LengthCaption);
     // A scalar result stands in the middle field.
     done.scalar = length;
     done.result[0] = 0;
@@ -134,12 +132,12 @@ bool Calculator::EvaluateAngle() {
 
     if (Values.AngleHintEnabled == 1) {
         Values.PaintbrushHint = 1;
-        std::string text = AngleHintText;
+        Text text = AngleHintText;
         if (Values.PaintTipShown == 0) {
-            text += PaintTipText;
+            text = text + Sentence::PaintTip;
             Values.PaintTipShown = 1;
         } else {
-            text += ".";
+            text = text + std::string(".");
         }
         Svc.MessageBox(BoxOwner::MainWindow, text, AngleHintCaption);
         ShowField(ShowFlag::Operand, 0);

@@ -14,19 +14,23 @@ namespace zelto {
 namespace {
 
 const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a plain file";
+    if (S_ISDIR(mode)) return ZELTO_TEXT("zelto", "a directory");
+    if (S_ISFIFO(mode)) return ZELTO_TEXT("zelto", "a FIFO");
+    if (S_ISCHR(mode)) return ZELTO_TEXT("zelto", "a character device");
+    if (S_ISBLK(mode)) return ZELTO_TEXT("zelto", "a block device");
+    if (S_ISSOCK(mode)) return ZELTO_TEXT("zelto", "a socket");
+    return ZELTO_TEXT("zelto", "not a plain file");
 }
 
-std::string SizeInWords(std::uint64_t bytes) {
+Text TooLarge(std::uint64_t bytes) {
     constexpr std::uint64_t MiB = 1 << 20;
-    if (bytes % MiB == 0) return std::to_string(bytes / MiB) + " MiB";
-    return std::to_string(bytes) + " bytes";
+    const Text size = bytes % MiB == 0 ? Text(ZELTO_TEXT("zelto", "%1 MiB"), {std::to_string(bytes / MiB)})
+                                       : Text(ZELTO_TEXT("zelto", "%1 bytes"), {std::to_string(bytes)});
+    return Text(ZELTO_TEXT("zelto", "larger than %1"), {size});
 }
+
+// The system's own words, in the language it speaks to this process.
+Text SystemCause(int error) { return std::string(std::strerror(error)); }
 
 }  // namespace
 
@@ -38,19 +42,19 @@ InputFile::InputFile(const std::string& path, std::uint64_t maxBytes) {
     if (fd_ < 0) {
         const int error = errno;
         status_ = error == ENOENT || error == ENOTDIR ? Status::Missing : Status::Unreadable;
-        cause_ = std::strerror(error);
+        cause_ = SystemCause(error);
         return;
     }
     struct stat info;
     if (::fstat(fd_, &info) != 0) {
         status_ = Status::Unreadable;
-        cause_ = std::strerror(errno);
+        cause_ = SystemCause(errno);
     } else if (!S_ISREG(info.st_mode)) {
         status_ = Status::NotRegular;
-        cause_ = std::string("not a regular file (") + KindOf(info.st_mode) + ")";
+        cause_ = Text(ZELTO_TEXT("zelto", "not a regular file (%1)"), {Text(KindOf(info.st_mode))});
     } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
         status_ = Status::TooLarge;
-        cause_ = "larger than " + SizeInWords(maxBytes);
+        cause_ = TooLarge(maxBytes);
     } else {
         status_ = Status::Open;
         size_ = static_cast<std::uint64_t>(info.st_size);
@@ -73,7 +77,7 @@ std::size_t InputFile::Read(char* buffer, std::size_t size) {
         if (ReadSome(&probe, 1) == 1) {
             readFailed_ = true;
             status_ = Status::TooLarge;
-            cause_ = "larger than " + SizeInWords(maxBytes_);
+            cause_ = TooLarge(maxBytes_);
         }
         return 0;
     }
@@ -90,7 +94,7 @@ std::size_t InputFile::ReadSome(char* buffer, std::size_t size) {
         if (errno == EINTR) continue;
         readFailed_ = true;
         status_ = Status::Unreadable;
-        cause_ = std::strerror(errno);
+        cause_ = SystemCause(errno);
         return 0;
     }
 }

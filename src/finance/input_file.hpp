@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text.hpp"
+
 namespace zelto {
 
 // A file the program reads (the settings file, the list file, a clipboard
@@ -26,7 +28,8 @@ public:
     Status GetStatus() const { return status_; }
     // Why the file cannot be read, in words for a message ("Permission
     // denied", "not a regular file (a FIFO)"); after a failed read, its cause.
-    const std::string& Cause() const { return cause_; }
+    const Text& CauseText() const { return cause_; }
+    std::string Cause() const { return cause_.English(); }
     // The size the open descriptor showed, in bytes.
     std::uint64_t Size() const { return size_; }
 
@@ -41,7 +44,7 @@ private:
 
     int fd_ = -1;
     Status status_ = Status::Missing;
-    std::string cause_;
+    Text cause_;
     std::uint64_t size_ = 0;
     std::uint64_t maxBytes_ = 0;
     std::uint64_t left_ = 0;

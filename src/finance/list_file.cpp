@@ -235,14 +235,11 @@ private:
 
 // The file not there keeps its own words; any other cause is named.
 void ReportUnreadable(Calculator& calc, const std::string& name, const InputFile& file) {
-    std::string text;
-    if (file.GetStatus() == InputFile::Status::Missing) {
-        std::vector<char> missing(name.size() + 32);
-        std::snprintf(missing.data(), missing.size(), "list file '%s' not found", name.c_str());
-        text = missing.data();
-    } else {
-        text = "list file '" + name + "' cannot be read: " + file.Cause();
-    }
+    // The name stops at a NUL, as the original's "%s" did.
+    const Text text =
+        file.GetStatus() == InputFile::Status::Missing
+            ? Text(ZELTO_TEXT("zelto", "list file '%1' not found"), {std::string(name.c_str())})
+            : Text(ZELTO_TEXT("zelto", "list file '%1' cannot be read: %2"), {name, file.CauseText()});
     calc.Svc.MessageBox(BoxOwner::MainWindow, text, ZELTO_TEXT("zelto", "zelto: file open error"));
 }
 

@@ -79,8 +79,10 @@ void ReportRate(Services& services, RateLine line, const char* missing, const ch
 }
 
 void ReportUnreadable(Services& services, const std::string& fileName, const InputFile& file) {
-    services.MessageBox(BoxOwner::FocusWindow,
-                        "settings file '" + fileName + "' cannot be read: " + file.Cause(), SettingsCaption);
+    services.MessageBox(
+        BoxOwner::FocusWindow,
+        Text(ZELTO_TEXT("zelto", "settings file '%1' cannot be read: %2"), {fileName, file.CauseText()}),
+        SettingsCaption);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/text.hpp"
+
 namespace zelto {
 
 class Canvas;
@@ -23,8 +25,9 @@ class Services {
 public:
     virtual ~Services() = default;
 
-    // Modal box with an OK button only.
-    virtual void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) = 0;
+    // Modal box with an OK button only. The texts come as patterns and their
+    // arguments: a front end that translates shows them in its language.
+    virtual void MessageBox(BoxOwner owner, const Text& text, const Text& caption) = 0;
     // Text of the control with that id (a field, FirstFieldId + i, or a button: its code).
     virtual void SetControlText(int id, const std::string& text) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
@@ -58,7 +61,7 @@ public:
     // then on WorkGoesOn is false once the user has cancelled, and the work
     // must then leave everything as it was before it began. Without a display
     // there is no dialog and the work always goes on.
-    virtual void BeginWork(const std::string& text) { (void)text; }
+    virtual void BeginWork(const Text& text) { (void)text; }
     virtual bool WorkGoesOn(double done) {
         (void)done;
         return true;

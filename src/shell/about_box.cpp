@@ -32,7 +32,14 @@ QString AboutBox::Text(const ProgramValues& values) {
 }
 
 void AboutBox::Show(Services& services, const ProgramValues& values) {
-    services.MessageBox(BoxOwner::MainWindow, Text(values).toLocal8Bit().toStdString(), AboutCaption);
+    // As a pattern and its arguments, like every box: the services translate it.
+    const zelto::Text settings = values.SettingsReadFrom.empty()
+                                     ? zelto::Text(NoSettingsFile)
+                                     : zelto::Text(std::string(values.SettingsReadFrom.c_str()));
+    services.MessageBox(BoxOwner::MainWindow,
+                        zelto::Text(AboutBoxText, {std::string(identity::Version),
+                                                   std::string(identity::Homepage), settings}),
+                        AboutCaption);
 }
 
 }  // namespace zelto

@@ -11,15 +11,18 @@
 #include "commands/zelto.hpp"
 #include "history/kept_history.hpp"
 #include "platform/services.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
 
 namespace {
 
-std::string Bytes(const QString& text) { return text.toLocal8Bit().toStdString(); }
-QString Text(const std::string& bytes) {
+QString FromBytes(const std::string& bytes) {
     return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
+
+constexpr const char* InputErrorCaption = ZELTO_TEXT("zelto", "zelto: file input error");
+constexpr const char* OutputErrorCaption = ZELTO_TEXT("zelto", "zelto: file output error");
 
 }  // namespace
 
@@ -42,20 +45,22 @@ void HistoryKeeping::Start(std::optional<std::string> path, bool keep) {
         case KeptHistoryLoad::SetAside:
             services_.MessageBox(
                 BoxOwner::MainWindow,
-                Bytes(tr("The kept history\n%1\nis damaged or not a history of Zelto. It has been "
-                         "set aside as\n%2\nand a new history begins.")
-                          .arg(Text(*path_), Text(load.setAsideAs))),
-                Bytes(tr("zelto: file input error")));
+                Text(ZELTO_TEXT("zelto",
+                                "The kept history\n%1\nis damaged or not a history of Zelto. It has been "
+                                "set aside as\n%2\nand a new history begins."),
+                     {*path_, load.setAsideAs}),
+                InputErrorCaption);
             break;
         case KeptHistoryLoad::Failed:
             // What cannot be read is not overwritten either.
             blocked_ = true;
             services_.MessageBox(
                 BoxOwner::MainWindow,
-                Bytes(tr("The kept history cannot be read:\n%1\nIt is left as it is; this run "
-                         "keeps no history.")
-                          .arg(Text(load.error))),
-                Bytes(tr("zelto: file input error")));
+                Text(ZELTO_TEXT("zelto",
+                                "The kept history cannot be read:\n%1\nIt is left as it is; this run "
+                                "keeps no history."),
+                     {load.error}),
+                InputErrorCaption);
             break;
     }
 }
@@ -73,8 +78,8 @@ void HistoryKeeping::SetKeeping(bool keep) {
     std::string error;
     if (!RemoveKeptHistory(*path_, error))
         services_.MessageBox(BoxOwner::FocusWindow,
-                             Bytes(tr("The kept history could not be removed:\n%1").arg(Text(error))),
-                             Bytes(tr("zelto: file output error")));
+                             Text(ZELTO_TEXT("zelto", "The kept history could not be removed:\n%1"), {error}),
+                             OutputErrorCaption);
 }
 
 void HistoryKeeping::Changed() {
@@ -96,10 +101,11 @@ void HistoryKeeping::Save() {
     // Once a run: a full disk would otherwise bring a box after every key.
     failureShown_ = true;
     services_.MessageBox(BoxOwner::MainWindow,
-                         Bytes(tr("The history could not be kept:\n%1\nIt is written again with the next "
-                                  "computation.")
-                                   .arg(Text(error))),
-                         Bytes(tr("zelto: file output error")));
+                         Text(ZELTO_TEXT("zelto",
+                                         "The history could not be kept:\n%1\nIt is written again with "
+                                         "the next computation."),
+                              {error}),
+                         OutputErrorCaption);
 }
 
 HistoryWindow::HistoryWindow(Zelto& zelto, Services& services, HistoryKeeping& keeping, QWidget* parent)
@@ -142,7 +148,7 @@ HistoryWindow::HistoryWindow(Zelto& zelto, Services& services, HistoryKeeping& k
 
 void HistoryWindow::Refresh() {
     list_->clear();
-    for (const HistoryEntry& e : zelto_.History().Entries()) list_->addItem(Text(e.text));
+    for (const HistoryEntry& e : zelto_.History().Entries()) list_->addItem(FromBytes(e.text));
     if (list_->count() > 0) {
         // The newest, at the bottom, is selected and in view.
         list_->setCurrentRow(list_->count() - 1);

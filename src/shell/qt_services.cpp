@@ -44,7 +44,7 @@ QWidget* QtServices::Owner(BoxOwner owner) const {
     return main;
 }
 
-void QtServices::MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) {
+void QtServices::MessageBox(BoxOwner owner, const Text& text, const Text& caption) {
     QMessageBox box(QMessageBox::NoIcon, WindowText(caption), WindowText(text), QMessageBox::Ok,
                     Owner(owner));
     // The calculator's texts hold "<" and line breaks of their own, never markup.
@@ -134,7 +134,7 @@ constexpr qint64 EventsEveryMs = 25;
 constexpr int ProgressSteps = 1000;
 }  // namespace
 
-void QtServices::BeginWork(const std::string& text) {
+void QtServices::BeginWork(const Text& text) {
     // Work within work (a table counted, then drawn) is one piece of work.
     if (workDepth_++ > 0) return;
     workText_ = WindowText(text);

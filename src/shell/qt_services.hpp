@@ -38,7 +38,7 @@ public:
     // Until the window exists, boxes have no owner and drawing goes nowhere.
     void AttachWindow(WindowSurface* window);
 
-    void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) override;
+    void MessageBox(BoxOwner owner, const Text& text, const Text& caption) override;
     void SetControlText(int id, const std::string& text) override;
     void SetCaption(const std::string& caption) override;
     void SetClipboardText(const std::string& text) override;
@@ -54,7 +54,7 @@ public:
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& initial, int maxLength) override;
 
-    void BeginWork(const std::string& text) override;
+    void BeginWork(const Text& text) override;
     bool WorkGoesOn(double done) override;
     void EndWork() override;
 

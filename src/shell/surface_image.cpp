@@ -56,8 +56,7 @@ void SurfaceImage::PaintBackground(qreal ratio, const Calculator& calc) {
     hintBand_ = image_.copy(0, bandTop, image_.width(), image_.height() - bandTop);
     drawn_ = false;
     QImageCanvas canvas(image_);
-    WindowWordsCanvas worded(canvas);
-    PaintHintLine(worded, values_);
+    PaintHintLine(canvas, values_, WindowSentenceUtf8);
     hintShown_ = values_.PaintbrushHint;
     if (calc.OperandShown == 1) PaintOperand(canvas, calc);
     painted_ = true;
@@ -75,8 +74,7 @@ void SurfaceImage::PaintHintBand() {
                           QRectF(0, Top * ratio - bandTop, ClientWidth * ratio, height * ratio));
     }
     QImageCanvas canvas(image_);
-    WindowWordsCanvas worded(canvas);
-    PaintHintLine(worded, values_);
+    PaintHintLine(canvas, values_, WindowSentenceUtf8);
     hintShown_ = values_.PaintbrushHint;
 }
 

@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 #include <vector>
 
@@ -20,17 +19,9 @@ namespace {
 
 constexpr const char* Context = "zelto";
 
-// The original's words that are not true on this desktop.
-constexpr const char* SystemMenuLong = "use system menu for more commands";
-constexpr const char* SystemMenuShort = "system menu for more cmds";
-constexpr const char* StartPbrush = "[start PBRUSH]";
-constexpr const char* PbrushTip = "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.";
-
-// What the window says instead: the pop-up opens by a right click, the Menu
-// key or F10, and the paint program is the one found here. Of the same
-// length as the original where the hint line's layout counts on it.
-constexpr const char* PopupLong = PopUpHintLong;
-constexpr const char* PopupShort = PopUpHintShort;
+// What the window says instead of the original's words: the pop-up opens
+// by a right click, the Menu key or F10, and the paint program is the one
+// found here.
 constexpr const char* StartProgram = ZELTO_TEXT("zelto", "[start %1]");
 constexpr const char* StartAnyProgram = ZELTO_TEXT("zelto", "[start PAINT]");
 constexpr const char* NoProgram = ZELTO_TEXT("zelto", "[no paint app]");
@@ -39,67 +30,9 @@ constexpr const char* ProgramTip =
 constexpr const char* NoProgramTip = ZELTO_TEXT(
     "zelto", "\nYou can use a paint-program to view it (none was found here: set ZELTO_PAINT_PROGRAM).");
 
-// Texts that the Qt-free code puts together around a name or a number.
-struct Pattern {
-    const char* source;  // %1, %2 stand for the parts
-};
-constexpr Pattern Patterns[] = {
-    {ZELTO_TEXT("zelto", "list file '%1' not found")},
-    {ZELTO_TEXT("zelto", "list file '%1' cannot be read: %2")},
-    {ZELTO_TEXT("zelto", "settings file '%1' cannot be read: %2")},
-    {ZELTO_TEXT("zelto", "list file '%1' has more than %2 rows: too many for a picture")},
-    {ZELTO_TEXT("zelto", "list file '%1' is being read")},
-};
+constexpr const char* LicenceWhere = ZELTO_TEXT("zelto", "(pop-up menu: \"license conditions\")");
 
 QString Translate(const char* source) { return QCoreApplication::translate(Context, source); }
-
-// Each pattern as an expression that matches its English text and captures
-// the parts, made once: the window asks for many texts at every start.
-struct CompiledPattern {
-    const char* source;
-    QString prefix;  // the words before the first part: most texts are told apart by them alone
-    QRegularExpression expression;
-};
-
-const std::vector<CompiledPattern>& CompiledPatterns() {
-    static const std::vector<CompiledPattern> compiled = [] {
-        std::vector<CompiledPattern> all;
-        for (const Pattern& pattern : Patterns) {
-            // The words between the parts %1 and %2.
-            QStringList literal{QString()};
-            const QString source = QString::fromLatin1(pattern.source);
-            for (qsizetype i = 0; i < source.size(); ++i) {
-                if (source[i] == '%' && i + 1 < source.size() &&
-                    (source[i + 1] == '1' || source[i + 1] == '2')) {
-                    literal << QString();
-                    ++i;
-                } else {
-                    literal.back() += source[i];
-                }
-            }
-            QStringList pieces;
-            for (const QString& piece : literal) pieces << QRegularExpression::escape(piece);
-            all.push_back({pattern.source, literal.front(),
-                           QRegularExpression("^" + pieces.join("(.*)") + "$",
-                                              QRegularExpression::DotMatchesEverythingOption)});
-        }
-        return all;
-    }();
-    return compiled;
-}
-
-// A text made from a pattern, with its pattern translated and its parts kept.
-std::optional<QString> FromPattern(const QString& text) {
-    for (const CompiledPattern& pattern : CompiledPatterns()) {
-        if (!text.startsWith(pattern.prefix)) continue;
-        const QRegularExpressionMatch match = pattern.expression.match(text);
-        if (!match.hasMatch()) continue;
-        QString result = Translate(pattern.source);
-        for (int i = 1; i <= match.lastCapturedIndex(); ++i) result = result.arg(match.captured(i));
-        return result;
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -131,25 +64,48 @@ QString PaintHintText(int maxPixelWidth) {
     return Translate(StartAnyProgram);
 }
 
+QString WindowSentence(Sentence sentence) {
+    switch (sentence) {
+        case Sentence::PopUpHint: return Translate(PopUpHintLong);
+        case Sentence::PopUpHintShort: return Translate(PopUpHintShort);
+        // The hint stands at x 220 of the hint line.
+        case Sentence::PaintHint: return PaintHintText(ClientWidth - 220 - 2);
+        case Sentence::PaintTip: return PaintTipSentence();
+        case Sentence::LicenceWhere: return Translate(LicenceWhere);
+    }
+    return QString::fromLatin1(OriginalWords(sentence));
+}
+
+std::string WindowSentenceUtf8(Sentence sentence) { return WindowSentence(sentence).toUtf8().toStdString(); }
+
 QString WindowText(const QString& text) {
     const QByteArray source = text.toUtf8();
-    if (text == SystemMenuLong) return Translate(PopupLong);
-    if (text == SystemMenuShort) return Translate(PopupShort);
-    // The hint stands at x 220 of the hint line.
-    if (text == StartPbrush) return PaintHintText(ClientWidth - 220 - 2);
-    const QString tip = QString::fromLatin1(PbrushTip);
-    if (text.endsWith(tip)) return WindowText(text.chopped(tip.size())) + PaintTipSentence();
-    const QString translated = QCoreApplication::translate(Context, source.constData());
-    if (translated != text) return translated;
-    if (auto patterned = FromPattern(text)) return *patterned;
-    return text;
+    return QCoreApplication::translate(Context, source.constData());
 }
 
 QString WindowText(const std::string& localBytes) {
     return WindowText(QString::fromLocal8Bit(localBytes.data(), static_cast<qsizetype>(localBytes.size())));
 }
 
-// The canvas takes UTF-8.
-std::string WindowWordsUtf8(const std::string& text) { return WindowText(text).toUtf8().toStdString(); }
+QString WindowText(const Text& text) {
+    switch (text.GetKind()) {
+        case Text::Kind::Bytes: {
+            const std::string& bytes = text.Words();
+            return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        }
+        case Text::Kind::Named: return WindowSentence(text.Named());
+        case Text::Kind::Joined: {
+            QString joined;
+            for (const Text& part : text.Arguments()) joined += WindowText(part);
+            return joined;
+        }
+        case Text::Kind::Pattern: break;
+    }
+    std::vector<std::string> filled;
+    for (const Text& argument : text.Arguments())
+        filled.push_back(WindowText(argument).toUtf8().toStdString());
+    const QByteArray pattern = Translate(text.Words().c_str()).toUtf8();
+    return QString::fromStdString(FillPattern(pattern.toStdString(), filled));
+}
 
 }  // namespace zelto

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "platform/worded_canvas.hpp"
+#include "platform/text.hpp"
 
 namespace zelto {
 
@@ -12,25 +12,26 @@ namespace zelto {
 // English.
 void InstallTranslations();
 
-// A text of the calculator (a message, a caption, a menu item, the hint
-// line), given as it stands in the Qt-free code, as the window shows it: in
-// the desktop's language where a translation has it; otherwise in the
-// window's English, which says what is true on this desktop where the
-// original's words name a system menu or PaintBrush. The batch mode never
-// comes here and prints the texts themselves.
+// A marked text (a caption, a menu item, a pattern) as the window shows it:
+// in the desktop's language where a translation has it, else as it stands.
 QString WindowText(const QString& text);
 QString WindowText(const std::string& localBytes);
+
+// A text of the calculator as the window shows it: its patterns translated
+// and filled with their arguments (bytes in the desktop's encoding), each
+// named sentence in the window's words. The batch mode never comes here and
+// prints the texts in English.
+QString WindowText(const Text& text);
+
+// A named sentence in the window's words, which say what is true on this
+// desktop where the original's name a system menu or PaintBrush; as UTF-8
+// for the hint line's canvas.
+QString WindowSentence(Sentence sentence);
+std::string WindowSentenceUtf8(Sentence sentence);
 
 // The sentence about the paint program and the hint's "[start ...]", for
 // the program that a click on the hint starts here.
 QString PaintTipSentence();
 QString PaintHintText(int maxPixelWidth);
-
-// A text in the window's words, as UTF-8 for a canvas.
-std::string WindowWordsUtf8(const std::string& text);
-
-// A canvas that draws every text in the window's words: the window paints
-// its hint line through it.
-using WindowWordsCanvas = WordedCanvas<WindowWordsUtf8>;
 
 }  // namespace zelto

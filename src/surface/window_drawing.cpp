@@ -13,10 +13,6 @@ namespace zelto {
 namespace {
 
 constexpr const char* MarkerText = ">";
-// The window words these for this desktop (its pop-up, its paint program).
-constexpr const char* HintMenuShort = "system menu for more cmds";
-constexpr const char* HintPaintProgram = "[start PBRUSH]";
-constexpr const char* HintMenuLong = "use system menu for more commands";
 constexpr int HintLineX = 12;
 constexpr int HintLineY = 222;
 constexpr int HintCharacterWidth = 8;  // pixels per character reckoned for the hint's x
@@ -92,15 +88,16 @@ void PaintRings(Canvas& canvas, int width, int height, double ringStep) {
     canvas.SelectBrush(previousBrush);
 }
 
-void PaintHintLine(Canvas& canvas, ProgramValues& values, HintWords words) {
-    const bool popUp = words == HintWords::PopUp;
+void PaintHintLine(Canvas& canvas, ProgramValues& values, Wording words) {
     if (values.PaintbrushHint == 1) {
         values.HintY = HintLineY;
-        DrawTextInDefaultColours(canvas, HintLineX, HintLineY, popUp ? PopUpHintShort : HintMenuShort);
-        values.HintX = HintCharacterWidth * static_cast<int>(std::strlen(HintMenuShort)) + HintGap;
-        DrawTextInDefaultColours(canvas, values.HintX, HintLineY, HintPaintProgram);
+        DrawTextInDefaultColours(canvas, HintLineX, HintLineY, words(Sentence::PopUpHintShort));
+        values.HintX =
+            HintCharacterWidth * static_cast<int>(std::strlen(OriginalWords(Sentence::PopUpHintShort))) +
+            HintGap;
+        DrawTextInDefaultColours(canvas, values.HintX, HintLineY, words(Sentence::PaintHint));
     } else {
-        DrawTextInDefaultColours(canvas, HintLineX, HintLineY, popUp ? PopUpHintLong : HintMenuLong);
+        DrawTextInDefaultColours(canvas, HintLineX, HintLineY, words(Sentence::PopUpHint));
     }
 }
 

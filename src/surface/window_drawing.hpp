@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/translatable.hpp"
+#include "platform/text.hpp"
 
 namespace zelto {
 
@@ -27,16 +27,9 @@ inline constexpr double GreenDiscEnd = 0.7;
 
 // Blue ground with the red and green discs of one filled circle per RingStep.
 void PaintRings(Canvas& canvas, int width, int height, double ringStep);
-// Which words the hint line uses for the pop-up: the original's, which name a
-// system menu, or those of a window or page whose pop-up opens by a right
-// click, the Menu key or F10. The short one has the original's length, so
-// the "[start PBRUSH]" hint and its click stay where they were.
-enum class HintWords { Original, PopUp };
-inline constexpr const char* PopUpHintLong =
-    ZELTO_TEXT("zelto", "use right click/Menu/F10 for more commands");
-inline constexpr const char* PopUpHintShort = ZELTO_TEXT("zelto", "right click for more cmds");
-
-// The hint line at the bottom; sets HintX and HintY when the hint is shown.
-void PaintHintLine(Canvas& canvas, ProgramValues& values, HintWords words = HintWords::Original);
+// The hint line at the bottom, its sentences in a front end's words; sets
+// HintX and HintY when the paint hint is shown. Its x is reckoned from the
+// original's words, so the hint's click stays where it was.
+void PaintHintLine(Canvas& canvas, ProgramValues& values, Wording words);
 
 }  // namespace zelto

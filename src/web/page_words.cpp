@@ -1,48 +1,33 @@
 #include "web/page_words.hpp"
 
-#include <string_view>
-
 namespace zelto {
 
-namespace {
+std::string PageSentence(Sentence sentence) {
+    switch (sentence) {
+        case Sentence::PopUpHint: return PopUpHintLong;
+        case Sentence::PopUpHintShort: return PopUpHintShort;
+        case Sentence::PaintHint: return "[save picture]";
+        case Sentence::PaintTip:
+            return "\nA click on \"[save picture]\" below the keypad saves it as a PNG file.";
+        case Sentence::LicenceWhere: return "(right click: \"license conditions\")";
+    }
+    return OriginalWords(sentence);
+}
 
-struct Rewording {
-    std::string_view original;
-    std::string_view page;
-};
-
-// Whole texts. The hint line's own words for the pop-up come from the shared
-// drawing (HintWords::PopUp); its paint hint keeps the original's length, as
-// the hint's click area counts on it.
-constexpr Rewording WholeTexts[] = {
-    {"[start PBRUSH]", "[save picture]"},
-};
-
-// Sentences at the end of a box's text.
-constexpr Rewording Endings[] = {
-    {"\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.",
-     "\nA click on \"[save picture]\" below the keypad saves it as a PNG file."},
-};
-
-// Words inside a box's text.
-constexpr Rewording Inside[] = {
-    {"(system menu: \"license conditions\")", "(right click: \"license conditions\")"},
-};
-
-}  // namespace
-
-std::string PageWords(const std::string& text) {
-    for (const auto& r : WholeTexts)
-        if (text == r.original) return std::string(r.page);
-    std::string out = text;
-    for (const auto& r : Endings)
-        if (out.size() >= r.original.size() &&
-            std::string_view(out).substr(out.size() - r.original.size()) == r.original)
-            out.replace(out.size() - r.original.size(), r.original.size(), r.page);
-    for (const auto& r : Inside)
-        if (const auto at = out.find(r.original); at != std::string::npos)
-            out.replace(at, r.original.size(), r.page);
-    return out;
+std::string PageText(const Text& text) {
+    switch (text.GetKind()) {
+        case Text::Kind::Bytes: return text.Words();
+        case Text::Kind::Named: return PageSentence(text.Named());
+        case Text::Kind::Joined: {
+            std::string joined;
+            for (const Text& part : text.Arguments()) joined += PageText(part);
+            return joined;
+        }
+        case Text::Kind::Pattern: break;
+    }
+    std::vector<std::string> filled;
+    for (const Text& argument : text.Arguments()) filled.push_back(PageText(argument));
+    return FillPattern(text.Words(), filled);
 }
 
 }  // namespace zelto

@@ -2,18 +2,19 @@
 
 #include <string>
 
-#include "platform/worded_canvas.hpp"
+#include "platform/text.hpp"
 
 namespace zelto {
 
-// A text of the calculator as the page shows it: the original's words that
-// are not true in the browser say what is: the about box's pop-up opens by a
-// right click, and the hint offers the picture as a download, as there is no
-// paint program to start. Everything else as it stands. The batch mode
-// (zeltoBatch) prints the texts themselves.
-std::string PageWords(const std::string& text);
+// A named sentence as the page words it: the pop-up opens by a right click,
+// and the hint offers the picture as a download, as there is no paint
+// program to start. Its paint hint keeps the original's length, as the
+// hint's click area counts on it.
+std::string PageSentence(Sentence sentence);
 
-// The window's canvas with every text in the page's words.
-using PageWordsCanvas = WordedCanvas<PageWords>;
+// A text of the calculator as the page shows it: in English, with the named
+// sentences in the page's words. The batch mode (zeltoBatch) prints the
+// original's words.
+std::string PageText(const Text& text);
 
 }  // namespace zelto

@@ -58,7 +58,7 @@ public:
             PaintRingsQuickly(canvas, PageClientWidth, PageClientHeight, values_.RingStep);
             zw_keep_rings();
         }
-        PaintHintLine(canvas, values_, HintWords::PopUp);
+        PaintHintLine(canvas, values_, PageSentence);
         hintShown_ = values_.PaintbrushHint;
         if (zelto_->Calc().OperandShown == 1) PaintOperand(canvas, zelto_->Calc());
         painted_ = true;
@@ -72,7 +72,7 @@ public:
         zw_status(calc.OpLabel.c_str(), values_.ActiveField, calc.ComponentCount);
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
         zw_restore_rings(HintBandTopPixels, PageClientHeight);
-        PaintHintLine(services_.Window(), values_, HintWords::PopUp);
+        PaintHintLine(services_.Window(), values_, PageSentence);
         hintShown_ = values_.PaintbrushHint;
     }
 

@@ -43,9 +43,10 @@ constexpr const char* IndexPageFile = "index.html";
 
 WebServices::WebServices() : window_(WebCanvas::WindowHandle, PageClientWidth, PageClientHeight, false) {}
 
-void WebServices::MessageBox(BoxOwner, const std::string& text, const std::string& caption) {
-    const std::string shown = PageWords(text);
-    zw_message_box(caption.data(), Length(caption), shown.data(), Length(shown));
+void WebServices::MessageBox(BoxOwner, const Text& text, const Text& caption) {
+    const std::string shown = PageText(text);
+    const std::string title = PageText(caption);
+    zw_message_box(title.data(), Length(title), shown.data(), Length(shown));
 }
 
 void WebServices::SetControlText(int id, const std::string& text) {

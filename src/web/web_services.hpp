@@ -18,14 +18,14 @@ class WebServices final : public Services {
 public:
     WebServices();
 
-    void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) override;
+    void MessageBox(BoxOwner owner, const Text& text, const Text& caption) override;
     void SetControlText(int id, const std::string& text) override;
     void SetCaption(const std::string& caption) override;
     void SetClipboardText(const std::string& text) override;
     std::optional<std::string> ClipboardText() override { return clipboard_; }
     std::unique_ptr<Canvas> CreatePicture(int width, int height) override;
     void SetClipboardPicture(std::unique_ptr<Canvas> picture) override;
-    Canvas& BeginWindowDrawing() override { return words_; }
+    Canvas& BeginWindowDrawing() override { return window_; }
     void EndWindowDrawing() override {}
     void ShowHelpIndex() override;
     void ShowHelpContext(int context) override;
@@ -39,12 +39,11 @@ public:
     void SetClipboardSnapshot(std::optional<std::string> text) { clipboard_ = std::move(text); }
     // The answer of the next input dialog (the list file the user picked).
     void SetAnswer(std::optional<std::string> answer) { answer_ = std::move(answer); }
-    // The window's canvas, texts in the page's words.
-    Canvas& Window() { return words_; }
+    // The window's canvas.
+    Canvas& Window() { return window_; }
 
 private:
     WebCanvas window_;
-    PageWordsCanvas words_{window_};
     std::optional<std::string> clipboard_;
     std::optional<std::string> answer_;
 };

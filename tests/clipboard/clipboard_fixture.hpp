@@ -19,7 +19,7 @@ using zelto::testing::FakeHost;
 // tell whether the box came before the clipboard was written.
 struct OrderedServices : zelto::testing::FakeServices {
     std::optional<std::string> clipboardAtLastBox;
-    void MessageBox(zelto::BoxOwner owner, const std::string& text, const std::string& caption) override {
+    void MessageBox(zelto::BoxOwner owner, const zelto::Text& text, const zelto::Text& caption) override {
         clipboardAtLastBox = clipboardText;
         FakeServices::MessageBox(owner, text, caption);
     }

@@ -498,31 +498,41 @@ TEST(WindowIcon, OffersTheRenderedDrawingAtEachSize) {
 
 TEST_F(WindowTest, WindowWordsSayWhatIsTrueHere) {
     qputenv("ZELTO_PAINT_PROGRAM", "/bin/true");
+    const Text tableHint = Text(ZELTO_TEXT("zelto",
+                                           "The table of annual payments or withdrawals\nhas just "
+                                           "been copied as bitmap to the clipboard.")) +
+                           Sentence::PaintTip;
     struct Case {
         const char* name;
-        QString source, shown;
+        Text source;
+        QString shown;
     } const cases[] = {
-        {"long hint", "use system menu for more commands", "use right click/Menu/F10 for more commands"},
-        {"short hint", "system menu for more cmds", "right click for more cmds"},
-        {"paint hint", "[start PBRUSH]", "[start TRUE]"},
-        {"table hint",
-         "The table of annual payments or withdrawals\nhas just been copied as bitmap to the clipboard."
-         "\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it.",
+        {"long hint", Sentence::PopUpHint, "use right click/Menu/F10 for more commands"},
+        {"short hint", Sentence::PopUpHintShort, "right click for more cmds"},
+        {"paint hint", Sentence::PaintHint, "[start TRUE]"},
+        {"table hint", tableHint,
          "The table of annual payments or withdrawals\nhas just been copied as bitmap to the clipboard."
          "\nYou can use a paint-program like True ('true') to view it."},
-        {"other texts stay", "division by zero", "division by zero"},
-        {"made-up texts stay", "list file 'a b.dat' not found", "list file 'a b.dat' not found"},
-        {"made-up texts with two parts", "list file 'x' has more than 9 rows: too many for a picture",
+        {"other texts stay", ZELTO_TEXT("zelto", "division by zero"), "division by zero"},
+        {"a pattern filled", Text(ZELTO_TEXT("zelto", "list file '%1' not found"), {std::string("a b.dat")}),
+         "list file 'a b.dat' not found"},
+        {"two parts",
+         Text(ZELTO_TEXT("zelto", "list file '%1' has more than %2 rows: too many for a picture"),
+              {std::string("x"), std::string("9")}),
          "list file 'x' has more than 9 rows: too many for a picture"},
+        {"a part's own %2 stays",
+         Text(ZELTO_TEXT("zelto", "list file '%1' cannot be read: %2"),
+              {std::string("%2.dat"), std::string("gone")}),
+         "list file '%2.dat' cannot be read: gone"},
+        {"bytes stay", std::string("(1 ; 2 ; 3)"), "(1 ; 2 ; 3)"},
     };
     for (const Case& c : cases) EXPECT_EQ(WindowText(c.source), c.shown) << c.name;
     qputenv("ZELTO_PAINT_PROGRAM", "/nonexistent/paint");
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
-    EXPECT_EQ(WindowText(QString("[start PBRUSH]")), "[no paint app]");
-    EXPECT_TRUE(
-        WindowText(QString("x\nYou can use a paint-program like PaintBrush ('pbrush.exe') to view it."))
-            .endsWith("none was found here: set ZELTO_PAINT_PROGRAM)."));
+    EXPECT_EQ(WindowSentence(Sentence::PaintHint), "[no paint app]");
+    EXPECT_TRUE(WindowText(std::string("x") + Sentence::PaintTip)
+                    .endsWith("none was found here: set ZELTO_PAINT_PROGRAM)."));
     qputenv("PATH", path);
     qunsetenv("ZELTO_PAINT_PROGRAM");
     // The batch mode's texts are the calculator's own.

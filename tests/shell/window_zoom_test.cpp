@@ -57,8 +57,7 @@ TEST_F(WindowTest, ZoomMultipliesThePixelsAndKeepsTheLayout) {
         QImage expected = fresh.Rings(QSize(340, 250), z, values.RingStep);
         {
             QImageCanvas canvas(expected);
-            WindowWordsCanvas worded(canvas);
-            PaintHintLine(worded, values);
+            PaintHintLine(canvas, values, WindowSentenceUtf8);
         }
         const QRect keypadFree(0, qRound(220 * z), qRound(340 * z), qRound(30 * z));  // the hint band
         EXPECT_EQ(backing.copy(keypadFree), expected.copy(keypadFree)) << step.name;

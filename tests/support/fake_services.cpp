@@ -2,8 +2,8 @@
 
 namespace zelto::testing {
 
-void FakeServices::MessageBox(BoxOwner owner, const std::string& text, const std::string& c) {
-    boxes.push_back(Box{owner, text, c});
+void FakeServices::MessageBox(BoxOwner owner, const Text& text, const Text& c) {
+    boxes.push_back(Box{owner, text.English(), c.English(), text, c});
 }
 
 void FakeServices::SetClipboardText(const std::string& text) {

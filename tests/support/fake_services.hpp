@@ -20,9 +20,12 @@ public:
         BoxOwner owner;
         std::string text;
         std::string caption;
+        // The same as they came, as patterns and their arguments.
+        Text textSource;
+        Text captionSource;
     };
 
-    void MessageBox(BoxOwner owner, const std::string& text, const std::string& caption) override;
+    void MessageBox(BoxOwner owner, const Text& text, const Text& caption) override;
     void SetControlText(int id, const std::string& text) override { controls[id] = text; }
     void SetCaption(const std::string& c) override { caption = c; }
     void SetClipboardText(const std::string& text) override;
@@ -40,8 +43,8 @@ public:
     void Beep() override { ++beeps; }
     std::optional<std::string> AskText(const std::string& caption, const std::string& prompt,
                                        const std::string& initial, int maxLength) override;
-    void BeginWork(const std::string& text) override {
-        works.push_back(text);
+    void BeginWork(const Text& text) override {
+        works.push_back(text.English());
         ++workDepth;
     }
     bool WorkGoesOn(double done) override {

@@ -138,7 +138,7 @@ TEST(WindowRings, StepsThatCannotAdvanceStillEnd) {
 TEST(WindowHint, HintLineShowsThePaintProgramOnceAPictureWasMade) {
     zelto::ProgramValues values;
     RecordingCanvas plain;
-    zelto::PaintHintLine(plain, values);
+    zelto::PaintHintLine(plain, values, zelto::Original);
     EXPECT_EQ(plain.Texts(), std::vector<std::string>{"use system menu for more commands"});
     EXPECT_TRUE(plain.HasText(12, 222, "use system menu for more commands"));
     EXPECT_TRUE(OnWhiteBox(plain, 12, 222, "use system menu for more commands"));
@@ -147,7 +147,7 @@ TEST(WindowHint, HintLineShowsThePaintProgramOnceAPictureWasMade) {
 
     values.PaintbrushHint = 1;
     RecordingCanvas hinted;
-    zelto::PaintHintLine(hinted, values);
+    zelto::PaintHintLine(hinted, values, zelto::Original);
     EXPECT_TRUE(hinted.HasText(12, 222, "system menu for more cmds"));
     EXPECT_TRUE(hinted.HasText(220, 222, "[start PBRUSH]"));
     EXPECT_TRUE(OnWhiteBox(hinted, 12, 222, "system menu for more cmds"));

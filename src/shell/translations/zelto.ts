@@ -2,42 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en">
 <context>
-    <name>HistoryKeeping</name>
-    <message>
-        <source>The kept history
-%1
-is damaged or not a history of Zelto. It has been set aside as
-%2
-and a new history begins.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zelto: file input error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The kept history cannot be read:
-%1
-It is left as it is; this run keeps no history.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The kept history could not be removed:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zelto: file output error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The history could not be kept:
-%1
-It is written again with the next computation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>HistoryWindow</name>
     <message>
         <source>Zelto: history</source>
@@ -589,6 +553,87 @@ You can use a paint-program to view it (none was found here: set ZELTO_PAINT_PRO
     </message>
     <message>
         <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copied string is not a number, a vector or a task of numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 length units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zelto: file output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept history
+%1
+is damaged or not a history of Zelto. It has been set aside as
+%2
+and a new history begins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept history cannot be read:
+%1
+It is left as it is; this run keeps no history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept history could not be removed:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be kept:
+%1
+It is written again with the next computation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(pop-up menu: &quot;license conditions&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,51 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name>HistoryKeeping</name>
-    <message>
-        <source>The kept history
-%1
-is damaged or not a history of Zelto. It has been set aside as
-%2
-and a new history begins.</source>
-        <translation>Der gespeicherte Verlauf
-%1
-ist beschädigt oder kein Verlauf von Zelto. Er wurde beiseitegelegt als
-%2
-und ein neuer Verlauf beginnt.</translation>
-    </message>
-    <message>
-        <source>zelto: file input error</source>
-        <translation>zelto: Fehler beim Lesen der Datei</translation>
-    </message>
-    <message>
-        <source>The kept history cannot be read:
-%1
-It is left as it is; this run keeps no history.</source>
-        <translation>Der gespeicherte Verlauf kann nicht gelesen werden:
-%1
-Er bleibt, wie er ist; dieser Lauf speichert keinen Verlauf.</translation>
-    </message>
-    <message>
-        <source>The kept history could not be removed:
-%1</source>
-        <translation>Der gespeicherte Verlauf konnte nicht entfernt werden:
-%1</translation>
-    </message>
-    <message>
-        <source>zelto: file output error</source>
-        <translation>zelto: Fehler beim Schreiben der Datei</translation>
-    </message>
-    <message>
-        <source>The history could not be kept:
-%1
-It is written again with the next computation.</source>
-        <translation>Der Verlauf konnte nicht gespeichert werden:
-%1
-Er wird mit der nächsten Rechnung erneut geschrieben.</translation>
-    </message>
-</context>
-<context>
     <name>HistoryWindow</name>
     <message>
         <source>Zelto: history</source>
@@ -630,6 +585,96 @@ Sie können es mit einem Malprogramm ansehen (hier wurde keines gefunden: setzen
     <message>
         <source>none</source>
         <translation>keiner</translation>
+    </message>
+    <message>
+        <source>copied string is not a number, a vector or a task of numbers</source>
+        <translation>der kopierte Text ist keine Zahl, kein Vektor und keine Aufgabe aus Zahlen</translation>
+    </message>
+    <message>
+        <source>%1 length units</source>
+        <translation>%1 Längeneinheiten</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>larger than %1</source>
+        <translation>größer als %1</translation>
+    </message>
+    <message>
+        <source>not a regular file (%1)</source>
+        <translation>keine reguläre Datei (%1)</translation>
+    </message>
+    <message>
+        <source>zelto: file output error</source>
+        <translation>zelto: Fehler beim Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source>The kept history
+%1
+is damaged or not a history of Zelto. It has been set aside as
+%2
+and a new history begins.</source>
+        <translation>Der gespeicherte Verlauf
+%1
+ist beschädigt oder kein Verlauf von Zelto. Er wurde beiseitegelegt als
+%2
+und ein neuer Verlauf beginnt.</translation>
+    </message>
+    <message>
+        <source>The kept history cannot be read:
+%1
+It is left as it is; this run keeps no history.</source>
+        <translation>Der gespeicherte Verlauf kann nicht gelesen werden:
+%1
+Er bleibt, wie er ist; dieser Lauf speichert keinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>The kept history could not be removed:
+%1</source>
+        <translation>Der gespeicherte Verlauf konnte nicht entfernt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The history could not be kept:
+%1
+It is written again with the next computation.</source>
+        <translation>Der Verlauf konnte nicht gespeichert werden:
+%1
+Er wird mit der nächsten Rechnung erneut geschrieben.</translation>
+    </message>
+    <message>
+        <source>(pop-up menu: &quot;license conditions&quot;)</source>
+        <translation>(Kontextmenü: &quot;Lizenzbedingungen&quot;)</translation>
     </message>
 </context>
 </TS>
