@@ -339,4 +339,52 @@ int PasteFromClipboard(Calculator& calc) {
     return 1;
 }
 
+bool PasteLoneNumber(Calculator& calc, std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    int negative = 0;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-' ? 1 : 0;
+        text.remove_prefix(1);
+    }
+    // The keys that type it: digits and one point, a pasted comma being the
+    // point of the desktop's language.
+    std::string typed;
+    bool point = false, digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+            typed += c;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+            typed += '.';
+        } else {
+            return false;
+        }
+    }
+    if (!digit) return false;
+    if (calc.EntryState == EntryError) return true;  // only "C" is accepted
+
+    // As typing shows it: a leading zero gives way to the next digit, and a
+    // point typed first follows a zero.
+    const std::size_t first = typed.find_first_not_of('0');
+    typed.erase(0, first == std::string::npos ? typed.size() - 1 : first);
+    if (typed[0] == '.') typed.insert(0, 1, '0');
+
+    const int a = calc.Values.ActiveField;
+    const double value = LeadingDecimal(typed);
+    const int mark = calc.ErrorMark();
+    calc.EntryState = EntryTyping;
+    if (typed.size() <= MaxFieldLength && value < LargestFieldValue) {
+        calc.FieldText[a] = typed;
+        calc.FieldNegative[a] = negative;
+    } else {
+        calc.WriteField(a, negative ? -value : value);
+    }
+    calc.KeepErrorShown(mark);
+    calc.ShowField(ShowFlag::FieldText, a);
+    return true;
+}
+
 }  // namespace zelto

@@ -22,6 +22,14 @@ void VectorText(Calculator& calc, VectorSource source, std::string& text);
 void CopyAsText(Calculator& calc, CopyWhat what);
 void CopyWebsiteAddress(Calculator& calc);
 int PasteFromClipboard(Calculator& calc);
+// The desktop's paste of one number (Ctrl+V): digits with at most one "." or
+// "," as the point, an optional sign before them, blanks, tabs and line ends
+// around. false for any other text, and nothing changes. Otherwise the
+// number replaces the active field as the same number typed would, also a
+// number being typed, with the sign of the text; one that does not fit a
+// field is written as the paste writes it (rounded, or the error state from
+// 10^15 on). In the error state it is refused as a typed key is.
+bool PasteLoneNumber(Calculator& calc, std::string_view text);
 
 std::string nospaces_at_all(Services& services, std::string_view text);
 // Position of the first occurrence outside every pair of parentheses.

@@ -310,7 +310,7 @@ QString CalculatorWindow::FieldsText() { return DesktopClipboard::FieldsText(zel
 
 void CalculatorWindow::PasteText() {
     // Anything but one number is the calculator's own paste.
-    if (!clipboard_->TypePastedNumber()) {
+    if (!clipboard_->PasteNumber()) {
         RunAccelerator(*AcceleratorCommand('t'));
         return;
     }

@@ -2,32 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QRegularExpression>
 #include <QStringList>
-#include <optional>
-#include <utility>
 
-#include "commands/keypad.hpp"
+#include "clipboard/clipboard_text.hpp"
 #include "commands/zelto.hpp"
 #include "engine/calculator.hpp"
 #include "platform/services.hpp"
 
 namespace zelto {
-
-namespace {
-
-// The digits and the point to type, with whether the sign key follows;
-// nothing for a text that is not one number.
-std::optional<std::pair<QString, bool>> PastedNumber(const QString& text) {
-    static const QRegularExpression number(R"(^([+-]?)(\d+(?:[.,]\d*)?|[.,]\d+)$)");
-    const QRegularExpressionMatch match = number.match(text.trimmed());
-    if (!match.hasMatch()) return std::nullopt;
-    QString digits = match.captured(2);
-    digits.replace(',', '.');
-    return std::make_pair(digits, match.captured(1) == "-");
-}
-
-}  // namespace
 
 QString DesktopClipboard::FieldsText(const Calculator& calc) {
     QStringList shown;
@@ -44,13 +26,9 @@ void DesktopClipboard::Copy() {
     QApplication::clipboard()->setText(FieldsText(zelto_.Calc()));
 }
 
-bool DesktopClipboard::TypePastedNumber() {
+bool DesktopClipboard::PasteNumber() {
     const auto text = services_.ClipboardText();
-    const auto number = text ? PastedNumber(QString::fromLocal8Bit(text->c_str())) : std::nullopt;
-    if (!number) return false;
-    for (QChar c : number->first) zelto_.HandleKey(CodeOf(static_cast<char>(c.unicode())));
-    if (number->second) zelto_.HandleKey(*AcceleratorCommand('_'));
-    return true;
+    return text && PasteLoneNumber(zelto_.Calc(), *text);
 }
 
 }  // namespace zelto

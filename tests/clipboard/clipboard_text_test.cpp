@@ -470,3 +470,113 @@ TEST(ClipboardHelpers, NospacesRemovesBlanksAndTabsOnly) {
 
 }  // namespace
 }  // namespace zelto_clipboard_tests
+
+namespace zelto_clipboard_tests {
+namespace {
+
+// A calculator of its own per case, driven by keys.
+struct KeyedCalculator {
+    KeyedCalculator() { calc.SetUp(); }
+    void Press(const std::string& keys) {
+        for (char c : keys) calc.HandleKey(zelto::CodeOf(c));
+    }
+    std::string Shown() const { return svc.Field(0) + ";" + svc.Field(1) + ";" + svc.Field(2); }
+    zelto::ProgramValues values;
+    zelto::testing::FakeServices svc;
+    FakeHost host;
+    zelto::Calculator calc{values, svc, host};
+};
+
+// Ctrl+V of one number: the active field as if the number were typed over
+// what it held, its sign from the text, and exactly the value that "t" gives.
+TEST(PasteLoneNumberTest, ReplacesTheActiveFieldAsTypedWithTheValueOfThePaste) {
+    struct Case {
+        const char* before;  // keys
+        const char* text;
+        const char* shown;  // the three fields after the paste
+        zelto::EntryStateValue state;
+    } cases[] = {
+        {"", "42", "42;0;0", zelto::EntryTyping},
+        {"", "  42\n", "42;0;0", zelto::EntryTyping},
+        {"", "\t3,25\r\n", "3.25;0;0", zelto::EntryTyping},
+        {"", "-0.5", "-0.5;0;0", zelto::EntryTyping},
+        {"", "+7", "7;0;0", zelto::EntryTyping},
+        {"", ".5", "0.5;0;0", zelto::EntryTyping},
+        {"", ",5", "0.5;0;0", zelto::EntryTyping},
+        {"", "007", "7;0;0", zelto::EntryTyping},
+        {"", "000", "0;0;0", zelto::EntryTyping},
+        {"", "-0", "-0;0;0", zelto::EntryTyping},
+        {"", "5.", "5.;0;0", zelto::EntryTyping},
+        {"", "0.50", "0.50;0;0", zelto::EntryTyping},
+        {"1;2", "9", "1;9;0", zelto::EntryTyping},  // into the active field only
+        // Onto a number being typed: replaced, not continued.
+        {"7", "25", "25;0;0", zelto::EntryTyping},
+        {"1.5", "2.5", "2.5;0;0", zelto::EntryTyping},
+        // The sign is the text's, whatever the field's was.
+        {"5_", "-3", "-3;0;0", zelto::EntryTyping},
+        {"5_", "3", "3;0;0", zelto::EntryTyping},
+        {"_", "-3", "-3;0;0", zelto::EntryTyping},
+        {"1+2=", "5", "5;0;0", zelto::EntryTyping},  // over a result
+        // What a field cannot hold is written as the paste writes it.
+        {"", "123456789012345", "123456789012345;0;0", zelto::EntryTyping},
+        {"", "999999999999999.4", "999999999999999;0;0", zelto::EntryTyping},
+        {"", "1234567890123456", "Error;0;0", zelto::EntryError},
+        {"", "12345678901234567890", "Error;0;0", zelto::EntryError},
+        {"1;2", "-12345678901234567890", "1;Error;0", zelto::EntryError},
+        {"", "0.12345678901234567", "0.1234568;0;0", zelto::EntryTyping},
+        {"", "-0,12345678901234567", "-0.1234568;0;0", zelto::EntryTyping},
+        {"", "1.000000000000000001", "1;0;0", zelto::EntryTyping},
+        {"", "0000000000000000000007", "7;0;0", zelto::EntryTyping},
+        // Only "C" is accepted in the error state.
+        {"1;2;3/;0=", "5", "0;Error;0", zelto::EntryError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.text);
+        KeyedCalculator k;
+        k.Press(c.before);
+        EXPECT_TRUE(zelto::PasteLoneNumber(k.calc, c.text));
+        EXPECT_EQ(k.Shown(), c.shown);
+        EXPECT_EQ(k.calc.EntryState, c.state);
+        if (std::string(c.before).empty()) {
+            // The value "t" gives the same number in a vector, comma for point.
+            std::string vector;
+            for (char ch : std::string(c.text))
+                if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') vector += ch == ',' ? '.' : ch;
+            KeyedCalculator t;
+            t.svc.clipboardText = "(" + vector + ";0;0)";
+            zelto::PasteFromClipboard(t.calc);
+            EXPECT_EQ(t.calc.EntryState == zelto::EntryError, c.state == zelto::EntryError);
+            if (c.state != zelto::EntryError) {
+                EXPECT_EQ(k.calc.ReadField(0), t.calc.ReadField(0));
+            }
+        }
+    }
+}
+
+TEST(PasteLoneNumberTest, AnythingButOneNumberChangesNothing) {
+    const char* texts[] = {"",        " \n",  "-",     ".",   ",",        "1,5,5", "1.5.5",
+                           "1e5",     "1/2",  "1_1/2", "--1", "1-",       "1 000", "(1)",
+                           "(1;2;3)", "0x10", "inf",   "5a",  "\xd9\xa3", "1\x01", "1\xc2\xa0"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        KeyedCalculator k;
+        k.Press("1;2_");
+        const std::string before = k.Shown();
+        EXPECT_FALSE(zelto::PasteLoneNumber(k.calc, text));
+        EXPECT_EQ(k.Shown(), before);
+        EXPECT_EQ(k.calc.EntryState, zelto::EntryTyping);
+        EXPECT_TRUE(k.svc.boxes.empty());
+    }
+}
+
+// The paste counts as typed: the next operator key evaluates with it.
+TEST(PasteLoneNumberTest, TheNextOperatorKeyEvaluatesThePastedNumber) {
+    KeyedCalculator k;
+    k.Press("10+99");
+    ASSERT_TRUE(zelto::PasteLoneNumber(k.calc, "-2,5"));
+    k.Press("=");
+    EXPECT_EQ(k.Shown(), "7.5;0;0");
+}
+
+}  // namespace
+}  // namespace zelto_clipboard_tests

@@ -60,12 +60,33 @@ TEST_F(WindowTest, DesktopKeysCopyPasteClearAndClose) {
         Press(Qt::Key_V, Qt::ControlModifier);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(FieldText(i), c.fields[i]) << c.name << " field " << i;
     }
-    // Pasted into the active field as if typed: after what was typed there.
-    Press(Qt::Key_Escape);
-    Type("7");
-    clipboard->setText("25");
-    Press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(FieldText(0), "725");
+    // Pasted into the active field as if typed over what it held, its sign
+    // from the text; what a field cannot hold as "t" writes it.
+    struct Onto {
+        const char* keys;
+        const char* clipboard;
+        QString fields[3];
+        const char* after;  // keys after the paste
+    } const onto[] = {
+        {"7", "25", {"25", "0", "0"}, ""},
+        {"1.5", "2.5", {"2.5", "0", "0"}, ""},
+        {"5_", "-3", {"-3", "0", "0"}, ""},
+        {"5_", "3", {"3", "0", "0"}, ""},
+        {"", "12345678901234567890", {"Error", "0", "0"}, ""},
+        {"", "12345678901234567890", {"Error", "0", "0"}, "5+"},  // only C is accepted
+        {"", "0.12345678901234567", {"0.1234568", "0", "0"}, ""},
+        {"10+", "-2,5", {"7.5", "0", "0"}, "="},
+        {"1;2", "9", {"1", "9", "0"}, ""},  // last: C keeps the active field
+    };
+    for (const Onto& c : onto) {
+        Press(Qt::Key_Escape);
+        Type(c.keys);
+        clipboard->setText(c.clipboard);
+        Press(Qt::Key_V, Qt::ControlModifier);
+        Type(c.after);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(FieldText(i), c.fields[i]) << c.keys << " " << c.clipboard << " " << i;
+    }
 
     Press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(window->isVisible());
