@@ -154,6 +154,8 @@ void Zelto::EvaluateListFile() {
 }
 
 void Zelto::Computed(const Computation& done) {
+    ++computations_;
+    lastComputation_ = done;
     if (!keepHistory_) return;
     // The entry of KnL names the file it read.
     Computation named = done;

@@ -56,6 +56,10 @@ public:
     void OnHistoryChanged(std::function<void()> changed) { historyChanged_ = std::move(changed); }
     // An entry's result becomes the fields, as the paste of a vector does.
     void PutBack(const HistoryEntry& entry);
+    // How many computations gave a result so far, kept on the tape or not,
+    // and the last of them: what a front end announces.
+    unsigned long long Computations() const { return computations_; }
+    const Computation& LastComputation() const { return lastComputation_; }
 
     // CalculatorHost
     void PaintOperand() override;
@@ -82,6 +86,8 @@ private:
     std::string aboutNote_;
     HistoryTape history_;
     bool keepHistory_ = true;
+    unsigned long long computations_ = 0;
+    Computation lastComputation_;
     bool drawWindow_ = true;
     std::function<void()> historyChanged_;
 };

@@ -97,4 +97,10 @@ HistoryEntry MakeHistoryEntry(const Computation& done) {
     return entry;
 }
 
+std::string ResultWords(const Computation& done) {
+    const std::string text = MakeHistoryEntry(done).text;
+    // No number holds " = ", and the result stands last.
+    return text.substr(text.rfind(" = ") + 3);
+}
+
 }  // namespace zelto

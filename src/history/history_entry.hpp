@@ -26,4 +26,7 @@ HistoryEntry MakeHistoryEntry(const Computation& done);
 // with seventeen significant digits.
 std::string HistoryNumber(double value);
 
+// What a computation gave, as its entry ends: "(5 ; 7 ; 9)", "32", "1628.8946268".
+std::string ResultWords(const Computation& done);
+
 }  // namespace zelto

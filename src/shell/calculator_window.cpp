@@ -13,6 +13,7 @@
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
+#include "history/history_entry.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
 #include "shell/about_box.hpp"
 #include "shell/accessibility.hpp"
@@ -275,14 +276,12 @@ void CalculatorWindow::RunAccelerator(KeyCode code) {
     FlashButton(code);
     zelto_->HandleKey(code);
     AfterCalculator();
-    spoken_->AnnounceResult(code, FieldsText());
 }
 
 void CalculatorWindow::ButtonClicked(KeyCode code) {
     // The button has shown its own press; no flash.
     zelto_->HandleKey(code);
     AfterCalculator();
-    spoken_->AnnounceResult(code, FieldsText());
 }
 
 void CalculatorWindow::RunSystemCommand(MenuCommand id) {
@@ -375,6 +374,12 @@ void CalculatorWindow::UpdateSpoken() {
 
 void CalculatorWindow::AfterCalculator() {
     UpdateSpoken();
+    // Whatever ran (a key, a button, a pop-up command), each computation that
+    // gave a result is announced once.
+    if (spoken_ && zelto_ && zelto_->Computations() != announced_) {
+        announced_ = zelto_->Computations();
+        spoken_->AnnounceResult(QString::fromStdString(ResultWords(zelto_->LastComputation())));
+    }
     if (surface_.UpdateHint()) update();
 }
 

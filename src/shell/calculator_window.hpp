@@ -80,6 +80,7 @@ public:
     QLabel* Field(int index) const { return fields_[index]; }
     QMenu* Menu() const { return menu_; }
     const QImage& BackingImage() const { return surface_.Image(); }
+    const SpokenParts& Spoken() const { return *spoken_; }
 
     static constexpr int FlashMilliseconds = 100;
     // The widest text a field shows: a sign and fifteen characters.
@@ -126,6 +127,8 @@ private:
     std::unique_ptr<HistoryPlacement> history_;
     std::unique_ptr<DesktopClipboard> clipboard_;
     std::unique_ptr<SpokenParts> spoken_;
+    // The computations that have been announced.
+    unsigned long long announced_ = 0;
     std::vector<QPushButton*> buttons_;
     QLabel* fields_[FieldCount] = {};
     QMenu* menu_ = nullptr;

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include "engine/calculator.hpp"
-#include "engine/key_properties.hpp"
 #include "engine/program_values.hpp"
 #include "platform/translatable.hpp"
 #include "shell/accessibility.hpp"
@@ -44,10 +43,11 @@ void SpokenParts::Update(const Calculator& calc, const ProgramValues& values) {
     active_->SetText(WindowText(QString(ComponentN)).arg(values.ActiveField + 1));
 }
 
-void SpokenParts::AnnounceResult(KeyCode code, const QString& fieldsText) {
-    if (!KeyPropertiesOf(code).givesResult) return;
-    result_->SetText(fieldsText);
-    // Readers speak an alert at once, whatever has the focus.
+void SpokenParts::AnnounceResult(const QString& words) {
+    result_->SetText(words);
+    ++announcements_;
+    // Readers speak an alert at once, whatever has the focus; a result equal
+    // to the last one is a computation of its own and is spoken again.
     if (QAccessible::isActive()) {
         QAccessibleEvent alert(result_, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "engine/key_code.hpp"
-
 class QWidget;
 
 namespace zelto {
@@ -23,18 +21,22 @@ public:
 
     // The texts of the operand, the operator and the active field, after every change.
     void Update(const Calculator& calc, const ProgramValues& values);
-    // After a key that leaves a result in the fields: the fields' text, spoken at once.
-    void AnnounceResult(KeyCode code, const QString& fieldsText);
+    // After a computation: what it gave (after Enter the new operand, while
+    // the fields read 0), spoken at once, once for each computation.
+    void AnnounceResult(const QString& words);
     // Over their painted places at the window's zoom in percent.
     void Place(int percent);
 
     const SpokenText& Result() const { return *result_; }
+    // How many results have been announced.
+    int Announcements() const { return announcements_; }
 
 private:
     SpokenText* operand_;
     SpokenText* operator_;
     SpokenText* active_;
     SpokenText* result_;
+    int announcements_ = 0;
 };
 
 }  // namespace zelto

@@ -11,6 +11,7 @@
 #include "shell/calculator_window.hpp"
 #include "shell/qt_services.hpp"
 #include "test_app.hpp"
+#include "window_fixture.hpp"
 
 namespace zelto {
 namespace {
@@ -140,6 +141,49 @@ TEST_F(AccessibilityTest, FieldsAndThePaintedPartsAreTextThatChanges) {
     nodes = Walk(window.get());
     EXPECT_EQ(Only(nodes, "result").value, "(5 ; 3 ; 6)");
     EXPECT_EQ(Only(nodes, "result").text, "(5 ; 3 ; 6)");
+}
+
+// The result reads what was computed, also after Enter, which clears the
+// fields, and is spoken once for each computation, whichever key made it.
+TEST_F(AccessibilityTest, EachComputationIsAnnouncedOnceWithItsValue) {
+    struct Case {
+        const char* keys;
+        bool enter;  // Enter after the keys
+        int announced;
+        QString result;  // what the result reads afterwards
+        QString firstField;
+    } const cases[] = {
+        {"1;2;3+4;5;6=", false, 1, "(5 ; 7 ; 9)", "5"},
+        {"1+2", true, 1, "(3 ; 0 ; 0)", "0"},  // the new operand; the fields read 0
+        {"1;2;3s4;5;6=", false, 1, "32", "0"},
+        {"1+2+3=", false, 2, "(6 ; 0 ; 0)", "6"},
+        {"1+1=", true, 1, "(2 ; 0 ; 0)", "0"},   // Enter after "=" computes nothing
+        {"1+1=", false, 1, "(2 ; 0 ; 0)", "2"},  // the same value again is spoken again
+        {"1000;5;10z", false, 1, "1628.8946268", "1628.8946268"},
+        {"2;1;0k0;0;1-", false, 1, "(1 ; -2 ; 0)", "0"},
+        {"5+", false, 0, "(1 ; -2 ; 0)", "0"},         // nothing pending: nothing computed
+        {"1;2;3/;0=", false, 0, "(1 ; -2 ; 0)", "0"},  // an error is no result
+        {"1;1;1", false, 0, "(1 ; -2 ; 0)", "1"},      // typing is no result
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Type("c");
+        values.ActiveField = 0;  // "c" keeps it
+        const int before = window->Spoken().Announcements();
+        Type(c.keys);
+        if (c.enter) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(window->Spoken().Announcements() - before, c.announced);
+        const auto nodes = Walk(window.get());
+        EXPECT_EQ(Only(nodes, "result").text, c.result);
+        EXPECT_EQ(Only(nodes, "component 1").value, c.firstField);
+    }
+    // A pop-up command that computes is announced too.
+    values.ActiveField = 0;
+    Type("c3;4");
+    const int before = window->Spoken().Announcements();
+    testing::ActionOf(window->Menu(), MenuCommand::Normalise)->trigger();
+    EXPECT_EQ(window->Spoken().Announcements() - before, 1);
+    EXPECT_EQ(Only(Walk(window.get()), "result").text, "(0.6 ; 0.8 ; 0)");
 }
 
 TEST_F(AccessibilityTest, SpokenPartsLieOverTheirPaintedPlacesAtEveryZoom) {

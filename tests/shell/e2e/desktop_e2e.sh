@@ -88,6 +88,20 @@ printf '(1;-2;3)' | xclip -i -selection clipboard
 key ctrl+v
 check "Ctrl+V of a vector pastes as t does" "(1 ; -2 ; 3)" "$(copied "(1 ; -2 ; 3)")"
 key Escape
+# A lone number replaces the number being typed, with the sign of the text,
+# and what a field cannot hold is written as t writes it.
+while IFS='|' read -r keys text expected; do
+  typed "$keys"
+  printf '%s' "$text" | xclip -i -selection clipboard
+  key ctrl+v
+  check "Ctrl+V of '$text' after '$keys'" "$expected" "$(copied "$expected")"
+  key Escape
+done <<'CASES'
+1.5|2.5|(2.5 ; 0 ; 0)
+5_|-3|(-3 ; 0 ; 0)
+5_|3|(3 ; 0 ; 0)
+7|0.12345678901234567|(0.1234568 ; 0 ; 0)
+CASES
 # The keypad's decimal key on a German layout types a comma (KP_Separator).
 setxkbmap de 2>/dev/null && layout=de || layout=us
 typed '1'; key KP_Separator; typed '5'

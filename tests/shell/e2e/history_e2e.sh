@@ -69,6 +69,23 @@ xdotool windowfocus --sync "$win"
 key ctrl+c
 check "Enter puts the result back into the fields" "(5 ; 7 ; 9)" "$(clip_becomes "(5 ; 7 ; 9)")"
 
+# Put back leaves a finished value, from every state: after an error the keys
+# work again, and a digit typed afterwards starts a new number.
+while IFS='|' read -r before after expected; do
+  typed "c$before"
+  xdotool windowfocus --sync "$hist"
+  key Return
+  xdotool windowfocus --sync "$win"
+  typed "$after"
+  key ctrl+c
+  check "put back after '$before', then '$after'" "$expected" "$(clip_becomes "$expected")"
+done <<'CASES'
+1;2;3/;0=|3|(3 ; 7 ; 9)
+1;2;3/;0+|3|(3 ; 7 ; 9)
+4|3|(3 ; 7 ; 9)
+4+5|3|(3 ; 7 ; 9)
+CASES
+
 # Store with the M1 button (client 312,122), clear, recall with Ctrl+1.
 typed 'c7;8'
 xdotool mousemove --window "$win" 312 122 click 1
