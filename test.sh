@@ -61,11 +61,23 @@ rm -rf build/package/root && dpkg-deb -x "$deb" build/package/root
 [ "$(echo '1;2;3{507}' | build/package/root/usr/bin/zelto --batch --picture-out build/package/picture.png)" = \
   "$(printf 'clipboard: picture 75x70\nfields: 1 | 2 | 3')" ] && [ -s build/package/picture.png ] ||
   { echo "the packed binary draws no picture"; exit 1; }
+# Debian's hardening in the program and each module: PIE, full RELRO with
+# BIND_NOW, and the C library's checked (fortified) functions.
+for f in build/package/root/usr/bin/zelto build/package/root/usr/lib/$multiarch/zelto/*.so; do
+  readelf -lW "$f" | grep -q GNU_RELRO || { echo "$f: no RELRO"; exit 1; }
+  readelf -dW "$f" | grep -q 'BIND_NOW' || { echo "$f: no BIND_NOW"; exit 1; }
+  readelf -dW "$f" | grep -q 'FLAGS_1.*NOW' || { echo "$f: no full RELRO"; exit 1; }
+  readelf --dyn-syms -W "$f" | grep -q '__[a-z0-9_]*_chk' || { echo "$f: no fortified functions"; exit 1; }
+done
+readelf -hW build/package/root/usr/bin/zelto | grep -q 'DYN (Position-Independent' &&
+  readelf -dW build/package/root/usr/bin/zelto | grep -q 'FLAGS_1.*PIE' || { echo "zelto is no PIE"; exit 1; }
 appstreamcli validate --no-net build/package/root/usr/share/metainfo/org.example.Zelto.metainfo.xml
 man -l build/package/root/usr/share/man/man1/zelto.1.gz 2>&1 >/dev/null | grep . && { echo "the manual page has faults"; exit 1; }
 # Errors and warnings fail; the overrides file says why each one left is
 # acceptable. lintian refuses to run as root without this switch.
 lintian --fail-on error,warning --allow-root --suppress-tags-from-file scripts/lintian-overrides "$deb"
+# Not even an informational hardening tag.
+lintian -I --allow-root "$deb" | grep hardening- && { echo "lintian finds the package not hardened"; exit 1; }
 echo "$deb: $depends"
 
 echo "== all tests passed"

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -8,10 +12,33 @@
 #include "commands/zelto.hpp"
 #include "platform/modules.hpp"
 
+namespace {
+
+// A descriptor 0, 1 or 2 that the caller closed would be the next file or
+// socket any library opens, and messages or output would go into it. Each is
+// held by /dev/null, opened the other way round: writing to a closed standard
+// output still fails (EBADF), the write error it was.
+void HoldClosedStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1) continue;
+        const int opened = ::open("/dev/null", (fd == 0 ? O_WRONLY : O_RDONLY) | O_NOCTTY);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+}
+
+}  // namespace
+
 // The program links no Qt: the batch mode, --help and --version start like a
 // small command-line tool and need no display. The window is a library of its
 // own, opened only when it is wanted.
 int main(int argc, char** argv) {
+    HoldClosedStandardDescriptors();
+    // A file-size limit makes a write fail (EFBIG), which every writer checks
+    // and says, instead of ending the program half-way through a temporary file.
+    std::signal(SIGXFSZ, SIG_IGN);
     const zelto::CommandLine line = zelto::ParseCommandLine(argc, argv);
     switch (line.mode) {
         case zelto::CommandLine::Help: std::fputs(zelto::UsageText, stdout); return 0;

@@ -38,11 +38,27 @@ InputFile::InputFile(const std::string& path, std::uint64_t maxBytes) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
     // writer, and a terminal line for its carrier. No controlling terminal is
     // taken on the way.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    Take(fd, errno, maxBytes);
+}
+
+InputFile::InputFile(int folderFd, const std::string& name, std::uint64_t maxBytes) {
+    const int fd =
+        ::openat(folderFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0 && errno == ELOOP) {
+        status_ = Status::NotRegular;
+        cause_ = Text(ZELTO_TEXT("zelto", "not a regular file (%1)"),
+                      {Text(ZELTO_TEXT("zelto", "a symbolic link"))});
+        return;
+    }
+    Take(fd, errno, maxBytes);
+}
+
+void InputFile::Take(int fd, int openError, std::uint64_t maxBytes) {
+    fd_ = fd;
     if (fd_ < 0) {
-        const int error = errno;
-        status_ = error == ENOENT || error == ENOTDIR ? Status::Missing : Status::Unreadable;
-        cause_ = SystemCause(error);
+        status_ = openError == ENOENT || openError == ENOTDIR ? Status::Missing : Status::Unreadable;
+        cause_ = SystemCause(openError);
         return;
     }
     struct stat info;
@@ -102,24 +118,28 @@ std::size_t InputFile::ReadSome(char* buffer, std::size_t size) {
 bool ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& out,
                    InputFile::Status& status, std::string& cause) {
     InputFile file(path, maxBytes);
+    const bool read = file.IsOpen() && ReadRest(file, out);
     status = file.GetStatus();
     cause = file.Cause();
-    if (!file.IsOpen()) return false;
+    return read;
+}
+
+bool ReadRest(InputFile& file, std::string& out) {
     out.clear();
+    if (!file.IsOpen()) return false;
     // The size seen at the open is the usual size; a file that grows is read
     // on, up to the bound.
     out.resize(static_cast<std::size_t>(file.Size()) + 1);
     std::size_t used = 0;
     for (;;) {
         if (used == out.size())
-            out.resize(std::min<std::uint64_t>(std::max<std::size_t>(out.size() * 2, 1 << 16), maxBytes + 1));
+            out.resize(
+                std::min<std::uint64_t>(std::max<std::size_t>(out.size() * 2, 1 << 16), file.MaxBytes() + 1));
         const std::size_t n = file.Read(out.data() + used, out.size() - used);
         if (n == 0) break;
         used += n;
     }
     out.resize(used);
-    status = file.GetStatus();
-    cause = file.Cause();
     return !file.ReadFailed();
 }
 

@@ -20,6 +20,9 @@ public:
     // maxBytes bounds the reading: a larger file is refused at once, and one
     // that grows while it is read ends there.
     InputFile(const std::string& path, std::uint64_t maxBytes);
+    // The file name in the folder open as folderFd, reached without following
+    // a symbolic link: a link there is no regular file.
+    InputFile(int folderFd, const std::string& name, std::uint64_t maxBytes);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
@@ -32,6 +35,7 @@ public:
     std::string Cause() const { return cause_.English(); }
     // The size the open descriptor showed, in bytes.
     std::uint64_t Size() const { return size_; }
+    std::uint64_t MaxBytes() const { return maxBytes_; }
 
     // Up to size bytes; 0 at the end of the file. A failed read, or a file
     // that grew past the bound, ends the reading too: ReadFailed tells it,
@@ -40,6 +44,7 @@ public:
     bool ReadFailed() const { return readFailed_; }
 
 private:
+    void Take(int fd, int openError, std::uint64_t maxBytes);
     std::size_t ReadSome(char* buffer, std::size_t size);
 
     int fd_ = -1;
@@ -55,5 +60,7 @@ private:
 // the file's status and cause.
 bool ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& out,
                    InputFile::Status& status, std::string& cause);
+// The rest of an open file, at most the bound it was opened with.
+bool ReadRest(InputFile& file, std::string& out);
 
 }  // namespace zelto

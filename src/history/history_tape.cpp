@@ -6,6 +6,7 @@ namespace zelto {
 
 void HistoryTape::Append(HistoryEntry entry) {
     entries_.push_back(std::move(entry));
+    ++appended_;
     while (entries_.size() > MaxEntries) entries_.pop_front();
 }
 

@@ -1,14 +1,15 @@
 #include "history/kept_history.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
+
+#include "finance/kept_file.hpp"
+#include "history/history_tape.hpp"
 
 namespace zelto {
 
@@ -91,64 +92,90 @@ std::optional<HistoryEntry> ParseLine(std::string_view line) {
     return entry;
 }
 
-std::string Errno(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
-}
-
-// Makes the folder and its missing parents; ours (the last one) is made
-// private whether it is new or not.
-bool MakePrivateFolder(const std::string& folder, std::string& error) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = Errno("cannot make the folder", part);
-            return false;
-        }
-        if (slash == std::string::npos) break;
-    }
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        error = "not a folder: " + folder;
-        return false;
-    }
-    if ((info.st_mode & 0777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) {
-        error = Errno("cannot make private the folder", folder);
-        return false;
-    }
-    return true;
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+// A text cut to at most max bytes, not inside a UTF-8 character.
+std::string_view Bounded(std::string_view text, std::size_t max) {
+    if (text.size() <= max) return text;
+    std::size_t end = max;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
 }
 
 // A name beside the file that does not exist yet.
-std::string SetAsideName(const std::string& path) {
+std::string SetAsideName(const KeptFolder& folder, const std::string& name) {
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    const std::string base = path + ".damaged-" + stamp;
-    std::string name = base;
-    struct stat info {};
-    for (int n = 2; ::lstat(name.c_str(), &info) == 0; ++n) name = base + "-" + std::to_string(n);
-    return name;
+    const std::string base = name + ".damaged-" + stamp;
+    std::string aside = base;
+    for (int n = 2; folder.Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+// Reads the file in its folder; a damaged or foreign one is set aside.
+KeptHistoryLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
+    KeptHistoryLoad load;
+    const std::string path = folder.Path() + "/" + name;
+    std::string text;
+    InputFile::Status status;
+    std::string cause;
+    std::optional<std::vector<HistoryEntry>> entries;
+    if (folder.ReadWhole(name, MaxKeptHistoryBytes, text, status, cause)) {
+        entries = ParseHistory(text);
+    } else if (status == InputFile::Status::Missing) {
+        return load;  // nothing kept yet
+    } else if (status == InputFile::Status::Unreadable) {
+        load.status = KeptHistoryLoad::Failed;
+        load.error = "cannot read " + path + ": " + cause;
+        return load;
+    }
+    // Else a folder, a link, a device or a file too large: foreign.
+    if (entries) {
+        load.entries = std::move(*entries);
+        return load;
+    }
+    const std::string aside = SetAsideName(folder, name);
+    if (!folder.Rename(name, aside)) {
+        load.status = KeptHistoryLoad::Failed;
+        load.error = std::string("cannot set aside ") + path + ": " + std::strerror(errno);
+        return load;
+    }
+    // It may hold an older history: private like the file it was. A failure
+    // here loses nothing, the file is set aside all the same.
+    folder.MakePrivate(aside);
+    load.status = KeptHistoryLoad::SetAside;
+    load.setAsideAs = folder.Path() + "/" + aside;
+    return load;
+}
+
+bool WriteUnderLock(const std::string& path, std::string& error, int lockMilliseconds,
+                    const std::function<bool(const KeptFolder&, std::string& text)>& make) {
+    KeptFolder folder(FolderOf(path), KeptFolder::Create::IfMissing);
+    if (!folder.IsOpen()) {
+        error = folder.Error();
+        return false;
+    }
+    if (!folder.Lock(lockMilliseconds, error)) return false;
+    std::string text;
+    if (!make(folder, text)) return false;
+    return folder.Write(NameOf(path), text, error);
 }
 
 }  // namespace
 
 std::optional<std::string> KeptHistoryPath(const char* xdgStateHome, const char* home) {
-    // The XDG rules: a relative XDG_STATE_HOME is to be ignored.
-    if (xdgStateHome && xdgStateHome[0] == '/') return std::string(xdgStateHome) + "/zelto/history";
-    if (home && home[0] == '/') return std::string(home) + "/.local/state/zelto/history";
-    return std::nullopt;
+    const std::optional<std::string> base = StateHome(xdgStateHome, home);
+    if (!base) return std::nullopt;
+    return *base + "/zelto/history";
 }
 
 std::string SerializeHistory(const std::vector<HistoryEntry>& entries) {
     std::string out = std::string(KeptHistoryHeader) + "\n";
-    for (const HistoryEntry& e : entries) {
+    const std::size_t skip =
+        entries.size() > HistoryTape::MaxEntries ? entries.size() - HistoryTape::MaxEntries : 0;
+    for (std::size_t n = skip; n < entries.size(); ++n) {
+        const HistoryEntry& e = entries[n];
         for (int i = 0; i < 3; ++i) {
             char number[32];
             const auto [end, ec] = WriteNumber(number, number + sizeof number, e.values[i]);
@@ -156,7 +183,7 @@ std::string SerializeHistory(const std::vector<HistoryEntry>& entries) {
             out.append(number, ec == std::errc{} ? end : number);
         }
         out += '\t';
-        out += Escaped(e.text);
+        out += Escaped(std::string(Bounded(e.text, MaxKeptEntryTextBytes)));
         out += '\n';
     }
     return out;
@@ -182,117 +209,43 @@ std::optional<std::vector<HistoryEntry>> ParseHistory(std::string_view text) {
 }
 
 KeptHistoryLoad LoadKeptHistory(const std::string& path) {
-    KeptHistoryLoad load;
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) {
-        if (errno == ENOENT) return load;  // nothing kept yet
+    const KeptFolder folder(FolderOf(path), KeptFolder::Create::Never);
+    if (folder.Missing()) return {};
+    if (!folder.IsOpen()) {
+        KeptHistoryLoad load;
         load.status = KeptHistoryLoad::Failed;
-        load.error = Errno("cannot look at", path);
+        load.error = folder.Error();
         return load;
     }
-
-    std::optional<std::vector<HistoryEntry>> entries;
-    // Only a regular file of a sane size is read; a folder, a link or a
-    // device in its place is foreign.
-    if (S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) <= MaxKeptHistoryBytes) {
-        // Not blocking, and looked at again once open: a FIFO put in the
-        // file's place after the look above would otherwise hold the start.
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-        if (fd < 0) {
-            load.status = KeptHistoryLoad::Failed;
-            load.error = Errno("cannot open", path);
-            return load;
-        }
-        struct stat opened {};
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            ::close(fd);
-            load.status = KeptHistoryLoad::Failed;
-            load.error = "cannot open " + path + ": not a regular file";
-            return load;
-        }
-        std::string text;
-        char buffer[1 << 16];
-        bool readError = false;
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) readError = true;
-            if (n <= 0) break;
-            text.append(buffer, static_cast<std::size_t>(n));
-            if (text.size() > MaxKeptHistoryBytes) break;  // grew while being read
-        }
-        ::close(fd);
-        if (readError) {
-            load.status = KeptHistoryLoad::Failed;
-            load.error = Errno("cannot read", path);
-            return load;
-        }
-        entries = ParseHistory(text);
-    }
-    if (entries) {
-        load.entries = std::move(*entries);
-        return load;
-    }
-
-    const std::string aside = SetAsideName(path);
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
-        load.status = KeptHistoryLoad::Failed;
-        load.error = Errno("cannot set aside", path);
-        return load;
-    }
-    // It may hold an older history: private like the file it was. A failure
-    // here loses nothing, the file is set aside all the same.
-    if (S_ISREG(info.st_mode)) (void)::chmod(aside.c_str(), 0600);
-    load.status = KeptHistoryLoad::SetAside;
-    load.setAsideAs = aside;
-    return load;
+    return LoadFrom(folder, NameOf(path));
 }
 
-bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries, std::string& error) {
-    const std::string folder = FolderOf(path);
-    if (!MakePrivateFolder(folder, error)) return false;
+bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries, std::string& error,
+                     int lockMilliseconds) {
+    return WriteUnderLock(path, error, lockMilliseconds, [&](const KeptFolder&, std::string& text) {
+        text = SerializeHistory(entries);
+        return true;
+    });
+}
 
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        error = Errno("cannot make a temporary file in", folder);
-        return false;
-    }
-    auto fail = [&](const std::string& what) {
-        error = Errno(what, temporary);
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return false;
-    };
-    if (::fchmod(fd, 0600) != 0) return fail("cannot make private");
-    const std::string text = SerializeHistory(entries);
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail("cannot write");
-        done += static_cast<std::size_t>(n);
-    }
-    // On the disk before the rename, so that a crash leaves the old file or the new one.
-    if (::fsync(fd) != 0) return fail("cannot write");
-    if (::close(fd) != 0) {
-        error = Errno("cannot write", temporary);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Errno("cannot replace", path);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+bool MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added, std::string& error,
+                      int lockMilliseconds) {
+    return WriteUnderLock(path, error, lockMilliseconds, [&](const KeptFolder& folder, std::string& text) {
+        KeptHistoryLoad now = LoadFrom(folder, NameOf(path));
+        if (now.status == KeptHistoryLoad::Failed) {
+            error = now.error;
+            return false;
+        }
+        now.entries.insert(now.entries.end(), added.begin(), added.end());
+        text = SerializeHistory(now.entries);
+        return true;
+    });
 }
 
 bool RemoveKeptHistory(const std::string& path, std::string& error) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        error = Errno("cannot remove", path);
-        return false;
-    }
-    return true;
+    const KeptFolder folder(FolderOf(path), KeptFolder::Create::Never);
+    if (folder.Missing()) return true;
+    return folder.Remove(NameOf(path), error);
 }
 
 }  // namespace zelto

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "commands/zelto.hpp"
 #include "history/kept_history.hpp"
@@ -38,6 +39,8 @@ void HistoryKeeping::Start(std::optional<std::string> path, bool keep) {
     path_ = std::move(path);
     started_ = true;
     keep_ = keep;
+    appendedWritten_ = zelto_.History().Appended();
+    clearsWritten_ = zelto_.History().Clears();
     if (!keep_ || !path_) return;
     const KeptHistoryLoad load = LoadKeptHistory(*path_);
     switch (load.status) {
@@ -71,6 +74,8 @@ void HistoryKeeping::SetKeeping(bool keep) {
     if (keepingChanged_) keepingChanged_(keep);
     if (!started_ || !path_ || blocked_) return;
     if (keep_) {
+        // The file was removed when keeping went off: it starts again as the tape.
+        replace_ = true;
         Save();
         return;
     }
@@ -82,8 +87,13 @@ void HistoryKeeping::SetKeeping(bool keep) {
                              OutputErrorCaption);
 }
 
+bool HistoryKeeping::HasNews() const {
+    const HistoryTape& tape = zelto_.History();
+    return replace_ || tape.Clears() != clearsWritten_ || tape.Appended() != appendedWritten_;
+}
+
 void HistoryKeeping::Changed() {
-    if (started_ && keep_ && path_ && !blocked_) saveTimer_.start();
+    if (started_ && keep_ && path_ && !blocked_ && HasNews()) saveTimer_.start();
 }
 
 void HistoryKeeping::Flush() {
@@ -94,10 +104,27 @@ void HistoryKeeping::Flush() {
 }
 
 void HistoryKeeping::Save() {
-    if (!started_ || !keep_ || !path_ || blocked_) return;
-    const auto& entries = zelto_.History().Entries();
+    if (!started_ || !keep_ || !path_ || blocked_ || !HasNews()) return;
+    const HistoryTape& tape = zelto_.History();
+    const auto& entries = tape.Entries();
     std::string error;
-    if (SaveKeptHistory(*path_, {entries.begin(), entries.end()}, error) || failureShown_) return;
+    bool written;
+    if (replace_ || tape.Clears() != clearsWritten_) {
+        written = SaveKeptHistory(*path_, {entries.begin(), entries.end()}, error);
+    } else {
+        // Only the entries added since the last write; older ones are in the file already.
+        const std::size_t news = static_cast<std::size_t>(
+            std::min<std::uint64_t>(tape.Appended() - appendedWritten_, entries.size()));
+        written = MergeKeptHistory(*path_, {entries.end() - static_cast<std::ptrdiff_t>(news), entries.end()},
+                                   error);
+    }
+    if (written) {
+        replace_ = false;
+        appendedWritten_ = tape.Appended();
+        clearsWritten_ = tape.Clears();
+        return;
+    }
+    if (failureShown_) return;
     // Once a run: a full disk would otherwise bring a box after every key.
     failureShown_ = true;
     services_.MessageBox(BoxOwner::MainWindow,

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,8 +21,11 @@ struct HistoryEntry;
 
 // The history kept across starts, for the window: read once at the start,
 // written a moment after each change (a burst of keys makes one write) and
-// when the window closes. It keeps nothing until Start is called, so a
-// window of the tests never touches the file.
+// when the window closes, never when nothing changed. A write adds this
+// window's new entries to what the file holds then, so windows open at once
+// keep each other's; a Clear writes this window's (empty) tape over it. It
+// keeps nothing until Start is called, so a window of the tests never touches
+// the file.
 class HistoryKeeping {
     Q_DECLARE_TR_FUNCTIONS(HistoryKeeping)
 
@@ -46,6 +50,7 @@ public:
 
 private:
     void Save();
+    bool HasNews() const;
 
     Zelto& zelto_;
     Services& services_;
@@ -54,6 +59,9 @@ private:
     bool keep_ = false;
     bool blocked_ = false;       // the file could not be read: it is not overwritten
     bool failureShown_ = false;  // one message per run for a failed write
+    bool replace_ = false;       // the next write replaces the file with the tape
+    std::uint64_t appendedWritten_ = 0;
+    std::uint64_t clearsWritten_ = 0;
     QTimer saveTimer_;
     std::function<void(bool)> keepingChanged_;
 };

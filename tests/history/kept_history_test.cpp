@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,6 +188,88 @@ TEST_F(KeptHistoryTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     EXPECT_TRUE(RemoveKeptHistory(path, error));
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(RemoveKeptHistory(path, error)) << "a missing file is no failure";
+}
+
+TEST_F(KeptHistoryTest, AMergeAddsToWhatTheFileHoldsNow) {
+    using Entries = std::vector<HistoryEntry>;
+    const HistoryEntry a{"a", {1, 0, 0}}, b{"b", {2, 0, 0}}, c{"c", {3, 0, 0}};
+    Entries thousand;
+    for (int i = 0; i < 1000; ++i) thousand.push_back({"old " + std::to_string(i), {double(i), 0, 0}});
+    Entries lastOfThousand(thousand.begin() + 2, thousand.end());
+    lastOfThousand.push_back(a);
+    lastOfThousand.push_back(b);
+    struct Case {
+        const char* name;
+        std::optional<Entries> before;  // nothing: no file
+        Entries added, after;
+    } const cases[] = {
+        {"no file yet", std::nullopt, {a}, {a}},
+        {"another window's entries stay first", Entries{a}, {b, c}, {a, b, c}},
+        {"nothing added", Entries{a, b}, {}, {a, b}},
+        {"the newest 1000 are kept", thousand, {a, b}, lastOfThousand},
+    };
+    for (const Case& k : cases) {
+        fs::remove_all(fs::path(path).parent_path());
+        std::string error;
+        if (k.before) {
+            ASSERT_TRUE(SaveKeptHistory(path, *k.before, error)) << error;
+        }
+        ASSERT_TRUE(MergeKeptHistory(path, k.added, error)) << k.name << ": " << error;
+        EXPECT_EQ(LoadKeptHistory(path).entries, k.after) << k.name;
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"history"}) << k.name;
+    }
+    // A damaged file is set aside, not merged into, nor lost.
+    Write("garbage");
+    std::string error;
+    ASSERT_TRUE(MergeKeptHistory(path, {a}, error)) << error;
+    EXPECT_EQ(LoadKeptHistory(path).entries, Entries{a});
+    EXPECT_EQ(FolderEntries().size(), 2u);
+}
+
+TEST_F(KeptHistoryTest, AWriteWaitsForAnotherWindowOnlySoLong) {
+    std::string error;
+    ASSERT_TRUE(SaveKeptHistory(path, {{"old", {1, 2, 3}}}, error)) << error;
+    const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);  // another window in the middle of its write
+    EXPECT_FALSE(MergeKeptHistory(path, {{"new", {0, 0, 0}}}, error, 50));
+    EXPECT_NE(error.find("busy"), std::string::npos) << error;
+    EXPECT_FALSE(SaveKeptHistory(path, {}, error, 50));
+    ::close(folder);
+    EXPECT_TRUE(MergeKeptHistory(path, {{"new", {0, 0, 0}}}, error, 50)) << error;
+    EXPECT_EQ(LoadKeptHistory(path).entries.size(), 2u);
+}
+
+TEST_F(KeptHistoryTest, WhatIsWrittenIsNeverMoreThanIsReadBack) {
+    // The longest entries the file can hold, each text all escapes, and a
+    // text longer than an entry keeps: it is cut at a character's start.
+    std::vector<HistoryEntry> entries(1500,
+                                      {std::string(5000, '\n'), {-1.2345678901234567e-300, 1e308, -0.0}});
+    entries.back().text = std::string(MaxKeptEntryTextBytes - 1, 'x') + "\xc3\xa4";
+    const std::string text = SerializeHistory(entries);
+    EXPECT_LE(text.size(), MaxKeptHistoryBytes);
+    const auto read = ParseHistory(text);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 1000u);
+    EXPECT_EQ(read->front().text, std::string(MaxKeptEntryTextBytes, '\n'));
+    EXPECT_EQ(read->back().text, std::string(MaxKeptEntryTextBytes - 1, 'x'));
+}
+
+TEST_F(KeptHistoryTest, AFolderThatIsALinkIsNeitherReadNorWrittenNorChanged) {
+    const fs::path target = dir / "elsewhere";
+    fs::create_directories(target);
+    fs::permissions(target, fs::perms(0755));
+    std::ofstream(target / "history") << "zelto history 1\n1 2 3\tx\n";
+    fs::create_directories(fs::path(path).parent_path().parent_path());
+    fs::create_directory_symlink(target, fs::path(path).parent_path());
+    const KeptHistoryLoad load = LoadKeptHistory(path);
+    EXPECT_EQ(load.status, KeptHistoryLoad::Failed);
+    EXPECT_NE(load.error.find("is a symbolic link"), std::string::npos) << load.error;
+    std::string error;
+    EXPECT_FALSE(SaveKeptHistory(path, {}, error));
+    EXPECT_FALSE(RemoveKeptHistory(path, error));
+    EXPECT_EQ(Mode(target.string()), 0755);
+    EXPECT_EQ(Read(target / "history"), "zelto history 1\n1 2 3\tx\n");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "commands/zelto.hpp"
+#include "history/kept_history.hpp"
 #include "shell/history_window.hpp"
 #include "support/fake_services.hpp"
 #include "test_app.hpp"
@@ -111,6 +112,58 @@ TEST_F(HistoryKeepingTest, KeepingTurnedOffRemovesTheFileAndWritesNothing) {
     HistoryKeeping otherKeeping(other, otherServices);
     otherKeeping.Start(path, false);
     EXPECT_EQ(other.History().Size(), 0u);
+}
+
+TEST_F(HistoryKeepingTest, AStartWritesNothing) {
+    std::string error;
+    ASSERT_TRUE(SaveKeptHistory(path, {{"kept", {1, 2, 3}}}, error)) << error;
+    const auto written = fs::last_write_time(path);
+    const auto inode = fs::status(path);
+    keeping.Start(path, true);
+    ASSERT_EQ(zelto.History().Size(), 1u);
+    QTest::qWait(HistoryKeeping::SaveDelayMilliseconds + 100);
+    keeping.Flush();
+    EXPECT_EQ(fs::last_write_time(path), written);
+    // Nothing waits, so the end writes nothing either; a full folder would not be noticed.
+    fs::permissions(fs::path(path).parent_path(), fs::perms(0500));
+    keeping.Flush();
+    fs::permissions(fs::path(path).parent_path(), fs::perms(0700));
+    EXPECT_TRUE(services.boxes.empty());
+}
+
+TEST_F(HistoryKeepingTest, TwoWindowsAtOnceKeepEachOthersEntries) {
+    keeping.Start(path, true);
+    ProgramValues otherValues;
+    FakeServices otherServices;
+    Zelto other(otherValues, otherServices);
+    HistoryKeeping otherKeeping(other, otherServices);
+    other.SetUp();
+    other.OnHistoryChanged([&] { otherKeeping.Changed(); });
+    otherKeeping.Start(path, true);
+
+    Type("1+2=");
+    keeping.Flush();
+    for (const char* keys = "5*;2="; *keys; ++keys)
+        if (auto code = AcceleratorCommand(*keys)) other.HandleKey(*code);
+    otherKeeping.Flush();
+    Type("c3;4x");
+    keeping.Flush();  // the first window again, after the other wrote
+
+    const KeptHistoryLoad load = LoadKeptHistory(path);
+    std::vector<std::string> texts;
+    for (const HistoryEntry& e : load.entries) texts.push_back(e.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"(1 ; 0 ; 0) + (2 ; 0 ; 0) = (3 ; 0 ; 0)",
+                                               "(5 ; 0 ; 0) * 2 = (10 ; 0 ; 0)", "|(3 ; 4 ; 0)| = 5"}));
+    // Clearing in one window clears the kept file; the other's later entries are added after.
+    zelto.ClearHistory();
+    keeping.Flush();
+    for (const char* keys = "c1+1="; *keys; ++keys)
+        if (auto code = AcceleratorCommand(*keys)) other.HandleKey(*code);
+    otherKeeping.Flush();
+    ASSERT_EQ(LoadKeptHistory(path).entries.size(), 1u);
+    EXPECT_EQ(LoadKeptHistory(path).entries[0].text, "(1 ; 0 ; 0) + (1 ; 0 ; 0) = (2 ; 0 ; 0)");
+    for (const auto& box : services.boxes) EXPECT_EQ(box.caption.find("file"), std::string::npos) << box.text;
+    EXPECT_TRUE(otherServices.boxes.empty());
 }
 
 }  // namespace

@@ -1,0 +1,239 @@
+#include "finance/kept_file.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <thread>
+
+namespace zelto {
+
+namespace {
+
+std::string Errno(const std::string& what, const std::string& path, int error = errno) {
+    return what + " " + path + ": " + std::strerror(error);
+}
+
+std::optional<std::string> BaseFolder(const char* variable, const char* home, const char* below) {
+    if (variable && variable[0] == '/') return std::string(variable);
+    if (home && home[0] == '/') return std::string(home) + below;
+    return std::nullopt;
+}
+
+// Makes the missing folders on the way to path, 0700 each; existing ones,
+// links included (a home that is a link is common), are left as they are.
+bool MakeParents(const std::string& path, std::string& error) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = Errno("cannot make the folder", part);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string TemporaryName(const std::string& name) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string out = name + ".";
+    for (int i = 0; i < 6; ++i) out += letters[random() % (sizeof letters - 1)];
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> ConfigHome(const char* xdgConfigHome, const char* home) {
+    return BaseFolder(xdgConfigHome, home, "/.config");
+}
+
+std::optional<std::string> StateHome(const char* xdgStateHome, const char* home) {
+    return BaseFolder(xdgStateHome, home, "/.local/state");
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".")
+           : slash == 0               ? std::string("/")
+                                      : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+KeptFolder::KeptFolder(const std::string& path, Create create) : path_(path) {
+    const std::string parent = FolderOf(path);
+    const std::string name = NameOf(path);
+    if (create == Create::IfMissing && !MakeParents(path, error_)) return;
+    const int parentFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parentFd < 0) {
+        if (errno == ENOENT && create == Create::Never)
+            missing_ = true;
+        else
+            error_ = Errno("cannot open the folder", parent);
+        return;
+    }
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::openat(parentFd, name.c_str(), flags);
+    bool made = false;
+    if (fd < 0 && errno == ENOENT && create == Create::IfMissing) {
+        if (::mkdirat(parentFd, name.c_str(), 0700) == 0) made = true;
+        if (made || errno == EEXIST) fd = ::openat(parentFd, name.c_str(), flags);
+    }
+    const int openError = errno;
+    ::close(parentFd);
+    if (fd < 0) {
+        if (openError == ENOENT && create == Create::Never)
+            missing_ = true;
+        else if (openError == ELOOP || openError == ENOTDIR) {
+            struct stat info {};
+            const bool link = ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+            error_ = path + (link ? " is a symbolic link" : " is not a folder");
+        } else
+            error_ = Errno(made ? "cannot open the folder" : "cannot make the folder", path, openError);
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error_ = Errno("cannot look at the folder", path);
+    } else if (info.st_uid != ::geteuid()) {
+        error_ = path + " belongs to another user";
+    } else if ((info.st_mode & S_IWUSR) == 0 || (info.st_mode & S_IXUSR) == 0) {
+        error_ = path + " is not writable";
+    } else if ((info.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0) {
+        error_ = Errno("cannot make private the folder", path);
+    } else {
+        fd_ = fd;
+        return;
+    }
+    ::close(fd);
+}
+
+KeptFolder::~KeptFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool KeptFolder::Lock(int waitMilliseconds, std::string& error) {
+    if (fd_ < 0) {
+        error = error_;
+        return false;
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
+    for (;;) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            locked_ = true;
+            return true;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            error = Errno("cannot lock the folder", path_);
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            error = path_ + " is kept busy by another program";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void KeptFolder::Unlock() {
+    if (locked_) ::flock(fd_, LOCK_UN);
+    locked_ = false;
+}
+
+std::unique_ptr<InputFile> KeptFolder::Open(const std::string& name, std::uint64_t maxBytes) const {
+    return std::make_unique<InputFile>(fd_, name, maxBytes);
+}
+
+bool KeptFolder::ReadWhole(const std::string& name, std::uint64_t maxBytes, std::string& out,
+                           InputFile::Status& status, std::string& cause) const {
+    InputFile file(fd_, name, maxBytes);
+    const bool read = file.IsOpen() && ReadRest(file, out);
+    status = file.GetStatus();
+    cause = file.Cause();
+    return read;
+}
+
+bool KeptFolder::Write(const std::string& name, std::string_view bytes, std::string& error) const {
+    if (fd_ < 0) {
+        error = error_;
+        return false;
+    }
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = TemporaryName(name);
+        fd = ::openat(fd_, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = Errno("cannot make a temporary file in", path_);
+        return false;
+    }
+    const std::string shown = path_ + "/" + temporary;
+    auto fail = [&](const std::string& what, int cause) {
+        error = Errno(what, shown, cause);
+        if (fd >= 0) ::close(fd);
+        ::unlinkat(fd_, temporary.c_str(), 0);
+        return false;
+    };
+    // The umask may have taken bits of 0600 away; nothing more is wanted.
+    if (::fchmod(fd, 0600) != 0) return fail("cannot make private", errno);
+    for (std::size_t done = 0; done < bytes.size();) {
+        // A file-size limit gives EFBIG here: the program ignores SIGXFSZ.
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail("cannot write", n < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    // On the disk before the rename, so that a crash leaves the old file or the new one.
+    if (::fsync(fd) != 0) return fail("cannot write", errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail("cannot write", errno);
+    if (::renameat(fd_, temporary.c_str(), fd_, name.c_str()) != 0) {
+        const int cause = errno;
+        ::unlinkat(fd_, temporary.c_str(), 0);
+        error = Errno("cannot replace", path_ + "/" + name, cause);
+        return false;
+    }
+    return true;
+}
+
+bool KeptFolder::Rename(const std::string& from, const std::string& to) const {
+    return fd_ >= 0 && ::renameat(fd_, from.c_str(), fd_, to.c_str()) == 0;
+}
+
+bool KeptFolder::Exists(const std::string& name) const {
+    struct stat info {};
+    return fd_ >= 0 && ::fstatat(fd_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool KeptFolder::Remove(const std::string& name, std::string& error) const {
+    if (fd_ < 0) {
+        error = error_;
+        return false;
+    }
+    if (::unlinkat(fd_, name.c_str(), 0) != 0 && errno != ENOENT) {
+        error = Errno("cannot remove", path_ + "/" + name);
+        return false;
+    }
+    return true;
+}
+
+void KeptFolder::MakePrivate(const std::string& name) const {
+    // The folder is private to the user: nothing can swap the file between the look and the change.
+    struct stat info {};
+    if (fd_ >= 0 && ::fstatat(fd_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+        if (::fchmodat(fd_, name.c_str(), 0600, 0) != 0) return;  // the file is set aside all the same
+}
+
+}  // namespace zelto

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "finance/input_file.hpp"
+
+namespace zelto {
+
+// The base folders of the XDG rules from the environment: the variable when it
+// is an absolute path (a relative one is ignored, as the rules ask), else the
+// default below HOME (absolute too), else nothing.
+std::optional<std::string> ConfigHome(const char* xdgConfigHome = std::getenv("XDG_CONFIG_HOME"),
+                                      const char* home = std::getenv("HOME"));
+std::optional<std::string> StateHome(const char* xdgStateHome = std::getenv("XDG_STATE_HOME"),
+                                     const char* home = std::getenv("HOME"));
+
+// A folder the program keeps its own files in ($XDG_STATE_HOME/zelto,
+// $XDG_CONFIG_HOME/zelto), open as a descriptor so that every file in it is
+// reached without following a link put in the folder's place.
+//
+// Opening makes the folder 0700 when it is missing (and its missing parents,
+// 0700 too, as the XDG rules ask of base folders). An existing folder is taken
+// only when it is a folder itself, not a symbolic link, owned by the user and
+// writable by them; a folder of ours that others may look into is made 0700.
+// Anything else is left as it is and not opened: Error says why.
+class KeptFolder {
+public:
+    enum class Create { IfMissing, Never };
+
+    KeptFolder(const std::string& path, Create create);
+    ~KeptFolder();
+    KeptFolder(const KeptFolder&) = delete;
+    KeptFolder& operator=(const KeptFolder&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // True when the folder is simply not there (Create::Never): nothing kept yet.
+    bool Missing() const { return missing_; }
+    const std::string& Error() const { return error_; }
+    const std::string& Path() const { return path_; }
+
+    // Takes the folder's lock, which every program that writes here takes
+    // first, waiting at most waitMilliseconds for another holder. The lock
+    // lives on the folder's own descriptor, so no lock file (which a FIFO
+    // could replace) is ever opened. Released by Unlock or at the end.
+    bool Lock(int waitMilliseconds, std::string& error);
+    void Unlock();
+
+    // A file in the folder, opened as the program's one reader opens every
+    // file (not blocking, bounded) and without following a link.
+    std::unique_ptr<InputFile> Open(const std::string& name, std::uint64_t maxBytes) const;
+    bool ReadWhole(const std::string& name, std::uint64_t maxBytes, std::string& out,
+                   InputFile::Status& status, std::string& cause) const;
+
+    // Writes the bytes as the file name: through a temporary file (0600) in
+    // the folder, synced, and renamed over the old one. Every step is checked;
+    // on failure the old file stays and no temporary file is left.
+    bool Write(const std::string& name, std::string_view bytes, std::string& error) const;
+    // Renames a file in the folder (to set it aside); false with errno set.
+    bool Rename(const std::string& from, const std::string& to) const;
+    bool Exists(const std::string& name) const;
+    // Removes the file; a missing file is no failure.
+    bool Remove(const std::string& name, std::string& error) const;
+    // Makes a file private (0600) when it is a regular file of its own, not a link.
+    void MakePrivate(const std::string& name) const;
+
+private:
+    int fd_ = -1;
+    bool locked_ = false;
+    bool missing_ = false;
+    std::string path_;
+    std::string error_;
+};
+
+// The folder of a path and its last name.
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
+}  // namespace zelto
