@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <thread>
 
@@ -227,6 +228,22 @@ bool KeptFolder::Remove(const std::string& name, std::string& error) const {
         return false;
     }
     return true;
+}
+
+std::optional<std::string> KeptFolder::SetAside(const std::string& name) const {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = name + ".damaged-" + stamp;
+    std::string aside = base;
+    for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    if (!Rename(name, aside)) return std::nullopt;
+    // It may hold older settings or history: private like the file it was. A
+    // failure here loses nothing, the file is set aside all the same.
+    MakePrivate(aside);
+    return aside;
 }
 
 void KeptFolder::MakePrivate(const std::string& name) const {

@@ -67,10 +67,15 @@ public:
     bool Exists(const std::string& name) const;
     // Removes the file; a missing file is no failure.
     bool Remove(const std::string& name, std::string& error) const;
-    // Makes a file private (0600) when it is a regular file of its own, not a link.
-    void MakePrivate(const std::string& name) const;
+    // Renames a damaged or foreign file beside itself ("history.damaged-
+    // 20261222-150102") so that it is neither lost nor overwritten, private
+    // (0600) when it is a regular file. The new name within the folder, or
+    // nothing (errno set) when it could not be renamed.
+    std::optional<std::string> SetAside(const std::string& name) const;
 
 private:
+    void MakePrivate(const std::string& name) const;
+
     int fd_ = -1;
     bool locked_ = false;
     bool missing_ = false;

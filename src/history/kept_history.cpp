@@ -100,19 +100,6 @@ std::string_view Bounded(std::string_view text, std::size_t max) {
     return text.substr(0, end);
 }
 
-// A name beside the file that does not exist yet.
-std::string SetAsideName(const KeptFolder& folder, const std::string& name) {
-    char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    const std::string base = name + ".damaged-" + stamp;
-    std::string aside = base;
-    for (int n = 2; folder.Exists(aside); ++n) aside = base + "-" + std::to_string(n);
-    return aside;
-}
-
 // Reads the file in its folder; a damaged or foreign one is set aside.
 KeptHistoryLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
     KeptHistoryLoad load;
@@ -135,17 +122,14 @@ KeptHistoryLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
         load.entries = std::move(*entries);
         return load;
     }
-    const std::string aside = SetAsideName(folder, name);
-    if (!folder.Rename(name, aside)) {
+    const std::optional<std::string> aside = folder.SetAside(name);
+    if (!aside) {
         load.status = KeptHistoryLoad::Failed;
         load.error = std::string("cannot set aside ") + path + ": " + std::strerror(errno);
         return load;
     }
-    // It may hold an older history: private like the file it was. A failure
-    // here loses nothing, the file is set aside all the same.
-    folder.MakePrivate(aside);
     load.status = KeptHistoryLoad::SetAside;
-    load.setAsideAs = folder.Path() + "/" + aside;
+    load.setAsideAs = folder.Path() + "/" + *aside;
     return load;
 }
 

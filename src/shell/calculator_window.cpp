@@ -132,7 +132,7 @@ CalculatorWindow::~CalculatorWindow() {
     services_.AttachWindow(nullptr);
 }
 
-void CalculatorWindow::RestoreRemembered() { memory_.Restore(*this, zoom_, *keeping_); }
+void CalculatorWindow::RestoreRemembered() { memory_.Restore(*this, zoom_, *keeping_, services_); }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     memory_.Closing(*this);

@@ -26,9 +26,8 @@ constexpr const char* TooLongText =
     ZELTO_TEXT("zelto", "The name of the chosen file is longer than %1 characters.");
 }  // namespace
 
-QString ChosenFileName(const QString& absolutePath) {
-    const QString relative = QDir::current().relativeFilePath(absolutePath);
-    return relative.startsWith("../") || QFileInfo(relative).isAbsolute() ? absolutePath : relative;
+QString ChosenFileName(const QString& chosenPath) {
+    return QDir::cleanPath(QDir::current().absoluteFilePath(chosenPath));
 }
 
 std::optional<QString> AskLine(QWidget* parent, const QString& caption, const QString& prompt,

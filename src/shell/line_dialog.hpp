@@ -14,10 +14,10 @@ namespace zelto {
 std::optional<QString> AskLine(QWidget* parent, const QString& caption, const QString& prompt,
                                const QString& initial, int maxLength, bool offerBrowse = false);
 
-// The name a chosen file goes into the field as: relative to the current
-// folder when it lies below it (the names the calculator is used to),
-// otherwise absolute.
-QString ChosenFileName(const QString& absolutePath);
+// The name a chosen file goes into the field as: its absolute path, so that
+// the remembered name finds the file from any folder the next run starts in
+// (a start from the desktop's menu is in the home folder).
+QString ChosenFileName(const QString& chosenPath);
 
 // The text as local 8-bit bytes, cut between characters to at most maxBytes.
 std::string FitBytes(const QString& text, int maxBytes);

@@ -1,58 +1,75 @@
 #include "shell/remembered.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <QDir>
-#include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QPoint>
+#include <QRegularExpression>
 
 namespace zelto::remembered {
 
 namespace {
 
-QString FolderPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/zelto";
+std::optional<std::string> Path() { return RememberedPath(); }
+
+// A position as the earlier settings library wrote it, so that a file of an
+// older version still gives the window its place.
+std::string PointText(const QPoint& point) {
+    return QString("@Point(%1 %2)").arg(point.x()).arg(point.y()).toStdString();
 }
 
-// The folder and an empty file, both private, before QSettings writes: its
-// save file keeps the permissions of a file that already exists.
-bool PreparePrivateFile(const QString& path) {
-    const QByteArray folder = QFile::encodeName(FolderPath());
-    if (!QDir().mkpath(FolderPath())) return false;
-    if (::chmod(folder.constData(), 0700) != 0) return false;
-    const QByteArray file = QFile::encodeName(path);
-    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    const bool ok = ::fchmod(fd, 0600) == 0;
-    return ::close(fd) == 0 && ok;
+std::optional<QPoint> PointOf(const QString& text) {
+    static const QRegularExpression pattern("^@Point\\((-?\\d{1,6}) (-?\\d{1,6})\\)$");
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
 }
 
 }  // namespace
 
-QString FilePath() { return FolderPath() + "/remembered.conf"; }
+QString FilePath() {
+    const auto path = Path();
+    return path ? QString::fromLocal8Bit(path->c_str()) : QString();
+}
+
+RememberedLoad Load() {
+    const auto path = Path();
+    return path ? LoadRemembered(*path) : RememberedLoad{};
+}
+
+QVariant ValueIn(const RememberedValues& values, const QString& key, const QVariant& fallback) {
+    const auto found = values.find(key.toStdString());
+    if (found == values.end()) return fallback;
+    const QString text =
+        QString::fromUtf8(found->second.data(), static_cast<qsizetype>(found->second.size()));
+    if (key == PositionKey) {
+        const auto point = PointOf(text);
+        return point ? QVariant(*point) : fallback;
+    }
+    return text;
+}
 
 QVariant Value(const QString& key, const QVariant& fallback) {
-    if (!QFile::exists(FilePath())) return fallback;
-    QSettings settings(FilePath(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) return fallback;
-    return settings.value(key, fallback);
+    const RememberedLoad load = Load();
+    return load.status == RememberedLoad::Read ? ValueIn(load.values, key, fallback) : fallback;
+}
+
+bool SetValue(const QString& key, const QVariant& value, std::string& error) {
+    const auto path = Path();
+    if (!path) {
+        error = "neither XDG_CONFIG_HOME nor HOME names an absolute folder";
+        return false;
+    }
+    std::string text;
+    if (value.typeId() == QMetaType::QPoint)
+        text = PointText(value.toPoint());
+    else if (value.typeId() == QMetaType::Bool)
+        text = value.toBool() ? "true" : "false";
+    else
+        text = value.toString().toStdString();
+    return StoreRemembered(*path, key.toStdString(), text, error);
 }
 
 bool SetValue(const QString& key, const QVariant& value) {
-    const QString path = FilePath();
-    if (!PreparePrivateFile(path)) return false;
-    // A temporary file made meanwhile is private too.
-    const mode_t previousMask = ::umask(077);
-    QSettings settings(path, QSettings::IniFormat);
-    const bool readable = settings.status() == QSettings::NoError;
-    if (readable) {
-        settings.setValue(key, value);
-        settings.sync();
-    }
-    ::umask(previousMask);
-    return readable && settings.status() == QSettings::NoError;
+    std::string error;
+    return SetValue(key, value, error);
 }
 
 }  // namespace zelto::remembered

@@ -7,43 +7,88 @@
 #include "engine/program_values.hpp"
 #include "engine/text.hpp"
 #include "history/kept_history.hpp"
+#include "platform/services.hpp"
 #include "shell/history_window.hpp"
 #include "shell/remembered.hpp"
 #include "shell/window_zoom.hpp"
 
 namespace zelto {
 
-void WindowMemory::Restore(QWidget& window, WindowZoom& zoom, HistoryKeeping& keeping) {
+namespace {
+
+std::string Bytes(const QString& text) { return text.toLocal8Bit().toStdString(); }
+QString Text(const std::string& bytes) {
+    return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+void WindowMemory::Restore(QWidget& window, WindowZoom& zoom, HistoryKeeping& keeping, Services& services) {
+    services_ = &services;
+    const RememberedLoad load = remembered::Load();
+    switch (load.status) {
+        case RememberedLoad::Read: break;
+        case RememberedLoad::SetAside:
+            services.MessageBox(BoxOwner::MainWindow,
+                                Bytes(tr("The remembered settings\n%1\nare damaged or not Zelto's. They "
+                                         "have been set aside as\n%2\nand the defaults are taken.")
+                                          .arg(remembered::FilePath(), Text(load.setAsideAs))),
+                                Bytes(tr("zelto: file input error")));
+            break;
+        case RememberedLoad::Failed:
+            services.MessageBox(BoxOwner::MainWindow,
+                                Bytes(tr("The remembered settings cannot be read:\n%1\nThey are left as "
+                                         "they are; this run remembers nothing.")
+                                          .arg(Text(load.error))),
+                                Bytes(tr("zelto: file input error")));
+            break;
+    }
+    const RememberedValues& values = load.values;
     // The zoom of the last run, before remembering starts: taking it back writes nothing.
-    zoom.Set(remembered::Value(remembered::ZoomKey, 100).toInt());
-    remembering_ = true;
-    const QVariant name = remembered::Value(remembered::ListFileKey);
+    zoom.Set(remembered::ValueIn(values, remembered::ZoomKey, 100).toInt());
+    // What cannot be read is not overwritten either.
+    remembering_ = load.status != RememberedLoad::Failed;
+    const QVariant name = remembered::ValueIn(values, remembered::ListFileKey);
     if (name.isValid()) {
         const QByteArray bytes = name.toString().toLocal8Bit();
         values_.ListFileName = bytes.left(static_cast<qsizetype>(MaxTextLength)).toStdString();
         window.setWindowTitle(
             QString("Zelto - [%1]").arg(QString::fromLocal8Bit(values_.ListFileName.c_str())));
     }
-    const QVariant position = remembered::Value(remembered::PositionKey);
+    const QVariant position = remembered::ValueIn(values, remembered::PositionKey);
     // A position off every screen (a monitor unplugged since) is not taken.
     if (position.isValid() && QGuiApplication::screenAt(position.toPoint() + QPoint(20, 20)))
         window.move(position.toPoint());
+    restoredPosition_ = window.pos();
 
-    keeping.OnKeepingChanged([](bool keep) { remembered::SetValue(remembered::KeepHistoryKey, keep); });
-    keeping.Start(KeptHistoryPath(), remembered::Value(remembered::KeepHistoryKey, true).toBool());
+    keeping.OnKeepingChanged([this](bool keep) {
+        if (remembering_) Keep(remembered::KeepHistoryKey, keep);
+    });
+    keeping.Start(KeptHistoryPath(), remembered::ValueIn(values, remembered::KeepHistoryKey, true).toBool());
+}
+
+void WindowMemory::Keep(const char* key, const QVariant& value) {
+    std::string error;
+    if (remembered::SetValue(key, value, error) || failureShown_ || !services_) return;
+    // Once a run: a full disk would otherwise bring a box at every change.
+    failureShown_ = true;
+    services_->MessageBox(
+        BoxOwner::FocusWindow,
+        Bytes(tr("The settings could not be remembered for the next start:\n%1").arg(Text(error))),
+        Bytes(tr("zelto: file output error")));
 }
 
 void WindowMemory::ListFileNameChanged() {
-    if (remembering_)
-        remembered::SetValue(remembered::ListFileKey, QString::fromLocal8Bit(values_.ListFileName.c_str()));
+    if (remembering_) Keep(remembered::ListFileKey, QString::fromLocal8Bit(values_.ListFileName.c_str()));
 }
 
 void WindowMemory::ZoomChanged(int percent) {
-    if (remembering_) remembered::SetValue(remembered::ZoomKey, percent);
+    if (remembering_) Keep(remembered::ZoomKey, percent);
 }
 
 void WindowMemory::Closing(const QWidget& window) {
-    if (remembering_) remembered::SetValue(remembered::PositionKey, window.pos());
+    // Only a position that moved is written: a start and an end write nothing else.
+    if (remembering_ && window.pos() != restoredPosition_) Keep(remembered::PositionKey, window.pos());
 }
 
 }  // namespace zelto

@@ -1,7 +1,13 @@
 // What the window keeps for the next run, in a private folder of its own.
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "shell/remembered.hpp"
 
@@ -64,6 +70,76 @@ TEST_F(RememberedTest, APositionOffEveryScreenIsNotTaken) {
     CalculatorWindow restored(second, *services);
     restored.RestoreRemembered();
     EXPECT_EQ(restored.pos(), QPoint(96, 96));
+}
+
+TEST_F(RememberedTest, AFifoInPlaceOfTheFileOrItsLockNeitherHangsNorIsReplaced) {
+    const QByteArray folder = (config.path() + "/zelto").toLocal8Bit();
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QByteArray file = folder + "/remembered.conf";
+    ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
+    {
+        ProgramValues second;
+        CalculatorWindow restored(second, *services);
+        restored.RestoreRemembered();  // a blocking open would wait here for ever
+        ASSERT_TRUE(WaitFor([&] { return boxes->texts.size() == 1; }));
+        EXPECT_TRUE(boxes->texts[0].contains("cannot be read")) << boxes->texts[0].toStdString();
+        EXPECT_TRUE(boxes->texts[0].contains("a FIFO")) << boxes->texts[0].toStdString();
+        restored.SetZoom(150);
+        restored.close();
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(file.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "this run remembers nothing over what it cannot read";
+
+    // A FIFO where the earlier settings library kept its lock is no part of the file.
+    ASSERT_EQ(::unlink(file.constData()), 0);
+    ASSERT_EQ(::mkfifo((file + ".lock").constData(), 0600), 0);
+    ProgramValues third;
+    CalculatorWindow again(third, *services);
+    again.RestoreRemembered();
+    again.SetZoom(200);
+    EXPECT_EQ(remembered::Value(remembered::ZoomKey).toInt(), 200);
+    EXPECT_EQ(boxes->texts.size(), 1);
+}
+
+TEST_F(RememberedTest, AFailedWriteSaysSoOnce) {
+    window->RestoreRemembered();
+    // A disk that takes no byte more.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    window->SetZoom(150);
+    window->SetZoom(200);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(WaitFor([&] { return !boxes->texts.isEmpty(); }));
+    QTest::qWait(100);
+    ASSERT_EQ(boxes->texts.size(), 1);
+    EXPECT_TRUE(boxes->texts[0].contains("could not be remembered")) << boxes->texts[0].toStdString();
+    EXPECT_TRUE(boxes->texts[0].contains("File too large")) << boxes->texts[0].toStdString();
+    // Nothing half-written is left in the folder.
+    EXPECT_EQ(
+        QDir(config.path() + "/zelto").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+        QStringList{});
+}
+
+TEST_F(RememberedTest, ARelativeConfigFolderIsIgnored) {
+    QTemporaryDir home;
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(home.path()));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", "relcfg");
+    window->RestoreRemembered();
+    window->SetZoom(150);
+    EXPECT_EQ(remembered::FilePath(), home.path() + "/.config/zelto/remembered.conf");
+    EXPECT_TRUE(QFileInfo::exists(home.path() + "/.config/zelto/remembered.conf"));
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/relcfg"));
+    qputenv("HOME", oldHome);
+    QDir::setCurrent(here);
 }
 
 }  // namespace

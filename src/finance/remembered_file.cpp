@@ -1,0 +1,211 @@
+#include "finance/remembered_file.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "finance/kept_file.hpp"
+
+namespace zelto {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Unescaped(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        if (c == 'n') {
+            out += '\n';
+        } else if (c == 'r') {
+            out += '\r';
+        } else if (c == 't') {
+            out += '\t';
+        } else if (c == 'x' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+                   HexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += c;  // "\\", "\"" and anything unknown: the character itself
+        }
+    }
+    return out;
+}
+
+std::string Escaped(std::string_view value) {
+    const bool quoted = value.empty() || value.front() == ' ' || value.back() == ' ' ||
+                        value.find_first_of("\";#") != std::string_view::npos;
+    std::string out = quoted ? "\"" : "";
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '"') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    if (quoted) out += '"';
+    return out;
+}
+
+// Reads the file in its folder; a damaged one is set aside.
+RememberedLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
+    RememberedLoad load;
+    const std::string path = folder.Path() + "/" + name;
+    std::string text;
+    InputFile::Status status;
+    std::string cause;
+    if (!folder.ReadWhole(name, MaxRememberedBytes, text, status, cause)) {
+        if (status == InputFile::Status::Missing) return load;  // nothing remembered yet
+        // A FIFO, a folder, a device or a link in its place is not ours to
+        // move; a regular file too large for us is set aside below.
+        if (status != InputFile::Status::TooLarge) {
+            load.status = RememberedLoad::Failed;
+            load.error = "cannot read " + path + ": " + cause;
+            return load;
+        }
+    } else if (auto values = ParseRemembered(text)) {
+        load.values = std::move(*values);
+        return load;
+    }
+    const std::optional<std::string> aside = folder.SetAside(name);
+    if (!aside) {
+        load.status = RememberedLoad::Failed;
+        load.error = std::string("cannot set aside ") + path + ": " + std::strerror(errno);
+        return load;
+    }
+    load.status = RememberedLoad::SetAside;
+    load.setAsideAs = folder.Path() + "/" + *aside;
+    return load;
+}
+
+}  // namespace
+
+std::optional<std::string> RememberedPath(const char* xdgConfigHome, const char* home) {
+    const std::optional<std::string> base = ConfigHome(xdgConfigHome, home);
+    if (!base) return std::nullopt;
+    return *base + "/zelto/remembered.conf";
+}
+
+std::optional<RememberedValues> ParseRemembered(std::string_view text) {
+    if (text.size() > MaxRememberedBytes || text.find('\0') != std::string_view::npos) return std::nullopt;
+    RememberedValues values;
+    std::string section;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        line = Trimmed(line);
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            section = std::string(Trimmed(line.substr(1, line.size() - 2)));
+            // Keys without a section ("[General]" to some programs) have none.
+            if (section == "General") section.clear();
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string_view name = Trimmed(line.substr(0, equals));
+        std::string_view raw = Trimmed(line.substr(equals + 1));
+        if (name.empty()) continue;
+        if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
+        std::string value = Unescaped(raw);
+        if (value.size() > MaxRememberedValueBytes) continue;
+        const std::string key = section.empty() ? std::string(name) : section + "/" + std::string(name);
+        if (values.size() >= MaxRememberedKeys && !values.count(key)) continue;
+        values[key] = std::move(value);
+    }
+    return values;
+}
+
+std::string SerializeRemembered(const RememberedValues& values) {
+    std::string out;
+    std::string section;
+    bool first = true;
+    std::size_t count = 0;
+    for (const auto& [key, value] : values) {
+        if (count == MaxRememberedKeys) break;
+        // Names of our own have no line end and no "=", but a file may bring others.
+        if (value.size() > MaxRememberedValueBytes || key.size() > 128 ||
+            key.find_first_of("=\n\r[];#\"\\") != std::string::npos || key.empty())
+            continue;
+        const std::size_t slash = key.find('/');
+        const std::string keySection = slash == std::string::npos ? "" : key.substr(0, slash);
+        const std::string name = slash == std::string::npos ? key : key.substr(slash + 1);
+        if (name.empty() || name.find('/') != std::string::npos) continue;
+        if (first || keySection != section) {
+            if (!first) out += '\n';
+            out += "[" + (keySection.empty() ? std::string("General") : keySection) + "]\n";
+            section = keySection;
+            first = false;
+        }
+        out += name + "=" + Escaped(value) + "\n";
+        ++count;
+    }
+    return out;
+}
+
+RememberedLoad LoadRemembered(const std::string& path) {
+    const KeptFolder folder(FolderOf(path), KeptFolder::Create::Never);
+    if (folder.Missing()) return {};
+    if (!folder.IsOpen()) {
+        RememberedLoad load;
+        load.status = RememberedLoad::Failed;
+        load.error = folder.Error();
+        return load;
+    }
+    return LoadFrom(folder, NameOf(path));
+}
+
+bool StoreRemembered(const std::string& path, const std::string& key, const std::string& value,
+                     std::string& error, int lockMilliseconds) {
+    if (value.size() > MaxRememberedValueBytes) {
+        error =
+            "the value of " + key + " is longer than " + std::to_string(MaxRememberedValueBytes) + " bytes";
+        return false;
+    }
+    KeptFolder folder(FolderOf(path), KeptFolder::Create::IfMissing);
+    if (!folder.IsOpen()) {
+        error = folder.Error();
+        return false;
+    }
+    if (!folder.Lock(lockMilliseconds, error)) return false;
+    RememberedLoad now = LoadFrom(folder, NameOf(path));
+    if (now.status == RememberedLoad::Failed) {
+        error = now.error;
+        return false;
+    }
+    now.values[key] = value;
+    return folder.Write(NameOf(path), SerializeRemembered(now.values), error);
+}
+
+}  // namespace zelto

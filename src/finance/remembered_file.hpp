@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelto {
+
+// What the window remembers from one run to the next, in
+// $XDG_CONFIG_HOME/zelto/remembered.conf: an INI text of our own,
+//
+//   [window]
+//   zoom=150
+//   listFile="/home/u/plan.dat"
+//
+// read and written as every kept file is (KeptFolder): bounded, never
+// blocking, through a temporary file and a rename under the folder's lock.
+// Keys are "section/name"; values are texts (quoted and escaped where needed).
+
+using RememberedValues = std::map<std::string, std::string>;
+
+// A longer file is no file of ours; a longer value is not remembered.
+inline constexpr std::size_t MaxRememberedBytes = 64u << 10;
+inline constexpr std::size_t MaxRememberedValueBytes = 1024;
+inline constexpr std::size_t MaxRememberedKeys = 32;
+// How long a write waits for another window's write to end.
+inline constexpr int RememberedLockMilliseconds = 2000;
+
+// The file's name, or nothing when neither XDG_CONFIG_HOME nor HOME gives an
+// absolute place.
+std::optional<std::string> RememberedPath(const char* xdgConfigHome = std::getenv("XDG_CONFIG_HOME"),
+                                          const char* home = std::getenv("HOME"));
+
+// Reads the text leniently (lines that are no "name=value" are left out, and
+// so are values longer than the bound). Nothing when it is no text of ours: a
+// NUL byte, longer than the bound.
+std::optional<RememberedValues> ParseRemembered(std::string_view text);
+// At most MaxRememberedKeys values of at most MaxRememberedValueBytes, so that
+// what is written always reads back.
+std::string SerializeRemembered(const RememberedValues& values);
+
+struct RememberedLoad {
+    enum Status {
+        Read,      // values holds what the file held (none when there was no file)
+        SetAside,  // the file was damaged; renamed to setAsideAs
+        Failed,    // it cannot be read (a FIFO, a folder, no permission, a linked folder): error says why
+    };
+    Status status = Read;
+    RememberedValues values;
+    std::string setAsideAs;
+    std::string error;
+};
+
+RememberedLoad LoadRemembered(const std::string& path);
+
+// Sets one value in what the file holds now (another window may have written
+// since), under the folder's lock; false with the reason. A file that cannot
+// be read is not overwritten; a value that is too long is refused.
+bool StoreRemembered(const std::string& path, const std::string& key, const std::string& value,
+                     std::string& error, int lockMilliseconds = RememberedLockMilliseconds);
+
+}  // namespace zelto
