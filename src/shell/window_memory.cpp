@@ -8,6 +8,7 @@
 #include "engine/text.hpp"
 #include "history/kept_history.hpp"
 #include "platform/services.hpp"
+#include "platform/translatable.hpp"
 #include "shell/history_window.hpp"
 #include "shell/remembered.hpp"
 #include "shell/window_zoom.hpp"
@@ -16,10 +17,8 @@ namespace zelto {
 
 namespace {
 
-std::string Bytes(const QString& text) { return text.toLocal8Bit().toStdString(); }
-QString Text(const std::string& bytes) {
-    return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
+constexpr const char* InputErrorCaption = ZELTO_TEXT("zelto", "zelto: file input error");
+constexpr const char* OutputErrorCaption = ZELTO_TEXT("zelto", "zelto: file output error");
 
 }  // namespace
 
@@ -29,18 +28,22 @@ void WindowMemory::Restore(QWidget& window, WindowZoom& zoom, HistoryKeeping& ke
     switch (load.status) {
         case RememberedLoad::Read: break;
         case RememberedLoad::SetAside:
-            services.MessageBox(BoxOwner::MainWindow,
-                                Bytes(tr("The remembered settings\n%1\nare damaged or not Zelto's. They "
-                                         "have been set aside as\n%2\nand the defaults are taken.")
-                                          .arg(remembered::FilePath(), Text(load.setAsideAs))),
-                                Bytes(tr("zelto: file input error")));
+            services.MessageBox(
+                BoxOwner::MainWindow,
+                Text(ZELTO_TEXT("zelto",
+                                "The remembered settings\n%1\nare damaged or not Zelto's. They "
+                                "have been set aside as\n%2\nand the defaults are taken."),
+                     {RememberedPath().value_or(""), load.setAsideAs}),
+                InputErrorCaption);
             break;
         case RememberedLoad::Failed:
-            services.MessageBox(BoxOwner::MainWindow,
-                                Bytes(tr("The remembered settings cannot be read:\n%1\nThey are left as "
-                                         "they are; this run remembers nothing.")
-                                          .arg(Text(load.error))),
-                                Bytes(tr("zelto: file input error")));
+            services.MessageBox(
+                BoxOwner::MainWindow,
+                Text(ZELTO_TEXT("zelto",
+                                "The remembered settings cannot be read:\n%1\nThey are left as "
+                                "they are; this run remembers nothing."),
+                     {load.error}),
+                InputErrorCaption);
             break;
     }
     const RememberedValues& values = load.values;
@@ -74,8 +77,8 @@ void WindowMemory::Keep(const char* key, const QVariant& value) {
     failureShown_ = true;
     services_->MessageBox(
         BoxOwner::FocusWindow,
-        Bytes(tr("The settings could not be remembered for the next start:\n%1").arg(Text(error))),
-        Bytes(tr("zelto: file output error")));
+        Text(ZELTO_TEXT("zelto", "The settings could not be remembered for the next start:\n%1"), {error}),
+        OutputErrorCaption);
 }
 
 void WindowMemory::ListFileNameChanged() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 #include <QVariant>
@@ -20,8 +19,6 @@ struct ProgramValues;
 // it (the tests') remember nothing. It does not read or write the file itself
 // (remembered.hpp does) nor keep the history (HistoryKeeping does).
 class WindowMemory {
-    Q_DECLARE_TR_FUNCTIONS(WindowMemory)
-
 public:
     explicit WindowMemory(ProgramValues& values) : values_(values) {}
 

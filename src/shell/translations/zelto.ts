@@ -29,36 +29,6 @@
     </message>
 </context>
 <context>
-    <name>WindowMemory</name>
-    <message>
-        <source>The remembered settings
-%1
-are damaged or not Zelto&apos;s. They have been set aside as
-%2
-and the defaults are taken.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zelto: file input error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The remembered settings cannot be read:
-%1
-They are left as they are; this run remembers nothing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings could not be remembered for the next start:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zelto: file output error</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>zelto</name>
     <message>
         <source>copied string is too long</source>
@@ -664,6 +634,25 @@ It is written again with the next computation.</source>
     </message>
     <message>
         <source>(pop-up menu: &quot;license conditions&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remembered settings
+%1
+are damaged or not Zelto&apos;s. They have been set aside as
+%2
+and the defaults are taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remembered settings cannot be read:
+%1
+They are left as they are; this run remembers nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be remembered for the next start:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -29,43 +29,6 @@
     </message>
 </context>
 <context>
-    <name>WindowMemory</name>
-    <message>
-        <source>The remembered settings
-%1
-are damaged or not Zelto&apos;s. They have been set aside as
-%2
-and the defaults are taken.</source>
-        <translation>Die gemerkten Einstellungen
-%1
-sind beschädigt oder nicht die von Zelto. Sie wurden beiseitegelegt als
-%2
-und die Voreinstellungen gelten.</translation>
-    </message>
-    <message>
-        <source>zelto: file input error</source>
-        <translation>zelto: Fehler beim Lesen der Datei</translation>
-    </message>
-    <message>
-        <source>The remembered settings cannot be read:
-%1
-They are left as they are; this run remembers nothing.</source>
-        <translation>Die gemerkten Einstellungen können nicht gelesen werden:
-%1
-Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
-    </message>
-    <message>
-        <source>The settings could not be remembered for the next start:
-%1</source>
-        <translation>Die Einstellungen konnten für den nächsten Start nicht gemerkt werden:
-%1</translation>
-    </message>
-    <message>
-        <source>zelto: file output error</source>
-        <translation>zelto: Fehler beim Schreiben der Datei</translation>
-    </message>
-</context>
-<context>
     <name>zelto</name>
     <message>
         <source>copied string is too long</source>
@@ -712,6 +675,32 @@ Er wird mit der nächsten Rechnung erneut geschrieben.</translation>
     <message>
         <source>(pop-up menu: &quot;license conditions&quot;)</source>
         <translation>(Kontextmenü: &quot;Lizenzbedingungen&quot;)</translation>
+    </message>
+    <message>
+        <source>The remembered settings
+%1
+are damaged or not Zelto&apos;s. They have been set aside as
+%2
+and the defaults are taken.</source>
+        <translation>Die gemerkten Einstellungen
+%1
+sind beschädigt oder nicht die von Zelto. Sie wurden beiseitegelegt als
+%2
+und die Voreinstellungen gelten.</translation>
+    </message>
+    <message>
+        <source>The remembered settings cannot be read:
+%1
+They are left as they are; this run remembers nothing.</source>
+        <translation>Die gemerkten Einstellungen können nicht gelesen werden:
+%1
+Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
+    </message>
+    <message>
+        <source>The settings could not be remembered for the next start:
+%1</source>
+        <translation>Die Einstellungen konnten für den nächsten Start nicht gemerkt werden:
+%1</translation>
     </message>
 </context>
 </TS>
