@@ -226,7 +226,8 @@ TEST(ManPage, NamesEveryOptionOfTheUsage) {
     int found = 0;
     for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator();
          ++it) {
-        EXPECT_NE(options.find((*it)[1].str()), std::string::npos) << (*it)[1];
+        EXPECT_NE(options.find((*it)[1].str()), std::string::npos)
+            << (*it)[1] << " is missing from the option table of src/help/commandline.html";
         ++found;
     }
     EXPECT_GE(found, 7);
