@@ -11,6 +11,9 @@ The markers may stand inside a sentence; man blocks may hold front-end blocks.
 A comment that begins with a blank, <!-- like this -->, is for the readers of
 the source and left out; other comments (<!--settings-file-->) stay.
 
+A translation is a folder of its own beside these pages (de/ for German), with
+pages of the same names; the manual page is made from the English ones.
+
   make_help.py pages desktop|page SOURCE_DIR OUT_DIR
   make_help.py man SOURCE_DIR TEMPLATE VERSION DATE OUT
 """
@@ -279,8 +282,10 @@ def make_pages(variant, source, out):
     for page in PAGES:
         name = page + ".html"
         write(os.path.join(out, name), select(read(os.path.join(source, name)), variant, name))
+    # A translation's pages take the style sheet of the English ones.
     for name in OTHER_FILES:
-        write(os.path.join(out, name), read(os.path.join(source, name)))
+        if os.path.exists(os.path.join(source, name)):
+            write(os.path.join(out, name), read(os.path.join(source, name)))
 
 
 def make_man(source, template, version, date, out):

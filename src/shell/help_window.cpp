@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -19,17 +20,33 @@
 namespace zelto {
 
 namespace {
-constexpr const char* IndexPageFile = ":/help/index.html";
+constexpr const char* IndexPageFile = "index.html";
 
 struct ContextPage {
     int context;
     const char* page;
 };
 constexpr ContextPage ContextPages[] = {
-    {HelpContextMain, ":/help/main.html"},
-    {HelpContextClipboard, ":/help/clipboard.html"},
-    {HelpContextCommandLine, ":/help/commandline.html"},
+    {HelpContextMain, "main.html"},
+    {HelpContextClipboard, "clipboard.html"},
+    {HelpContextCommandLine, "commandline.html"},
 };
+
+// The pages in the language of the window's texts: as the translator does,
+// the first of the desktop's languages that has pages, else the English ones.
+QString HelpFolder() {
+    for (QString language : QLocale().uiLanguages()) {
+        language.replace('-', '_');
+        for (;;) {
+            const QString folder = ":/help/" + language + "/";
+            if (QFile::exists(folder + IndexPageFile)) return folder;
+            const qsizetype cut = language.lastIndexOf('_');
+            if (cut < 0) break;
+            language.truncate(cut);
+        }
+    }
+    return ":/help/";
+}
 
 constexpr const char* Title = ZELTO_TEXT("zelto", "Zelto help");
 constexpr const char* BackCaption = ZELTO_TEXT("zelto", "&Back");
@@ -162,15 +179,15 @@ void HelpWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-QString HelpWindow::IndexPage() { return IndexPageFile; }
+QString HelpWindow::IndexPage() { return HelpFolder() + IndexPageFile; }
 
 QString HelpWindow::PageForContext(int context) {
     for (const auto& entry : ContextPages)
-        if (entry.context == context) return entry.page;
-    return IndexPageFile;
+        if (entry.context == context) return HelpFolder() + entry.page;
+    return IndexPage();
 }
 
-void HelpWindow::ShowIndex() { ShowPage(IndexPageFile); }
+void HelpWindow::ShowIndex() { ShowPage(IndexPage()); }
 
 void HelpWindow::ShowContext(int context) { ShowPage(PageForContext(context)); }
 

@@ -9,7 +9,8 @@ class QTextBrowser;
 
 namespace zelto {
 
-// The help pages compiled into the program, in a window of their own.
+// The help pages compiled into the program, in the language of the window's
+// texts where they are translated, in a window of their own.
 // Escape and Ctrl+W close it, Ctrl+F finds text, Ctrl++ and Ctrl+- zoom;
 // the pages take their colours from the desktop's palette.
 class HelpWindow : public QWidget {

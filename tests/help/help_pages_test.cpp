@@ -53,16 +53,17 @@ bool IsCaption(const std::string& text) { return FindButtonByCaption(text) != nu
 std::set<std::string> CellNames(const std::string& cell) {
     std::set<std::string> names;
     for (const std::string& listed : Split(cell, ", "))
-        for (const std::string& piece : Split(listed, " or ")) {
-            const std::vector<std::string> range = Split(piece, " \u2026 ");
-            if (range.size() == 2 && range[0].size() == 1 && range[1].size() == 1) {
-                for (char c = range[0][0]; c <= range[1][0]; ++c) names.insert(std::string(1, c));
-            } else if (IsCaption(piece) || piece.find(' ') == std::string::npos) {
-                names.insert(piece);
-            } else {
-                for (const std::string& word : Split(piece, " ")) names.insert(word);
+        for (const std::string& either : Split(listed, " or "))
+            for (const std::string& piece : Split(either, " oder ")) {
+                const std::vector<std::string> range = Split(piece, " \u2026 ");
+                if (range.size() == 2 && range[0].size() == 1 && range[1].size() == 1) {
+                    for (char c = range[0][0]; c <= range[1][0]; ++c) names.insert(std::string(1, c));
+                } else if (IsCaption(piece) || piece.find(' ') == std::string::npos) {
+                    names.insert(piece);
+                } else {
+                    for (const std::string& word : Split(piece, " ")) names.insert(word);
+                }
             }
-        }
     return names;
 }
 
@@ -91,11 +92,29 @@ std::string Caption(const KeyDescription& key) {
     return std::string(PlainCaption(key, buffer));
 }
 
+// A key as a language names it: German keyboards say Strg for Ctrl.
+using KeyNames = std::string (*)(std::string);
+std::string English(std::string key) { return key; }
+std::string German(std::string key) {
+    static const std::pair<const char*, const char*> names[] = {{"Enter", "Eingabe"},
+                                                                {"Backspace", "R\u00fccktaste"},
+                                                                {"Escape", "Esc"},
+                                                                {"Menu", "Men\u00fc"},
+                                                                {"Alt+Space", "Alt+Leertaste"}};
+    for (const auto& [english, german] : names)
+        if (key == english) return german;
+    if (key.starts_with("Ctrl+")) return "Strg+" + key.substr(5);
+    return key;
+}
+
 struct Front {
     const char* name;
     const char* folder;
+    KeyNames names;
 };
-const Front Fronts[] = {{"desktop", ZELTO_DESKTOP_HELP}, {"page", ZELTO_PAGE_HELP}};
+const Front Fronts[] = {{"desktop", ZELTO_DESKTOP_HELP, English},
+                        {"desktop German", ZELTO_DESKTOP_HELP "/de", German},
+                        {"page", ZELTO_PAGE_HELP, English}};
 
 TEST(HelpKeys, EveryAcceleratorHasItsRowWithItsButton) {
     for (const Front& front : Fronts) {
@@ -115,7 +134,7 @@ TEST(HelpKeys, EveryAcceleratorHasItsRowWithItsButton) {
                 expectRow(std::string(1, static_cast<char>(std::tolower(c))), *code);
         const std::pair<VirtualKey, const char*> virtualKeys[] = {
             {VirtualKey::Enter, "Enter"}, {VirtualKey::Backspace, "Backspace"}, {VirtualKey::F1, "F1"}};
-        for (const auto& [key, name] : virtualKeys) expectRow(name, AcceleratorCommand(key));
+        for (const auto& [key, name] : virtualKeys) expectRow(front.names(name), AcceleratorCommand(key));
     }
 }
 
@@ -143,11 +162,12 @@ TEST(HelpKeys, EachFrontEndListsItsOwnKeys) {
         {"Ctrl+-", true, false}, {"Ctrl+0", true, false}, {"Ctrl+C", true, false}, {"Ctrl+V", true, false},
         {"Ctrl+Q", true, false}, {"Ctrl+W", true, false},
     };
-    const auto desktop = KeyRows(ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/keys.html"));
-    const auto page = KeyRows(ReadFile(std::string(ZELTO_PAGE_HELP) + "/keys.html"));
-    for (const auto& c : cases) {
-        EXPECT_EQ(RowOfKey(desktop, c.key) != nullptr, c.desktop) << "desktop: " << c.key;
-        EXPECT_EQ(RowOfKey(page, c.key) != nullptr, c.page) << "page: " << c.key;
+    for (const Front& front : Fronts) {
+        const bool page = front.folder == std::string(ZELTO_PAGE_HELP);
+        const auto rows = KeyRows(ReadFile(std::string(front.folder) + "/keys.html"));
+        for (const auto& c : cases)
+            EXPECT_EQ(RowOfKey(rows, front.names(c.key)) != nullptr, page ? c.page : c.desktop)
+                << front.name << ": " << c.key;
     }
 }
 
@@ -169,6 +189,8 @@ TEST(HelpPages, ThePageDescribesThePage) {
         const std::string desktop = ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/" + name + ".html");
         EXPECT_NE(desktop.find("<html lang=\"en\">"), std::string::npos) << name;
         EXPECT_EQ(std::regex_search(desktop, std::regex("<!--/?(desktop|page|man)")), false) << name;
+        const std::string german = ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/de/" + name + ".html");
+        EXPECT_NE(german.find("<html lang=\"de\">"), std::string::npos) << name;
     }
     EXPECT_NE(ReadFile(std::string(ZELTO_PAGE_HELP) + "/clipboard.html").find("[save picture]"),
               std::string::npos);

@@ -9,14 +9,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 
 #include "commands/keypad.hpp"
+#include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
 #include "finance/settings.hpp"
 #include "shell/calculator_window.hpp"
 #include "shell/help_window.hpp"
 #include "shell/qt_services.hpp"
+#include "shell/window_text.hpp"
 #include "test_app.hpp"
 
 namespace zelto {
@@ -119,6 +123,33 @@ TEST_F(GermanTest, PopupBoxesAndDialogsAreGermanAndCaptionsStay) {
     for (auto* b : help->findChildren<QPushButton*>()) helpButtons << b->text();
     EXPECT_TRUE(helpButtons.contains("&Zurück") && helpButtons.contains("&Schließen"))
         << helpButtons.join(",").toStdString();
+}
+
+// The help pages are German too: every context, the index and what it links
+// to, with the settings file that was read in German words.
+TEST(GermanHelp, PagesAndTheirLinksAreGerman) {
+    testing::TestApp();
+    InstallTranslations();
+    for (int context : {HelpContextMain, HelpContextClipboard, HelpContextCommandLine})
+        EXPECT_TRUE(HelpWindow::PageForContext(context).startsWith(":/help/de/")) << context;
+    HelpWindow::SetSettingsFileRead("");
+    HelpWindow help;
+    help.ShowIndex();
+    EXPECT_TRUE(help.Browser()->source().toString().endsWith("help/de/index.html"));
+    EXPECT_TRUE(help.Browser()->toPlainText().contains("Tasten und Knöpfe"));
+    const QString html = help.Browser()->toHtml();
+    int links = 0;
+    for (qsizetype at = html.indexOf("href=\""); at >= 0; at = html.indexOf("href=\"", at + 1), ++links) {
+        const QString target = html.mid(at + 6, html.indexOf('"', at + 6) - at - 6).section('#', 0, 0);
+        QFile page(":/help/de/" + target);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << target.toStdString();
+        EXPECT_TRUE(page.readAll().contains("<html lang=\"de\">")) << target.toStdString();
+    }
+    EXPECT_GE(links, 8);
+    help.Browser()->setSource(QUrl("qrc:/help/de/finance.html"));
+    EXPECT_TRUE(
+        help.Browser()->toPlainText().contains("gelesen: keine gefunden, daher gelten die eingebauten Kurse"))
+        << help.Browser()->toPlainText().toStdString();
 }
 
 // The settings file is read before the window exists: its boxes are German too.
