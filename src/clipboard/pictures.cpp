@@ -107,7 +107,7 @@ int DrawFraction(Canvas& canvas, int x, int y, const std::string& numerator, con
 }
 
 bool RenderPicture(Calculator& calc, PictureKind kind, double product, double entryLength,
-                   double operandLength, bool* tableRead) {
+                   double operandLength, bool* tableRead, CapitalTrace* trace) {
     if (tableRead) *tableRead = false;
     if (kind < PictureKind::Vector) return false;  // no such picture
     Rect size;                                     // of the picture; its left and top are 0
@@ -157,7 +157,7 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
         default: {  // the payment table, also for any larger kind
             bool read = false;
             const int rows =
-                ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), &read);
+                ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), &read, trace);
             if (tableRead) *tableRead = read;
             // Cancelled, or a file missing or unreadable (its box said so): an
             // empty table would only throw away what the clipboard held. A file

@@ -15,8 +15,11 @@
 #include "commands/batch_script.hpp"
 #include "commands/batch_services.hpp"
 #include "commands/command_line.hpp"
+#include "commands/diagram_follower.hpp"
 #include "commands/zelto.hpp"
+#include "diagram/vector_diagram.hpp"
 #include "finance/input_file.hpp"
+#include "finance/output_file.hpp"
 #include "finance/settings.hpp"
 
 namespace zelto {
@@ -83,6 +86,34 @@ private:
     std::size_t size_ = 0, capacity_ = 0;
 };
 
+bool EndsWith(const std::string& name, std::string_view ending) {
+    if (name.size() < ending.size()) return false;
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+        const char c = name[name.size() - ending.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ending[i]) return false;
+    }
+    return true;
+}
+
+// The diagram as the window would show it now: SVG or PNG by the file's ending.
+bool WriteDiagram(Zelto& zelto, PictureMaker* pictures, const std::string& name, std::string& reason) {
+    DiagramFollower diagram(zelto);
+    diagram.Refresh();
+    if (EndsWith(name, ".svg")) return WriteFileAtomically(name, diagram.Svg(), reason);
+    if (!EndsWith(name, ".png")) {
+        reason = "the name ends neither in .svg nor in .png";
+        return false;
+    }
+    std::unique_ptr<PictureCanvas> picture =
+        pictures ? pictures->MakePicture(DiagramWidth, DiagramHeight) : nullptr;
+    if (!picture || picture->Width() == 0) {
+        reason = "no picture can be made";
+        return false;
+    }
+    diagram.Draw(*picture);
+    return picture->SavePng(name, reason);
+}
+
 // The message may hold a file name or a piece of the script: escaped, it stays one line.
 int Fail(std::FILE* err, const std::string& message, int status = 2) {
     std::fprintf(err, "zelto: %s\n", EscapeControls(message).c_str());
@@ -121,6 +152,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
 
     Zelto zelto(values, services);
     zelto.SetUp();
+    // Only a diagram that is written follows the list file's years.
+    zelto.FollowChart(options.diagramOut.has_value());
     zelto.KeepHistory(options.history);
     zelto.DrawWindow(false);
     RunBatchScript(zelto, text,
@@ -152,6 +185,11 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
         std::string reason;
         if (!picture->SavePng(*options.pictureOut, reason))
             return Fail(err, "cannot write " + *options.pictureOut + ": " + reason, 1);
+    }
+    if (options.diagramOut) {
+        std::string reason;
+        if (!WriteDiagram(zelto, pictures, *options.diagramOut, reason))
+            return Fail(err, "cannot write " + *options.diagramOut + ": " + reason, 1);
     }
     return status;
 }

@@ -6,8 +6,8 @@ namespace zelto {
 
 const char* const UsageText =
     "usage: zelto [LETTERS...]          open the calculator window\n"
-    "       zelto --batch [LETTERS...] [--clipboard-in FILE] [--picture-out FILE.png] [--history]\n"
-    "                    < SCRIPT\n"
+    "       zelto --batch [LETTERS...] [--clipboard-in FILE] [--picture-out FILE.png]\n"
+    "                    [--diagram-out FILE.svg|FILE.png] [--history] < SCRIPT\n"
     "       zelto -h | --help | -V | --version\n"
     "\n"
     "LETTERS: the command line is searched for two letters, in either case and\n"
@@ -32,6 +32,11 @@ const char* const UsageText =
     "  --clipboard-in FILE       the clipboard holds the bytes of FILE as text at start\n"
     "  --picture-out FILE.png    saves the clipboard's picture at the end as PNG,\n"
     "                            through a temporary file: a failed write keeps the old file\n"
+    "  --diagram-out FILE        saves the diagram of the state at the end of the\n"
+    "                            script, as the window's diagram shows it (the vectors,\n"
+    "                            or the capital chart after Kn, e.v., KnL or {601}):\n"
+    "                            SVG for FILE.svg, PNG for FILE.png, written as\n"
+    "                            --picture-out writes\n"
     "  --history                 before the clipboard line, one line \"history: TEXT\" for\n"
     "                            every computation of the script that gave a result,\n"
     "                            as the window's history lists it (the kept history of\n"
@@ -43,8 +48,8 @@ const char* const UsageText =
     "$XDG_CONFIG_HOME/zelto/remembered.conf; the batch mode never touches it.\n"
     "Exit status: 0 after a script that ran; 2 for a script that cannot be read or\n"
     "names a button, key or command that does not exist (nothing runs then), and\n"
-    "for an argument beginning with \"--\" that is no option; 1 when the output or\n"
-    "the picture could not be written (the reason on standard error).\n";
+    "for an argument beginning with \"--\" that is no option; 1 when the output,\n"
+    "the picture or the diagram could not be written (the reason on standard error).\n";
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
@@ -74,9 +79,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             if (!batchOnly) batchOnly = argv[i];
             continue;
         }
-        if (arg == "--clipboard-in" || arg == "--picture-out") {
+        if (arg == "--clipboard-in" || arg == "--picture-out" || arg == "--diagram-out") {
             if (i + 1 >= argc) return usageError(std::string(arg) + " needs a file name");
-            (arg == "--clipboard-in" ? line.clipboardIn : line.pictureOut) = argv[++i];
+            (arg == "--clipboard-in"  ? line.clipboardIn
+             : arg == "--picture-out" ? line.pictureOut
+                                      : line.diagramOut) = argv[++i];
             if (!batchOnly) batchOnly = argv[i - 1];
             continue;
         }

@@ -14,8 +14,9 @@ struct CommandLine {
     std::string letters;
     std::optional<std::string> clipboardIn;
     std::optional<std::string> pictureOut;
-    bool history = false;  // print this run's history tape
-    std::string error;     // UsageError: what is wrong, for standard error
+    std::optional<std::string> diagramOut;  // .svg, or .png through the pictures
+    bool history = false;                   // print this run's history tape
+    std::string error;                      // UsageError: what is wrong, for standard error
 };
 
 // Reads the arguments from left to right. -h/--help and -V/--version decide at

@@ -57,10 +57,14 @@ void Zelto::PaymentTableToClipboard() {
     // A refused table put nothing on the clipboard, and a list file that could
     // not be read gave no table (only its head): either way the hint would be false.
     bool tableRead = false;
+    const std::string name = values_.ListFileName;
     // Counting and drawing the table are one piece of work, cancelled at once.
-    services_.BeginWork(Text(ZELTO_TEXT("zelto", "list file '%1' is being read"), {values_.ListFileName}));
-    const bool made = RenderPicture(calc_, PictureKind::PaymentTable, 0, 0, 0, &tableRead);
+    services_.BeginWork(Text(ZELTO_TEXT("zelto", "list file '%1' is being read"), {name}));
+    CapitalTrace trace;
+    const bool made =
+        RenderPicture(calc_, PictureKind::PaymentTable, 0, 0, 0, &tableRead, followChart_ ? &trace : nullptr);
     services_.EndWork();
+    if (made && tableRead) ListFileCharted(CapitalSeries::Source::PaymentTable, name, std::move(trace));
     if (made && tableRead) {
         values_.PaintbrushHint = 1;
         services_.MessageBox(BoxOwner::MainWindow, Text(TableHintText) + Sentence::PaintTip,
@@ -148,14 +152,54 @@ void Zelto::EvaluateListFile() {
         // A file that cannot be read is reported and writes nothing (the
         // reading's own rule), nor does a reading the user cancelled.
         bool read = false;
-        ReadListFile(calc_, ListFileMode::Evaluate, name, nullptr, &read);
+        CapitalTrace trace;
+        ReadListFile(calc_, ListFileMode::Evaluate, name, nullptr, &read, followChart_ ? &trace : nullptr);
+        if (read) ListFileCharted(CapitalSeries::Source::ListFile, name, std::move(trace));
         return read;
     });
 }
 
+void Zelto::ListFileCharted(CapitalSeries::Source source, const std::string& name, CapitalTrace trace) {
+    trace_ = std::move(trace);
+    capitalSource_ = source;
+    capitalFile_ = name;
+    capitalTraced_ = followChart_;
+    ++capitalComputations_;
+    lastWasCapital_ = true;
+}
+
+CapitalSeries Zelto::Chart() const {
+    switch (capitalSource_) {
+        case CapitalSeries::Source::None: return {};
+        case CapitalSeries::Source::Interest:
+        case CapitalSeries::Source::EndValue: return ChartOfKey(capitalRecord_);
+        default: break;
+    }
+    if (!capitalTraced_) {
+        CapitalSeries untraced;
+        untraced.source = capitalSource_;
+        untraced.listFile = capitalFile_;
+        untraced.untraced = true;
+        return untraced;
+    }
+    return ChartOfListFile(capitalSource_, capitalFile_, trace_);
+}
+
 void Zelto::Computed(const Computation& done) {
     ++computations_;
-    lastComputation_ = done;
+    recent_.done = done;
+    for (int i = 0; i < 3; ++i) recent_.fieldsAfter[i] = calc_.FieldValue(i);
+    recent_.keysBefore = keys_;
+    if (done.kind == Computation::Kind::Key &&
+        (done.code == KeyCode::Interest || done.code == KeyCode::EndValue)) {
+        capitalSource_ = done.code == KeyCode::Interest ? CapitalSeries::Source::Interest
+                                                        : CapitalSeries::Source::EndValue;
+        capitalRecord_ = done;
+        ++capitalComputations_;
+    }
+    lastWasCapital_ =
+        done.kind == Computation::Kind::Key &&
+        (done.code == KeyCode::Interest || done.code == KeyCode::EndValue || done.code == KeyCode::ListFile);
     if (!keepHistory_) return;
     // The entry of KnL names the file it read.
     Computation named = done;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "commands/keypad.hpp"
+#include "diagram/capital_chart.hpp"
+#include "diagram/vector_scene.hpp"
 #include "engine/calculator.hpp"
+#include "finance/capital_trace.hpp"
 #include "history/history_tape.hpp"
 
 namespace zelto {
@@ -28,7 +32,12 @@ public:
 
     // Once the window exists.
     void SetUp() { calc_.SetUp(); }
-    void HandleKey(KeyCode code) { calc_.HandleKey(code); }
+    void HandleKey(KeyCode code) {
+        ++keys_;
+        calc_.HandleKey(code);
+    }
+    // How many keys HandleKey has handled.
+    long long Keys() const { return keys_; }
     // Runs a command of the pop-up; false for an id that is not its own.
     bool SystemCommand(MenuCommand id);
     // The table of annual payments as a picture, with its hint.
@@ -59,7 +68,21 @@ public:
     // How many computations gave a result so far, kept on the tape or not,
     // and the last of them: what a front end announces.
     unsigned long long Computations() const { return computations_; }
-    const Computation& LastComputation() const { return lastComputation_; }
+    const Computation& LastComputation() const { return recent_.done; }
+
+    // What the diagram shows. The last computation that gave a result, with
+    // the fields just after it; null before the first.
+    const RecentComputation* LastComputed() const { return computations_ ? &recent_ : nullptr; }
+    // Counts the capital computations, so that a diagram can tell what is new.
+    unsigned long long CapitalComputations() const { return capitalComputations_; }
+    // Whether the latest of them was a capital computation (or the table of
+    // annual payments).
+    bool LastWasCapital() const { return lastWasCapital_; }
+    // Whether the list-file readings keep the capital year by year for the
+    // chart (they do not unless asked: nothing is done for a closed diagram).
+    void FollowChart(bool follow) { followChart_ = follow; }
+    // The chart of the last capital computation.
+    CapitalSeries Chart() const;
 
     // CalculatorHost
     void PaintOperand() override;
@@ -79,6 +102,8 @@ private:
     // Runs a financial key and enters it when it gave a value.
     template <typename Key>
     void RunKey(KeyCode code, Key key);
+    // A list file was read to its end for the chart's source.
+    void ListFileCharted(CapitalSeries::Source source, const std::string& name, CapitalTrace trace);
 
     ProgramValues& values_;
     Services& services_;
@@ -87,9 +112,20 @@ private:
     HistoryTape history_;
     bool keepHistory_ = true;
     unsigned long long computations_ = 0;
-    Computation lastComputation_;
+    RecentComputation recent_;
     bool drawWindow_ = true;
     std::function<void()> historyChanged_;
+    unsigned long long capitalComputations_ = 0;
+    long long keys_ = 0;
+    bool followChart_ = false;
+    bool lastWasCapital_ = false;
+    // The last capital computation: Kn and e.v. by their record, a list file
+    // by its trace (when the chart was followed).
+    CapitalSeries::Source capitalSource_ = CapitalSeries::Source::None;
+    Computation capitalRecord_;
+    std::string capitalFile_;
+    bool capitalTraced_ = false;
+    CapitalTrace trace_;
 };
 
 // The program's version, as the about box and "zelto --version" give it.

@@ -12,6 +12,7 @@
 
 #include "engine/calculator.hpp"
 #include "engine/text.hpp"
+#include "finance/capital_trace.hpp"
 #include "finance/compound.hpp"
 #include "finance/input_file.hpp"
 #include "finance/line_reader.hpp"
@@ -73,11 +74,15 @@ private:
 // One reading of the list file: the three modes share it.
 class ListReading {
 public:
-    ListReading(Calculator& calc, ListFileMode mode, Canvas* canvas)
-        : calc_(calc), mode_(mode), canvas_(mode == ListFileMode::Draw ? canvas : nullptr) {}
+    ListReading(Calculator& calc, ListFileMode mode, Canvas* canvas, CapitalTrace* trace)
+        : calc_(calc),
+          mode_(mode),
+          canvas_(mode == ListFileMode::Draw ? canvas : nullptr),
+          trace_(mode == ListFileMode::Count ? nullptr : trace) {}
 
     void Run(InputFile& file) {
         calc_.ListCapital = calc_.ReadField(0);
+        if (trace_) trace_->Add(0, calc_.ListCapital);
         if (canvas_) DrawHead();
         LineReader reader(file);
         LineReader::Line line;
@@ -124,6 +129,7 @@ private:
         startValue_ = LeadingNumber(equals + 1, end);
         calc_.ListCapital = startValue_;
         hasStartValue_ = true;
+        if (trace_) trace_->Add(year_, calc_.ListCapital);
     }
 
     void ReadRecord(const LineReader::Line& line) {
@@ -144,6 +150,7 @@ private:
         } else if (fields == 3 && !starred) {
             CompoundRecord(calc_.ListRate, years_);
             calc_.ListCapital = calc_.ListAddition + calc_.ListCapital;
+            if (trace_) trace_->Add(year_, calc_.ListCapital, true);
         } else if (starred) {
             ReadStarredYears();
         } else if (mode_ != ListFileMode::Count) {
@@ -161,7 +168,7 @@ private:
             return;
         }
         work_ += canvas_ ? count * 8 : count / 16;
-        if (!canvas_) {
+        if (!canvas_ && !trace_) {
             // Nothing to draw: the rounds run in a tight loop of their own.
             calc_.ListCapital =
                 CompoundYearByYear(calc_.ListCapital, calc_.ListRate / 100 + 1, calc_.ListAddition, count);
@@ -169,20 +176,32 @@ private:
             return;
         }
         for (long long k = 0; k < count; ++k) {
-            DrawRecordRow(rows_, 1);
+            if (canvas_) DrawRecordRow(rows_, 1);
             CompoundRecord(calc_.ListRate, 1);
             ++rows_;
             calc_.ListCapital = calc_.ListAddition + calc_.ListCapital;
+            if (trace_) trace_->Add(year_, calc_.ListCapital, true);
         }
     }
 
     void CompoundRecord(double rate, long long years) {
         const double factor = rate / 100 + 1;
+        // The years inside a period are the chart's alone: the reading
+        // itself compounds the period at once.
+        if (trace_)
+            for (long long k = 1; k < years && !trace_->Full(); ++k)
+                trace_->Add(year_ + static_cast<double>(k),
+                            std::pow(factor, static_cast<double>(k)) * calc_.ListCapital);
         // pow(q, 1) is q and pow(q, 0) is 1, exactly, for every q.
         if (years == 1)
             calc_.ListCapital = factor * calc_.ListCapital;
         else if (years != 0)
             calc_.ListCapital = growth_.Power(factor, years) * calc_.ListCapital;
+        if (trace_) {
+            // A period of negative years discounts: a jump, no time passes.
+            if (years > 0) year_ += static_cast<double>(years);
+            trace_->Add(year_, calc_.ListCapital);
+        }
         if (canvas_) canvas_->DrawText(ColumnX[2], RowY(rows_), Format("%g", calc_.ListCapital));
     }
 
@@ -220,6 +239,8 @@ private:
     Calculator& calc_;
     ListFileMode mode_;
     Canvas* canvas_;
+    CapitalTrace* trace_;
+    double year_ = 0;  // years the trace has counted
     long long rows_ = 0;
     // The year count of the last record that converted one; 0 before any.
     long long years_ = 0;
@@ -245,7 +266,8 @@ void ReportUnreadable(Calculator& calc, const std::string& name, const InputFile
 
 }  // namespace
 
-int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas, bool* read) {
+int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas, bool* read,
+                 CapitalTrace* trace) {
     if (read) *read = false;
     InputFile file(name, MaxListFileBytes);
     if (!file.IsOpen()) {
@@ -260,7 +282,8 @@ int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, C
         calc.ListRate = rate;
         calc.ListAddition = addition;
     };
-    ListReading reading(calc, mode, canvas);
+    if (trace) trace->Clear();
+    ListReading reading(calc, mode, canvas, trace);
     calc.Svc.BeginWork("list file '" + name + "' is being read");
     reading.Run(file);
     calc.Svc.EndWork();

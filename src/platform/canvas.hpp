@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zelto {
 
@@ -29,10 +30,15 @@ inline constexpr Rgb Green{0, 255, 0};
 inline constexpr Rgb Yellow{255, 255, 0};
 }  // namespace colours
 
+// Dashed and dotted lines tell lines apart where colour cannot (greyscale,
+// colour blindness).
+enum class PenStyle { Solid, Dashed, Dotted };
+
 struct Pen {
     bool null = false;  // a null pen draws no outline and no line
     Rgb colour = colours::Black;
     int width = 1;  // pixels
+    PenStyle style = PenStyle::Solid;
     friend bool operator==(const Pen&, const Pen&) = default;
 };
 
@@ -69,6 +75,14 @@ public:
     virtual void LineTo(int x, int y) = 0;
     // Ellipse inside the bounding box, filled with the brush, outlined with the pen.
     virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+    // Closed polygon through the points, filled with the brush and outlined
+    // with the pen. A canvas that cannot fill draws the outline only.
+    virtual void Polygon(const std::vector<Point>& points) {
+        if (points.empty()) return;
+        MoveTo(points.front().x, points.front().y);
+        for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
+        LineTo(points.front().x, points.front().y);
+    }
     // Both return what they replace, so callers can put it back.
     virtual Pen SelectPen(const Pen& pen) = 0;
     virtual Brush SelectBrush(const Brush& brush) = 0;

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPolygon>
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,9 @@ QPen ToQPen(const Pen& pen) {
     if (pen.null) return QPen(Qt::NoPen);
     QPen q(ToQColor(pen.colour));
     q.setWidth(pen.width);
+    // Patterns in pen widths, long enough to read at a glance.
+    if (pen.style == PenStyle::Dashed) q.setDashPattern({6.0, 4.0});
+    if (pen.style == PenStyle::Dotted) q.setDashPattern({1.5, 3.0});
     // Wide pens end round, so the steps of a curve join without notches.
     if (pen.width > 1) {
         q.setCapStyle(Qt::RoundCap);
@@ -146,6 +150,13 @@ void QImageCanvas::Ellipse(int left, int top, int right, int bottom) {
     if (!painter_.isActive()) return;
     // The box leaves out its right and bottom edges, as FillRect's does.
     painter_.drawEllipse(QRect(left, top, right - left, bottom - top).normalized());
+}
+
+void QImageCanvas::Polygon(const std::vector<Point>& points) {
+    if (!painter_.isActive() || points.empty()) return;
+    QPolygon polygon;
+    for (const Point& p : points) polygon << QPoint(p.x, p.y);
+    painter_.drawPolygon(polygon);
 }
 
 Pen QImageCanvas::SelectPen(const Pen& pen) {

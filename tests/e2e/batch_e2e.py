@@ -106,6 +106,65 @@ class BatchContract(unittest.TestCase):
         self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">II", head[16:24]), (607, 175))
 
+    def test_diagram_out_svg_and_png(self):
+        cases = [
+            # script, file, what the drawing must hold
+            ("1;0;0,0;1;0=", "angle.svg", ["a  operand (1 ; 0 ; 0)", "angle = 90 degrees"]),
+            ("1;2;3k2;4;6=", "vp.SVG", ["parallel vectors: the vector product is zero"]),
+            ("1000;5;10z", "kn.svg", ["Kn: capital 1000 at 5 % a year", "after 10 years: 1628.8946268"]),
+            ("{522=plan.dat}1000l", "plan.svg", ["KnL: list file &apos;plan.dat&apos;",
+                                                 "after 2 years: 1307.5"]),
+        ]
+        self.write("plan.dat", "5 2 100 *\n")
+        for script, name, parts in cases:
+            with self.subTest(script):
+                path = os.path.join(self.cwd, name)
+                plain = self.batch(script, "n")
+                # Nothing else in the output changes.
+                self.assertEqual(self.batch(script, "n", "--diagram-out", path), plain)
+                with open(path, encoding="utf-8") as f:
+                    svg = f.read()
+                self.assertTrue(svg.startswith("<?xml"))
+                for part in parts:
+                    self.assertIn(part.replace("&apos;", "'"), svg)
+                check = subprocess.run(["xmllint", "--noout", "--nonet", path], capture_output=True)
+                self.assertEqual(check.returncode, 0, check.stderr)
+        png = os.path.join(self.cwd, "d.png")
+        self.assertEqual(self.batch("1;2;3", "--diagram-out", png), ["fields: 1 | 2 | 3"])
+        with open(png, "rb") as f:
+            head = f.read(24)
+        self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(struct.unpack(">II", head[16:24]), (480, 400))
+
+    def test_diagram_out_failures_keep_the_old_file(self):
+        old = self.write("old.svg", "old")
+        os.chmod(self.cwd, 0o500)
+        try:
+            result = run("1;2;3", "--diagram-out", old, cwd=self.cwd)
+        finally:
+            os.chmod(self.cwd, 0o700)
+        if os.geteuid() != 0:
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(b"cannot write " + old.encode(), result.stderr)
+            with open(old) as f:
+                self.assertEqual(f.read(), "old")
+        fifo = os.path.join(self.cwd, "fifo.svg")
+        os.mkfifo(fifo)
+        folder = os.path.join(self.cwd, "folder.svg")
+        os.mkdir(folder)
+        for target, reason in [(fifo, b"not a regular file"), (folder, b"not a regular file"),
+                               (os.path.join(self.cwd, "d.gif"), b"neither in .svg nor in .png"),
+                               (os.path.join(self.cwd, "no", "such.svg"), b"No such file")]:
+            with self.subTest(target):
+                result = run("1;2;3", "--diagram-out", target, cwd=self.cwd)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout, b"fields: 1 | 2 | 3\n")
+                self.assertIn(reason, result.stderr)
+        result = run("", "--diagram-out", cwd=self.cwd)
+        self.assertEqual(result.returncode, 2)
+        result = subprocess.run([ZELTO, "--diagram-out", "x.svg"], capture_output=True, timeout=60, cwd=self.cwd)
+        self.assertEqual(result.returncode, 2)
+
     def test_memory_recall(self):
         cases = [
             # name, script, expected output

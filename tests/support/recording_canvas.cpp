@@ -45,6 +45,14 @@ void RecordingCanvas::Ellipse(int left, int top, int right, int bottom) {
     calls.push_back(call);
 }
 
+void RecordingCanvas::Polygon(const std::vector<Point>& points) {
+    Call call = MakeCall("polygon");
+    call.pen = pen;
+    call.brush = brush;
+    call.points = points;
+    calls.push_back(call);
+}
+
 Pen RecordingCanvas::SelectPen(const Pen& p) {
     Pen old = pen;
     pen = p;

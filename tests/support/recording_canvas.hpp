@@ -13,12 +13,13 @@ namespace zelto::testing {
 class RecordingCanvas : public Canvas {
 public:
     struct Call {
-        std::string op;  // "fill", "text", "move", "line", "ellipse", "pen", "brush", "textcolour"
+        std::string op;  // "fill", "text", "move", "line", "ellipse", "polygon", "pen", "brush", "textcolour"
         int a = 0, b = 0, c = 0, d = 0;
         std::string text;
         Pen pen;
         Brush brush;
         Rgb colour;
+        std::vector<Point> points;  // a polygon's
     };
 
     RecordingCanvas(int width = 340, int height = 250) : width_(width), height_(height) {}
@@ -31,6 +32,7 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Ellipse(int left, int top, int right, int bottom) override;
+    void Polygon(const std::vector<Point>& points) override;
     Pen SelectPen(const Pen& pen) override;
     Brush SelectBrush(const Brush& brush) override;
     void SetTextColour(Rgb colour) override;

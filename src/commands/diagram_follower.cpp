@@ -1,0 +1,48 @@
+#include "commands/diagram_follower.hpp"
+
+#include "commands/zelto.hpp"
+#include "diagram/svg_canvas.hpp"
+#include "diagram/vector_diagram.hpp"
+
+namespace zelto {
+
+bool DiagramFollower::Refresh() {
+    const bool first = first_;
+    bool changed = first;
+    first_ = false;
+    const VectorScene scene = SceneOfCalculator(zelto_.Calc(), zelto_.LastComputed(), zelto_.Keys());
+    if (!(scene == scene_)) {
+        scene_ = scene;
+        changed = true;
+    }
+    if (!scene_.error) lastGood_ = scene_;
+    const bool capital = first || zelto_.CapitalComputations() != seenCapital_;
+    if (capital) chart_ = zelto_.Chart();
+    if (capital || zelto_.Computations() != seenComputations_) {
+        tab = zelto_.LastWasCapital() ? DiagramTab::Capital : DiagramTab::Vectors;
+        seenComputations_ = zelto_.Computations();
+        seenCapital_ = zelto_.CapitalComputations();
+        changed = true;
+    }
+    return changed;
+}
+
+void DiagramFollower::Draw(Canvas& canvas, DiagramWords words) const {
+    if (tab == DiagramTab::Capital)
+        DrawCapitalChart(canvas, chart_, words);
+    else
+        DrawVectorDiagram(canvas, scene_, lastGood_, view, words);
+}
+
+std::string DiagramFollower::Svg(DiagramWords words) const {
+    SvgCanvas canvas(DiagramWidth, DiagramHeight);
+    Draw(canvas, words);
+    return canvas.Document();
+}
+
+std::string DiagramFollower::Describe(DiagramWords words) const {
+    return tab == DiagramTab::Capital ? DescribeCapitalChart(chart_, words)
+                                      : DescribeVectorScene(scene_, words);
+}
+
+}  // namespace zelto

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "diagram/capital_chart.hpp"
+#include "diagram/projection.hpp"
+#include "diagram/vector_scene.hpp"
+#include "diagram/words.hpp"
+
+namespace zelto {
+
+class Canvas;
+class Zelto;
+
+enum class DiagramTab { Vectors = 0, Capital = 1 };
+
+// What a front end's diagram shows of one calculator: the vector scene (and
+// the last good one, greyed in the error state), the capital chart, the view
+// and the tab. It looks at the calculator only when asked (Refresh), so a
+// closed diagram costs nothing.
+class DiagramFollower {
+public:
+    explicit DiagramFollower(Zelto& zelto) : zelto_(zelto) {}
+
+    // Looks at the calculator again; true when what is shown changed. A new
+    // capital computation turns to the chart, a new vector one to the vectors.
+    bool Refresh();
+
+    DiagramTab tab = DiagramTab::Vectors;
+    ViewAngles view;
+
+    const VectorScene& Scene() const { return scene_; }
+    const VectorScene& LastGood() const { return lastGood_; }
+    const CapitalSeries& Chart() const { return chart_; }
+
+    void Draw(Canvas& canvas, DiagramWords words = SameWords) const;
+    // The drawing of the tab as an SVG document.
+    std::string Svg(DiagramWords words = SameWords) const;
+    std::string Describe(DiagramWords words = SameWords) const;
+
+private:
+    Zelto& zelto_;
+    VectorScene scene_, lastGood_;
+    CapitalSeries chart_;
+    unsigned long long seenComputations_ = 0, seenCapital_ = 0;
+    bool first_ = true;
+};
+
+}  // namespace zelto

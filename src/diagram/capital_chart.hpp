@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "diagram/words.hpp"
+#include "engine/computation.hpp"
+#include "finance/capital_trace.hpp"
+#include "platform/translatable.hpp"
+
+namespace zelto {
+
+class Canvas;
+
+// The capital year by year after the last capital computation: Kn, e.v., the
+// list-file key or the table of annual payments.
+struct CapitalSeries {
+    enum class Source { None, Interest, EndValue, ListFile, PaymentTable };
+    Source source = Source::None;
+    std::string listFile;
+    std::vector<CapitalPoint> points;
+    bool cut = false;       // more values than the chart keeps
+    bool untraced = false;  // a list file read while nobody followed the chart
+    double rate = 0;        // Kn and e.v.: percent per year
+    double amount = 0;      // Kn: the capital; e.v.: the payment
+};
+
+// Kn and e.v. give no more years than this to the chart.
+inline constexpr long long MaxChartYears = 32767;
+
+// The chart of Kn or e.v. from its record: the years in between as the key's
+// own formula gives them, the last value the calculator's.
+CapitalSeries ChartOfKey(const Computation& done);
+// The chart of a reading of the list file.
+CapitalSeries ChartOfListFile(CapitalSeries::Source source, const std::string& listFile,
+                              const CapitalTrace& trace);
+
+namespace chart_text {
+inline constexpr const char* Nothing =
+    ZELTO_TEXT("zelto", "no capital yet: Kn, e.v., KnL or the table of annual payments draw it here");
+inline constexpr const char* Untraced =
+    ZELTO_TEXT("zelto", "the list file was read while the diagram was closed: press KnL again");
+inline constexpr const char* Interest = ZELTO_TEXT("zelto", "Kn: capital %1 at %2 % a year");
+inline constexpr const char* EndValue = ZELTO_TEXT("zelto", "e.v.: payments of %1 at %2 % a year");
+inline constexpr const char* ListFile = ZELTO_TEXT("zelto", "KnL: list file '%1'");
+inline constexpr const char* PaymentTable = ZELTO_TEXT("zelto", "table of annual payments: list file '%1'");
+inline constexpr const char* Final = ZELTO_TEXT("zelto", "after %1 years: %2");
+inline constexpr const char* Cut = ZELTO_TEXT("zelto", "only the first %1 values are drawn");
+inline constexpr const char* Years = ZELTO_TEXT("zelto", "years");
+inline constexpr const char* Capital = ZELTO_TEXT("zelto", "capital (currency units)");
+inline constexpr const char* Payment = ZELTO_TEXT("zelto", "payment added or taken");
+}  // namespace chart_text
+
+void DrawCapitalChart(Canvas& canvas, const CapitalSeries& series, DiagramWords words = SameWords);
+
+// The chart in words: "capital from 1000 to 1628.8946268 in 10 years, 0 payments".
+std::string DescribeCapitalChart(const CapitalSeries& series, DiagramWords words = SameWords);
+
+}  // namespace zelto

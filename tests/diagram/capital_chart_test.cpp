@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "commands/diagram_follower.hpp"
+#include "commands/keypad.hpp"
+#include "commands/zelto.hpp"
+#include "diagram/capital_chart.hpp"
+#include "diagram/vector_diagram.hpp"
+#include "engine/text.hpp"
+#include "history/history_entry.hpp"
+#include "support/fake_services.hpp"
+#include "support/recording_canvas.hpp"
+
+namespace zelto {
+namespace {
+
+using testing::FakeServices;
+using testing::RecordingCanvas;
+
+class CapitalChartTest : public ::testing::Test {
+protected:
+    CapitalChartTest() {
+        zelto.SetUp();
+        zelto.FollowChart(true);
+        values.ListFileName = file.string();
+    }
+    ~CapitalChartTest() override { std::filesystem::remove(file); }
+
+    void Type(const std::string& keys) {
+        for (char c : keys)
+            if (auto code = AcceleratorCommand(c)) zelto.HandleKey(*code);
+    }
+    void Write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+    std::vector<CapitalPoint> Points() {
+        diagram.Refresh();
+        return diagram.Chart().points;
+    }
+
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zelto-chart-" + std::to_string(::getpid()) + ".dat");
+    ProgramValues values;
+    FakeServices services;
+    Zelto zelto{values, services};
+    DiagramFollower diagram{zelto};
+};
+
+TEST_F(CapitalChartTest, KnGivesItsYearsAndEndsInTheFieldsValue) {
+    Type("1000;5;10z");
+    const std::vector<CapitalPoint> points = Points();
+    EXPECT_EQ(diagram.tab, DiagramTab::Capital);
+    ASSERT_EQ(points.size(), 11u);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(points[k].capital, std::pow(1.05, k) * 1000) << k;
+    EXPECT_EQ(HistoryNumber(points.back().capital), services.Field(0));
+    EXPECT_EQ(diagram.Describe(), "capital from 1000 to 1628.8946268 in 10 years, 0 payments");
+}
+
+TEST_F(CapitalChartTest, KnOfPartYearsEndsAtThePart) {
+    Type("1000;5;2.5z");
+    const std::vector<CapitalPoint> points = Points();
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[3].year, 2.5);
+    EXPECT_EQ(HistoryNumber(points[3].capital), services.Field(0));
+}
+
+TEST_F(CapitalChartTest, EndValueMarksEachPaymentAtTheStartOfItsYear) {
+    Type("100;5;3");
+    zelto.SystemCommand(MenuCommand::EndValue);
+    const std::vector<CapitalPoint> points = Points();
+    ASSERT_EQ(points.size(), 7u);
+    EXPECT_TRUE(points[1].payment && points[3].payment && points[5].payment);
+    EXPECT_EQ(points[2].capital, 105);
+    EXPECT_EQ(HistoryNumber(points.back().capital), services.Field(0));
+    EXPECT_EQ(diagram.Describe(), "capital from 0 to 331.0125 in 3 years, 3 payments");
+}
+
+TEST_F(CapitalChartTest, TheListFilesChartEndsInItsEvaluationToTheLastBit) {
+    const char* files[] = {
+        "5 2 100 *\n",   "# plan\n5 10\n3 2 50\n",   "K0 = 500\n5 3\n-2 4 -20 *\n",
+        "5 -2 0\n4 3\n", "2.5 40 -10 *\n7 1 1000\n",
+    };
+    for (const char* text : files) {
+        SCOPED_TRACE(text);
+        Write(text);
+        Type("c1000l");
+        const std::vector<CapitalPoint> points = Points();
+        ASSERT_FALSE(points.empty());
+        EXPECT_EQ(points.back().capital, zelto.Calc().ListCapital);
+        EXPECT_EQ(HistoryNumber(points.back().capital), services.Field(0));
+        EXPECT_EQ(diagram.tab, DiagramTab::Capital);
+    }
+}
+
+TEST_F(CapitalChartTest, ThePaymentTablesSumsAreTheChartsValues) {
+    Write("K0 = 1000\n5 3 100 *\n4 2\n6 1 -50\n");
+    zelto.SystemCommand(MenuCommand::PaymentTable);
+    ASSERT_TRUE(services.clipboardPicture);
+    std::vector<std::string> sums;
+    for (const auto& call : services.clipboardPicture->Of("text"))
+        if (call.a == 232 && call.b > 8) sums.push_back(call.text);
+    std::vector<std::string> charted;
+    for (const CapitalPoint& p : Points())
+        if (!p.payment && p.year > 0 && p.year == std::floor(p.year))
+            charted.push_back(Format("%g", p.capital));
+    // The table shows the capital at the end of each period; the chart every year.
+    for (const std::string& sum : sums)
+        EXPECT_NE(std::find(charted.begin(), charted.end(), sum), charted.end()) << sum;
+    EXPECT_EQ(diagram.Chart().source, CapitalSeries::Source::PaymentTable);
+}
+
+TEST_F(CapitalChartTest, ThirtyTwoThousandStarredYearsDrawOneColumnAtATime) {
+    Write("0.01 32767 1 *\n");
+    Type("c1000l");
+    diagram.Refresh();
+    ASSERT_EQ(diagram.Chart().points.size(), 1u + 2 * 32767);
+    RecordingCanvas canvas(DiagramWidth, DiagramHeight);
+    diagram.Draw(canvas);
+    std::size_t steps = 0;
+    int highest = DiagramHeight;
+    for (const auto& line : canvas.Of("line"))
+        if (line.pen.width == 2) {
+            ++steps;
+            highest = std::min(highest, line.b);
+        }
+    EXPECT_LT(steps, 3u * DiagramWidth);
+    // The last year's value is the highest, and it is drawn.
+    EXPECT_LT(highest, DiagramHeight / 3);
+    EXPECT_EQ(diagram.Describe().find("in 32767 years, 32767 payments") != std::string::npos, true);
+}
+
+TEST_F(CapitalChartTest, AListFileReadWhileNobodyFollowedSaysSo) {
+    zelto.FollowChart(false);
+    Write("5 2\n");
+    Type("c1000l");
+    diagram.Refresh();
+    RecordingCanvas canvas(DiagramWidth, DiagramHeight);
+    diagram.Draw(canvas);
+    EXPECT_EQ(canvas.Texts(), std::vector<std::string>{
+                                  "the list file was read while the diagram was closed: press KnL again"});
+    // Nor was anything traced: the reading ran as it always does.
+    EXPECT_TRUE(diagram.Chart().points.empty());
+}
+
+TEST_F(CapitalChartTest, NothingYetIsSaidAndAVectorTaskTurnsBack) {
+    diagram.Refresh();
+    EXPECT_EQ(DescribeCapitalChart(diagram.Chart()), chart_text::Nothing);
+    Type("1000;5;10z");
+    diagram.Refresh();
+    EXPECT_EQ(diagram.tab, DiagramTab::Capital);
+    Type("c1;2;3+1;1;1=");
+    diagram.Refresh();
+    EXPECT_EQ(diagram.tab, DiagramTab::Vectors);
+}
+
+}  // namespace
+}  // namespace zelto

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "commands/diagram_follower.hpp"
+#include "commands/keypad.hpp"
+#include "commands/zelto.hpp"
+#include "diagram/vector_diagram.hpp"
+#include "support/fake_services.hpp"
+#include "support/recording_canvas.hpp"
+
+namespace zelto {
+namespace {
+
+using testing::FakeServices;
+using testing::RecordingCanvas;
+using Shows = VectorScene::Shows;
+
+// One calculator and its diagram.
+struct Calculation {
+    Calculation() {
+        values.AngleHintEnabled = 0;
+        zelto.SetUp();
+    }
+
+    void Type(const std::string& keys) {
+        for (char c : keys)
+            if (auto code = AcceleratorCommand(c)) zelto.HandleKey(*code);
+    }
+
+    // The diagram as it is now, drawn on a recording canvas.
+    RecordingCanvas Drawn() {
+        diagram.Refresh();
+        RecordingCanvas canvas(DiagramWidth, DiagramHeight);
+        diagram.Draw(canvas);
+        return canvas;
+    }
+
+    static bool HasText(const RecordingCanvas& canvas, const std::string& text) {
+        const auto texts = canvas.Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    // The lines drawn with a pen of that colour.
+    static std::vector<RecordingCanvas::Call> LinesIn(const RecordingCanvas& canvas, Rgb colour) {
+        std::vector<RecordingCanvas::Call> lines;
+        for (const auto& call : canvas.Of("line"))
+            if (call.pen.colour == colour) lines.push_back(call);
+        return lines;
+    }
+
+    ProgramValues values;
+    FakeServices services;
+    Zelto zelto{values, services};
+    DiagramFollower diagram{zelto};
+};
+
+class VectorDiagramTest : public ::testing::Test, public Calculation {};
+
+TEST_F(VectorDiagramTest, EachOperationDrawsWhatItComputed) {
+    const struct {
+        const char* keys;
+        Shows shows;
+        std::vector<std::string> legend;
+        const char* words;
+        int areaPolygons;  // the vector product's parallelogram
+        bool projection;   // the scalar product's projection segment
+        bool arc;          // the angle's arc
+    } cases[] = {
+        {"3;1;0+1;2;0=",
+         Shows::Sum,
+         {"a  operand (3 ; 1 ; 0)", "b  entry (1 ; 2 ; 0)", "a + b = (4 ; 3 ; 0)"},
+         "operand (3 ; 1 ; 0), entry (1 ; 2 ; 0), sum (4 ; 3 ; 0)",
+         0,
+         false,
+         false},
+        {"3;1;0-1;2;0=",
+         Shows::Difference,
+         {"a  operand (3 ; 1 ; 0)", "b  entry (1 ; 2 ; 0)", "a - b = (2 ; -1 ; 0)"},
+         "operand (3 ; 1 ; 0), entry (1 ; 2 ; 0), difference (2 ; -1 ; 0)",
+         0,
+         false,
+         false},
+        {"1;2;3*;2=",
+         Shows::Times,
+         {"a  operand (1 ; 2 ; 3)", "b  number 2", "a * 2 = (2 ; 4 ; 6)"},
+         "operand (1 ; 2 ; 3), number 2, product (2 ; 4 ; 6)",
+         0,
+         false,
+         false},
+        {"2;4;6/;4=",
+         Shows::Divide,
+         {"a  operand (2 ; 4 ; 6)", "b  number 4", "a / 4 = (0.5 ; 1 ; 1.5)"},
+         "operand (2 ; 4 ; 6), number 4, quotient (0.5 ; 1 ; 1.5)",
+         0,
+         false,
+         false},
+        {"1;2;3s4;5;6=",
+         Shows::ScalarProduct,
+         {"a  operand (1 ; 2 ; 3)", "b  entry (4 ; 5 ; 6)", "a . b = 32"},
+         "operand (1 ; 2 ; 3), entry (4 ; 5 ; 6), scalar product 32",
+         0,
+         true,
+         false},
+        {"1;0;0k0;1;0=",
+         Shows::VectorProduct,
+         {"a  operand (1 ; 0 ; 0)", "b  entry (0 ; 1 ; 0)", "a x b = (0 ; 0 ; 1)",
+          "area of the parallelogram = |a x b| = 1"},
+         "operand (1 ; 0 ; 0), entry (0 ; 1 ; 0), vector product (0 ; 0 ; 1)",
+         1,
+         false,
+         false},
+        {"1;0;0,0;1;0=",
+         Shows::Angle,
+         {"a  operand (1 ; 0 ; 0)", "b  entry (0 ; 1 ; 0)", "angle = 90 degrees"},
+         "operand (1 ; 0 ; 0), entry (0 ; 1 ; 0), angle 90 degrees",
+         0,
+         false,
+         true},
+        {"3;4;0x",
+         Shows::Length,
+         {"b  entry (3 ; 4 ; 0)", "|b| = 5 (unit vector on the unit circle)"},
+         "entry (3 ; 4 ; 0), length 5",
+         0,
+         false,
+         false},
+        {"<3;1+1;2=",
+         Shows::Sum,
+         {"a  operand (3 ; 1)", "b  entry (1 ; 2)", "a + b = (4 ; 3)"},
+         "operand (3 ; 1), entry (1 ; 2), sum (4 ; 3)",
+         0,
+         false,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Calculation calc;
+        calc.Type(c.keys);
+        const RecordingCanvas canvas = calc.Drawn();
+        const DiagramFollower& diagram = calc.diagram;
+        EXPECT_EQ(diagram.Scene().shows, c.shows);
+        for (const std::string& line : c.legend) EXPECT_TRUE(HasText(canvas, line)) << line;
+        EXPECT_EQ(diagram.Describe(), c.words);
+        int areas = 0;
+        for (const auto& p : canvas.Of("polygon")) areas += p.brush.colour == diagram_ink::Area ? 1 : 0;
+        EXPECT_EQ(areas, c.areaPolygons);
+        EXPECT_EQ(!LinesIn(canvas, diagram_ink::Projection).empty(), c.projection);
+        EXPECT_EQ(!LinesIn(canvas, diagram_ink::Arc).empty(), c.arc);
+        // Operand and entry differ by line style as well as by colour.
+        for (const auto& line : LinesIn(canvas, diagram_ink::Entry))
+            EXPECT_EQ(line.pen.style, PenStyle::Dashed);
+        for (const auto& line : LinesIn(canvas, diagram_ink::Operand))
+            EXPECT_EQ(line.pen.style, PenStyle::Solid);
+        // Everything drawn stays on the canvas.
+        for (const auto& call : canvas.calls)
+            if (call.op == "line" || call.op == "move" || call.op == "text") {
+                EXPECT_GE(call.a, 0);
+                EXPECT_LE(call.a, DiagramWidth);
+                EXPECT_GE(call.b, 0);
+                EXPECT_LE(call.b, DiagramHeight);
+            }
+    }
+}
+
+TEST_F(VectorDiagramTest, NormaliseDrawsTheUnitArrowOnTheUnitCircle) {
+    Type("3;4;0");
+    zelto.SystemCommand(MenuCommand::Normalise);
+    const RecordingCanvas canvas = Drawn();
+    EXPECT_EQ(diagram.Scene().shows, Shows::Normalise);
+    EXPECT_TRUE(HasText(canvas, "b / |b| = (0.6 ; 0.8 ; 0)"));
+    // The unit circle's segments and the sphere's outline in three dimensions.
+    int dotted = 0;
+    for (const auto& line : canvas.Of("line")) dotted += line.pen.style == PenStyle::Dotted ? 1 : 0;
+    EXPECT_GE(dotted, 64);
+    EXPECT_EQ(canvas.Of("ellipse").size(), 1u);
+}
+
+TEST_F(VectorDiagramTest, FollowsTheFieldsTheOperandAndThePendingOperator) {
+    Type("1;2;3");
+    EXPECT_TRUE(diagram.Refresh());
+    EXPECT_EQ(diagram.Scene().shows, Shows::Entry);
+    EXPECT_EQ(diagram.Describe(), "entry (1 ; 2 ; 3)");
+    EXPECT_FALSE(diagram.Refresh());  // nothing changed
+    Type("k");
+    EXPECT_TRUE(diagram.Refresh());
+    Type("4");
+    EXPECT_TRUE(diagram.Refresh());
+    EXPECT_EQ(diagram.Describe(), "operand (1 ; 2 ; 3), entry (4 ; 0 ; 0), pending operator x");
+    Type("=");
+    diagram.Refresh();
+    EXPECT_EQ(diagram.Scene().shows, Shows::VectorProduct);
+    // A new entry ends the computation's drawing.
+    Type("+7");
+    diagram.Refresh();
+    EXPECT_EQ(diagram.Describe(), "operand (0 ; 12 ; -8), entry (7 ; 0 ; 0), pending operator +");
+}
+
+TEST_F(VectorDiagramTest, OddCasesSayWhatTheyAre) {
+    const struct {
+        const char* keys;
+        std::vector<std::string> notes;
+        int dots;  // zero vectors drawn as dots
+    } cases[] = {
+        {"0;0;0", {"b is the zero vector"}, 1},
+        {"1;2;3k2;4;6=", {"parallel vectors: the vector product is zero"}, 1},
+        {"1;2;3s0;0;0=", {"b is the zero vector"}, 1},
+        {"0;0;0s1;2;3=", {"a is the zero vector", "a is the zero vector: no projection"}, 1},
+        {"1;2;3-1;2;3=", {"the result is the zero vector"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Calculation calc;
+        calc.Type(c.keys);
+        const RecordingCanvas canvas = calc.Drawn();
+        for (const std::string& note : c.notes) EXPECT_TRUE(HasText(canvas, note)) << note;
+        EXPECT_EQ(static_cast<int>(canvas.Of("ellipse").size()), c.dots);
+    }
+    Type("1;2;3k2;4;6=");
+    diagram.Refresh();
+    EXPECT_EQ(diagram.Describe(),
+              "operand (1 ; 2 ; 3), entry (2 ; 4 ; 6), vector product (0 ; 0 ; 0), parallel vectors: the "
+              "vector product is zero");
+}
+
+TEST_F(VectorDiagramTest, ArrowsOfVeryDifferentSizeAreAllSeenWithANoteOfTheScale) {
+    zelto.Calc().Operand[0][0] = 1e14;
+    Type("c");
+    zelto.Calc().Operand[0][0] = 1e14;
+    Type("0.0000001;0;0");
+    zelto.Calc().PendingOp[0] = KeyCode::Plus;
+    const RecordingCanvas canvas = Drawn();
+    EXPECT_TRUE(HasText(canvas, "not to scale: arrows shorter than 12 pixels drawn longer"));
+    EXPECT_TRUE(HasText(canvas, "one tick: 5e+13"));
+    // The entry's shaft and head: at least MinArrowPixels long together.
+    const auto entry = LinesIn(canvas, diagram_ink::Entry);
+    ASSERT_FALSE(entry.empty());
+    const auto heads = canvas.Of("polygon");
+    ASSERT_EQ(heads.size(), 2u);  // both arrows have their heads
+    for (const auto& head : heads) {
+        const int w = std::max({head.points[0].x, head.points[1].x, head.points[2].x}) -
+                      std::min({head.points[0].x, head.points[1].x, head.points[2].x});
+        const int h = std::max({head.points[0].y, head.points[1].y, head.points[2].y}) -
+                      std::min({head.points[0].y, head.points[1].y, head.points[2].y});
+        EXPECT_GT(w + h, 6);
+    }
+}
+
+TEST_F(VectorDiagramTest, TheErrorStateGreysTheLastGoodDiagram) {
+    Type("1;2;3+4;5;6=");
+    diagram.Refresh();
+    Type("*;99999999*;99999999=");
+    ASSERT_EQ(zelto.Calc().EntryState, EntryError);
+    const RecordingCanvas canvas = Drawn();
+    EXPECT_TRUE(HasText(canvas, "Error: no result (the last good diagram in grey)"));
+    EXPECT_TRUE(HasText(canvas, "a + b = (5 ; 7 ; 9)"));
+    EXPECT_EQ(diagram.Describe(), "error: no result");
+    // Grey: no line in the colours of the good diagram.
+    EXPECT_TRUE(LinesIn(canvas, diagram_ink::Operand).empty());
+    EXPECT_TRUE(LinesIn(canvas, diagram_ink::Entry).empty());
+    for (const auto& line : canvas.Of("line")) {
+        EXPECT_EQ(line.pen.colour.r, line.pen.colour.g);
+        EXPECT_EQ(line.pen.colour.g, line.pen.colour.b);
+    }
+}
+
+TEST_F(VectorDiagramTest, TurningMovesTheThreeDimensionalViewOnlyAndHomeGoesBack) {
+    Type("1;2;3");
+    const RecordingCanvas before = Drawn();
+    diagram.view.Turn(15, 0);
+    const RecordingCanvas turned = Drawn();
+    EXPECT_NE(LinesIn(before, diagram_ink::Entry)[0].a, LinesIn(turned, diagram_ink::Entry)[0].a);
+    diagram.view.Reset();
+    const RecordingCanvas home = Drawn();
+    EXPECT_EQ(LinesIn(before, diagram_ink::Entry)[0].a, LinesIn(home, diagram_ink::Entry)[0].a);
+    Calculation two;
+    two.Type("<1;2");
+    const RecordingCanvas plane = two.Drawn();
+    two.diagram.view.Turn(40, 40);
+    const RecordingCanvas planeTurned = two.Drawn();
+    EXPECT_EQ(LinesIn(plane, diagram_ink::Entry)[0].a, LinesIn(planeTurned, diagram_ink::Entry)[0].a);
+}
+
+TEST_F(VectorDiagramTest, TheAxesHaveTicksAtNiceStepsWithLabels) {
+    Type("3;4;0");
+    const RecordingCanvas canvas = Drawn();
+    EXPECT_TRUE(HasText(canvas, "one tick: 1"));
+    for (const char* label : {"x", "y", "z", "1", "2", "3", "4"})
+        EXPECT_TRUE(HasText(canvas, label)) << label;
+}
+
+}  // namespace
+}  // namespace zelto
