@@ -255,6 +255,27 @@ def to_roff(fragment):
     return "\n".join(lines)
 
 
+SYNOPSIS_WORD = re.compile(r"(zelto\b|--?[a-zA-Z][-a-zA-Z]*)|([A-Z]{2,}[A-Za-z.]*)")
+
+
+def synopsis_roff(fragment):
+    """The command forms of a SYNOPSIS block, one a line: the program and its
+    options in bold, what the user puts in in italics."""
+    text = html.unescape(re.sub(r"<[^>]*>", "", fragment))
+    lines = []
+    for line in text.strip().split("\n"):
+        words = []
+        pos = 0
+        for m in SYNOPSIS_WORD.finditer(line):
+            words.append(roff_text(line[pos : m.start()], False))
+            font = "B" if m.group(1) else "I"
+            words.append(f"\\f{font}{roff_text(m.group(0), True)}\\fR")
+            pos = m.end()
+        words.append(roff_text(line[pos:], False))
+        lines += ["".join(words).strip(), ".br"]
+    return "\n".join(lines[:-1])
+
+
 def read(path):
     with open(path, encoding="utf-8") as f:
         return f.read()
@@ -293,7 +314,8 @@ def make_man(source, template, version, date, out):
     for page in PAGES:
         name = page + ".html"
         for section, fragment in man_blocks(read(os.path.join(source, name)), name):
-            sections.setdefault(section, []).append(to_roff(fragment))
+            roff = synopsis_roff(fragment) if section == "SYNOPSIS" else to_roff(fragment)
+            sections.setdefault(section, []).append(roff)
     used = set()
 
     def insert(m):
@@ -301,7 +323,8 @@ def make_man(source, template, version, date, out):
         if section not in sections:
             raise HelpError(f"{template}: no page has a man block {section}")
         used.add(section)
-        return "\n.PP\n".join(sections[section])
+        # Each command form of the synopsis stands on a line of its own.
+        return ("\n.br\n" if section == "SYNOPSIS" else "\n.PP\n").join(sections[section])
 
     text = read(template).replace("@VERSION@", version).replace("@DATE@", date)
     text = re.sub(r"^@insert ([A-Z][A-Z ]*)@$", insert, text, flags=re.M)

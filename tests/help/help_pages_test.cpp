@@ -220,7 +220,7 @@ TEST(ManPage, HoldsTheFormsTheKeysAndTheFiles) {
         std::vector<const char*> words;
     } cases[] = {
         {"NAME", {"zelto - calculator"}},
-        {"SYNOPSIS", {"\n.B zelto\n.RI [ LETTERS ...]", ".B zelto --batch", "--history", "--version"}},
+        {"SYNOPSIS", {"\nzelto [LETTERS...]\n.br\nzelto --batch [LETTERS...]", "--history", "--version"}},
         {"KEYS",
          {"Ctrl+H", "Ctrl+1, Ctrl+2", "Ctrl++, Ctrl+=, Ctrl+-, Ctrl+0", "Ctrl+C", "Ctrl+V", "Escape"}},
         {"FILES", {"zelto.ini", "vlist.dat", "remembered.conf", "$XDG_STATE_HOME/zelto/history"}},
@@ -244,12 +244,19 @@ TEST(ManPage, HoldsTheFormsTheKeysAndTheFiles) {
 TEST(ManPage, NamesEveryOptionOfTheUsage) {
     const std::string usage = UsageText;
     const std::string options = ManSection(ManText(), "OPTIONS");
+    // The usage's command forms, up to its first empty line, are the synopsis.
+    const std::string forms = usage.substr(0, usage.find("\n\n"));
+    const std::string synopsis = ManSection(ManText(), "SYNOPSIS");
     static const std::regex option(R"((--[a-z][-a-z]*|-[hV]\b))");
     int found = 0;
     for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator();
          ++it) {
         EXPECT_NE(options.find((*it)[1].str()), std::string::npos)
             << (*it)[1] << " is missing from the option table of src/help/commandline.html";
+        if (it->position() < static_cast<std::ptrdiff_t>(forms.size())) {
+            EXPECT_NE(synopsis.find((*it)[1].str()), std::string::npos)
+                << (*it)[1] << " is missing from the command forms of src/help/commandline.html";
+        }
         ++found;
     }
     EXPECT_GE(found, 7);

@@ -67,6 +67,21 @@ class RoffTest(unittest.TestCase):
                 self.assertEqual(make_help.to_roff("<table>" + html + "</table>"), roff)
 
 
+class SynopsisTest(unittest.TestCase):
+    def test_the_program_and_options_bold_what_the_user_gives_in_italics(self):
+        cases = [
+            ("<pre>zelto [LETTERS...]</pre>", "\\fBzelto\\fR [\\fILETTERS...\\fR]"),
+            (
+                "<pre>zelto --batch [--picture-out FILE.png] &lt; SCRIPT\nzelto -h</pre>",
+                "\\fBzelto\\fR \\fB\\-\\-batch\\fR [\\fB\\-\\-picture\\-out\\fR \\fIFILE.png\\fR] < \\fISCRIPT\\fR\n"
+                ".br\n\\fBzelto\\fR \\fB\\-h\\fR",
+            ),
+        ]
+        for html, roff in cases:
+            with self.subTest(html=html):
+                self.assertEqual(make_help.synopsis_roff(html), roff)
+
+
 class ManTest(unittest.TestCase):
     def make(self, pages, template):
         with tempfile.TemporaryDirectory() as folder:
