@@ -65,7 +65,7 @@ void DrawBracket(Canvas& canvas, int centreX, int topY, int halfWidth) {
 }
 
 void DrawVectorColumn(Canvas& canvas, const Calculator& calc, VectorSource source, Point origin, int x, int y,
-                      bool bars) {
+                      bool bars, ColumnText text) {
     const int X = origin.x + x;
     const int Y = origin.y + y;
 
@@ -85,6 +85,11 @@ void DrawVectorColumn(Canvas& canvas, const Calculator& calc, VectorSource sourc
         // Longer lines start further left so they stay roughly inside the brackets.
         const int lineX = n <= 6 ? X - 2 : n == 7 ? X - 6 : X - 12;
         const int lineY = Y + 13 + 6 * k + i * (15 + 5 * k);
+        if (text == ColumnText::DefaultColours) {
+            canvas.FillRect(lineX, lineY, lineX + canvas.TextWidth(line), lineY + canvas.TextHeight(),
+                            colours::White);
+            canvas.SetTextColour(colours::Black);
+        }
         canvas.DrawText(lineX, lineY, line);
     }
 

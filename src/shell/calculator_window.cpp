@@ -380,7 +380,10 @@ void CalculatorWindow::AfterCalculator() {
         announced_ = zelto_->Computations();
         spoken_->AnnounceResult(QString::fromStdString(ResultWords(zelto_->LastComputation())));
     }
-    if (surface_.UpdateHint()) update();
+    // What the next repaint of the background would show, shown now: the
+    // hint line of a new hint, the operand column once it counts as shown.
+    const bool hint = surface_.UpdateHint();
+    if ((zelto_ && surface_.UpdateOperand(zelto_->Calc())) || hint) update();
 }
 
 void CalculatorWindow::showEvent(QShowEvent* event) {

@@ -31,6 +31,15 @@ bool SurfaceImage::UpdateHint() {
     return true;
 }
 
+bool SurfaceImage::UpdateOperand(const Calculator& calc) {
+    if (!painted_ || operandShown_ || calc.OperandShown != 1) return false;
+    // Once is enough: from then on whoever changes the operand paints it.
+    operandShown_ = true;
+    QImageCanvas canvas(image_);
+    PaintOperand(canvas, calc);
+    return true;
+}
+
 void SurfaceImage::Redraw(qreal ratio, bool visible, const Calculator& calc) {
     const bool marks = drawn_;
     painted_ = false;
@@ -59,6 +68,7 @@ void SurfaceImage::PaintBackground(qreal ratio, const Calculator& calc) {
     PaintHintLine(canvas, values_, WindowSentenceUtf8);
     hintShown_ = values_.PaintbrushHint;
     if (calc.OperandShown == 1) PaintOperand(canvas, calc);
+    operandShown_ = calc.OperandShown == 1;
     painted_ = true;
 }
 

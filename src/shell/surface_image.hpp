@@ -28,6 +28,10 @@ public:
     void EnsurePainted(qreal ratio, const Calculator& calc);
     // Paints the hint line anew when its hint changed; true when it did.
     bool UpdateHint();
+    // Paints the operand column once it counts as shown (OperandShown) and
+    // the image lacks it, as the next repaint of the background would: a
+    // picture of a vector marks it shown without painting it. true when it did.
+    bool UpdateOperand(const Calculator& calc);
     // Draws everything anew at another density, never scaled; visible: what
     // the user has seen (the marker, the label) is drawn again, else the
     // background waits for the window to be shown.
@@ -43,6 +47,7 @@ private:
     bool painted_ = false;
     int hintShown_ = 0;  // the PaintbrushHint that the hint line shows
     bool drawn_ = false;
+    bool operandShown_ = false;  // OperandShown when the column was last made sure of
 };
 
 }  // namespace zelto

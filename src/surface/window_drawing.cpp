@@ -67,9 +67,9 @@ void PaintOpLabel(Canvas& canvas, const Calculator& calc) {
 void PaintOperand(Canvas& canvas, const Calculator& calc) {
     constexpr Rect area{10, 2, 90, 70};
     canvas.FillRect(area.left, area.top, area.right, area.bottom, colours::Green);
-    canvas.SetTextColour(colours::Black);
     // The column's origin is the area's top left corner.
-    DrawVectorColumn(canvas, calc, VectorSource::Operand, {area.left, area.top}, 20, 1, false);
+    DrawVectorColumn(canvas, calc, VectorSource::Operand, {area.left, area.top}, 20, 1, false,
+                     ColumnText::DefaultColours);
 }
 
 void PaintRings(Canvas& canvas, int width, int height, double ringStep) {

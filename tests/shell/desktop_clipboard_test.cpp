@@ -25,6 +25,29 @@ TEST_F(WindowTest, PopupCopyCommandsReachTheClipboard) {
     EXPECT_EQ(FieldText(2), "9");
 }
 
+// A picture of the vector or the task marks the operand column as shown: the
+// window shows it at once, as the next repaint of its background would.
+TEST_F(WindowTest, APictureCommandShowsTheOperandColumnAtOnce) {
+    const QRect operandArea(10, 2, 80, 68);
+    for (MenuCommand command : {MenuCommand::CopyVectorPicture, MenuCommand::CopyTaskPicture}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        window.reset();
+        window = std::make_unique<CalculatorWindow>(values, *services);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->Buttons().front()->setFocus();
+        Type("1;2;3");
+        ASSERT_FALSE(HasInk(operandArea));
+        ActionOf(window->Menu(), command)->trigger();
+        EXPECT_TRUE(HasInk(operandArea));
+        const QImage shown = window->BackingImage().copy(operandArea);
+        // The whole surface painted anew gives the same column.
+        window->SetZoom(150);
+        window->SetZoom(100);
+        EXPECT_EQ(window->BackingImage().copy(operandArea), shown);
+    }
+}
+
 TEST_F(WindowTest, DesktopKeysCopyPasteClearAndClose) {
     QClipboard* clipboard = QApplication::clipboard();
     Type("1.5;2_");

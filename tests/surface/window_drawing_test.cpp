@@ -80,10 +80,19 @@ TEST_F(WindowDrawingTest, OperandColumnIsPaintedLeftOfTheFields) {
     RecordingCanvas canvas;
     zelto::PaintOperand(canvas, calc);
     EXPECT_TRUE(Filled(canvas, 10, 2, 90, 70, zelto::colours::Green));
-    // Origin (10, 2) plus (20, 1).
-    EXPECT_TRUE(canvas.HasText(28, 16, "1"));
-    EXPECT_TRUE(canvas.HasText(28, 31, "-2.5"));
-    EXPECT_TRUE(canvas.HasText(28, 46, "3"));
+    // Origin (10, 2) plus (20, 1), each number in the context's default
+    // colours, as the marker and the operator label: black on a white box.
+    EXPECT_TRUE(OnWhiteBox(canvas, 28, 16, "1"));
+    EXPECT_TRUE(OnWhiteBox(canvas, 28, 31, "-2.5"));
+    EXPECT_TRUE(OnWhiteBox(canvas, 28, 46, "3"));
+    // Two components, and a number long enough to start further left.
+    calc.ComponentCount = 2;
+    SetOperand(1234567.5, 0, 0);
+    RecordingCanvas two;
+    zelto::PaintOperand(two, calc);
+    EXPECT_TRUE(OnWhiteBox(two, 18, 22, "1.23457e+06"));
+    EXPECT_TRUE(OnWhiteBox(two, 28, 42, "0"));
+    calc.ComponentCount = 3;
     // Painting changes nothing in the calculator: ShowField marks the column shown.
     EXPECT_EQ(calc.OperandShown, 0);
     calc.ShowField(zelto::ShowFlag::Operand, 0);

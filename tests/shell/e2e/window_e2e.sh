@@ -87,5 +87,29 @@ check "yellow digits in field 0" "1" "$yellow"
 
 kill $pid 2>/dev/null
 wait $pid 2>/dev/null
+
+# A fresh window: the vector as a picture marks the operand column shown, and
+# the screen shows it at once (its numbers on white boxes), before any key.
+"$zelto" -s >>zelto.log 2>&1 &
+pid=$!
+win=$(xdotool search --sync --onlyvisible --name '^ Zelto$' | head -1)
+[ -n "$win" ] || { echo "FAIL: no second window"; exit 1; }
+xdotool windowfocus --sync "$win"
+sleep 0.5
+typed '1;2;3'
+white_in_operand() {
+  import -window root operand.png
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  convert operand.png -crop "80x68+$((X + 10))+$((Y + 2))" +repage -fill black +opaque '#ffffff' \
+    -format '%[fx:maxima.r>0?1:0]' info:
+}
+check "no operand column before the picture" "0" "$(white_in_operand)"
+key F10 Down Down Down Down Down Down Right c
+offers_png || fail "no picture after the second bitmap copy"
+shown=0
+for _ in $(seq 25); do shown=$(white_in_operand); [ "$shown" = 1 ] && break; sleep 0.2; done
+check "the operand column at once after the picture" "1" "$shown"
+kill $pid 2>/dev/null
+wait $pid 2>/dev/null
 [ $failures -eq 0 ] && echo "all window checks passed"
 exit $((failures > 0))
