@@ -30,4 +30,7 @@ clipboard as text and as pictures. A batch mode runs it without a window.")
 # The Qt libraries (and with libqt6gui6 its X11 platform plugin) come from
 # the binary's own links, found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own translations: OK, Cancel and the file dialog in the desktop's
+# language, as the window's own texts are.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

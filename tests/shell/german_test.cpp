@@ -2,6 +2,7 @@
 // dialogs and help window speak German; the button captions stay.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
@@ -79,7 +81,7 @@ TEST_F(GermanTest, PopupBoxesAndDialogsAreGermanAndCaptionsStay) {
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) items << a->text();
     EXPECT_EQ(items.front(), "&Vektorlänge berechnen");
-    EXPECT_TRUE(items.contains("Ü&ber Zelto / Urheberrecht")) << items.join(" / ").toStdString();
+    EXPECT_TRUE(items.contains("&Über Zelto / Urheberrecht")) << items.join(" / ").toStdString();
     for (std::size_t i = 0; i < window->Buttons().size(); ++i)
         EXPECT_EQ(window->Buttons()[i]->text(), QString::fromLatin1(Keypad()[i].caption));
 
@@ -103,7 +105,7 @@ TEST_F(GermanTest, PopupBoxesAndDialogsAreGermanAndCaptionsStay) {
         << boxes.back().toStdString();
 
     for (QAction* a : menu->actions()) {
-        if (a->text() == "Ü&ber Zelto / Urheberrecht") a->trigger();
+        if (a->text() == "&Über Zelto / Urheberrecht") a->trigger();
         if (a->text() == "&Optionen: Dateiname...") a->trigger();
     }
     ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 5; }));
@@ -150,6 +152,77 @@ TEST(GermanHelp, PagesAndTheirLinksAreGerman) {
     EXPECT_TRUE(
         help.Browser()->toPlainText().contains("gelesen: keine gefunden, daher gelten die eingebauten Kurse"))
         << help.Browser()->toPlainText().toStdString();
+}
+
+// Each menu's access letters are its own: Alt and a letter picks one item.
+TEST_F(GermanTest, AccessLettersAreUniqueInEachMenu) {
+    std::function<void(QMenu*)> check = [&](QMenu* menu) {
+        QMap<QChar, QString> letters;
+        for (QAction* a : menu->actions()) {
+            if (a->menu()) check(a->menu());
+            const QString text = a->text();
+            const qsizetype at = text.indexOf('&');
+            if (at < 0 || at + 1 >= text.size()) continue;
+            const QChar letter = text[at + 1].toLower();
+            EXPECT_FALSE(letters.contains(letter))
+                << menu->title().toStdString() << ": " << letters.value(letter).toStdString() << " and "
+                << text.toStdString();
+            letters[letter] = text;
+        }
+    };
+    check(window->Menu());
+}
+
+// A pattern is translated, its arguments filled in as they are or, where they
+// are texts themselves, translated as well; the named sentences in the
+// window's words.
+TEST_F(GermanTest, PatternsAndTheirArguments) {
+    struct Case {
+        const char* name;
+        Text text;
+        QString shown;
+    } const cases[] = {
+        {"length", Text(ZELTO_TEXT("zelto", "%1 length units"), {std::string("5.00")}),
+         "5.00 Längeneinheiten"},
+        {"a cause within a pattern",
+         Text(ZELTO_TEXT("zelto", "list file '%1' cannot be read: %2"),
+              {std::string("x.dat"),
+               Text(ZELTO_TEXT("zelto", "not a regular file (%1)"), {Text(ZELTO_TEXT("zelto", "a FIFO"))})}),
+         "Listendatei 'x.dat' kann nicht gelesen werden: keine reguläre Datei (ein FIFO)"},
+        {"an argument's own %2 stays",
+         Text(ZELTO_TEXT("zelto", "list file '%1' has more than %2 rows: too many for a picture"),
+              {std::string("%2"), std::string("3000")}),
+         "Listendatei '%2' hat mehr als 3000 Zeilen: zu viele für ein Bild"},
+        {"a size",
+         Text(ZELTO_TEXT("zelto", "larger than %1"),
+              {Text(ZELTO_TEXT("zelto", "%1 bytes"), {std::string("7")})}),
+         "größer als 7 Bytes"},
+        {"bytes are not translated", std::string("division by zero"), "division by zero"},
+        {"a named sentence", Sentence::PopUpHint, "Rechtsklick/Menü/F10 für weitere Befehle"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WindowText(c.text), c.shown) << c.name;
+}
+
+// The boxes whose texts were English before: the length, the paste refused,
+// a list file that is a folder.
+TEST_F(GermanTest, BoxesOnceLeftInEnglish) {
+    Type("3;4x");
+    ASSERT_TRUE(WaitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(boxes.back(), "Länge des angezeigten Vektors:: 5.00 Längeneinheiten [OK]");
+    QApplication::clipboard()->setText("abc");
+    window->activateWindow();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_V,
+                    Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 2; }));
+    EXPECT_EQ(
+        boxes.back(),
+        "Bedienfehler: der kopierte Text ist keine Zahl, kein Vektor und keine Aufgabe aus Zahlen [OK]");
+    QTemporaryDir folder;
+    values.ListFileName = folder.path().toStdString();
+    Type("cl");
+    ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 3; }));
+    EXPECT_EQ(boxes.back(), "zelto: Datei kann nicht geöffnet werden: Listendatei '" + folder.path() +
+                                "' kann nicht gelesen werden: keine reguläre Datei (ein Ordner) [OK]");
 }
 
 // The settings file is read before the window exists: its boxes are German too.

@@ -45,6 +45,7 @@ public:
                                        const std::string& initial, int maxLength) override;
     void BeginWork(const Text& text) override {
         works.push_back(text.English());
+        workSources.push_back(text);
         ++workDepth;
     }
     bool WorkGoesOn(double done) override {
@@ -68,6 +69,7 @@ public:
     std::vector<std::string> asked;  // the initial texts of the input dialogs
 
     std::vector<std::string> works;  // the texts of the long work begun
+    std::vector<Text> workSources;   // the same as patterns and arguments
     std::vector<double> workDone;    // each question whether it goes on
     int workDepth = 0;
 

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>&amp;paste clipboard to vector/task</source>
-        <translation>Zwischenablage als Vektor/Aufgabe &amp;einfügen</translation>
+        <translation>Zwischenablage als Vektor/Aufgabe ein&amp;fügen</translation>
     </message>
     <message>
         <source>&amp;copy...</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>&amp;About / Copyright-Information</source>
-        <translation>Ü&amp;ber Zelto / Urheberrecht</translation>
+        <translation>&amp;Über Zelto / Urheberrecht</translation>
     </message>
     <message>
         <source>calculator</source>
