@@ -11,6 +11,8 @@
 
 #include "engine/calculator.hpp"
 #include "engine/decimal.hpp"
+#include "engine/key_properties.hpp"
+#include "engine/number_text.hpp"
 #include "engine/text.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
@@ -29,8 +31,6 @@ constexpr const char* TooLongToCopyText =
     ZELTO_TEXT("zelto", "the text is too long to copy (more than 254 characters)");
 constexpr const char* TooLongToCopyCaption = ZELTO_TEXT("zelto", "error");
 constexpr const char* CopiedCaption = ZELTO_TEXT("zelto", "copied");
-
-constexpr const char* ComponentSeparator = " ; ";
 
 // Operator characters of a pasted task, in the order they are looked for,
 // with the pending operator each one sets.
@@ -56,9 +56,6 @@ std::string FormatTwoDecimals(double value) {
 constexpr const char* NotANumberText =
     ZELTO_TEXT("zelto", "copied string is not a number, a vector or a task of numbers");
 constexpr const char* NotANumberCaption = ZELTO_TEXT("zelto", "user error");
-
-// Values of 10^15 or more do not fit a field (WriteField's limit).
-constexpr double LargestFieldValue = 1e15;
 
 bool IsUnsignedDecimal(std::string_view text) {
     if (text.empty() || text[0] == '+' || text[0] == '-') return false;
@@ -214,15 +211,12 @@ void DropTrailingLineEnds(std::string& text) {
 void CopyTextToClipboard(Services& services, const std::string& text) { services.SetClipboardText(text); }
 
 void VectorText(Calculator& calc, VectorSource source, std::string& text) {
-    text += "(";
+    std::vector<std::string> components;
     for (int i = 0; i < calc.ComponentCount; ++i) {
         const double value = source == VectorSource::Entry ? calc.ReadField(i) : calc.Operand[0][i];
-        text += FormatTwoDecimals(value);
-        // After the first two components whatever the count, so that every
-        // vector text holds two semicolons.
-        if (i < 2) text += ComponentSeparator;
+        components.push_back(FormatTwoDecimals(value));
     }
-    text += ")";
+    text += FormatVector(components, VectorSeparators::AfterFirstTwo);
 }
 
 void CopyAsText(Calculator& calc, CopyWhat what) {
@@ -233,8 +227,8 @@ void CopyAsText(Calculator& calc, CopyWhat what) {
         char piece[8];
         std::snprintf(piece, sizeof piece, " %c ", symbol);
         text += piece;
-        if (symbol == '*' || symbol == '/')
-            text += FormatTwoDecimals(calc.ReadField(1));  // the scalar stands in the middle field
+        if (KeyPropertiesOf(calc.PendingOp[0]).scalarRight)
+            text += FormatTwoDecimals(calc.ReadField(ScalarField));
         else
             VectorText(calc, VectorSource::Entry, text);
     } else {

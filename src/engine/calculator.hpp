@@ -30,6 +30,9 @@ enum class ClearMode { Reset = 0, Unshown = 1, KeepEntry = 2 };
 
 // Longest text a field holds, without its sign.
 inline constexpr std::size_t MaxFieldLength = 15;
+// The keys whose right side is one number (KeyProperties::scalarRight: "*"
+// and "/") take it from this field, the middle one.
+inline constexpr int ScalarField = 1;
 
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;

@@ -7,17 +7,13 @@
 #include "engine/calculator.hpp"
 #include "engine/decimal.hpp"
 #include "engine/key_properties.hpp"
+#include "engine/number_text.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
 
 namespace zelto {
 
 namespace {
-
-// Seven decimals: results are rounded to this many before they are shown.
-constexpr double RoundingScale = 10000000.0;
-// 16 or more digits before the point do not fit a field.
-constexpr double LargestFieldValue = 1e15;
 
 constexpr const char* ErrorText = "Error";
 constexpr const char* FractionZeroText = ZELTO_TEXT("zelto", "division by zero");
@@ -84,34 +80,14 @@ double Calculator::ReadField(int i) {
 }
 
 void Calculator::WriteField(int i, double x) {
-    double y = std::floor(x * RoundingScale + 0.5) / RoundingScale;
-
-    // A value that cannot be shown as digits is refused before formatting:
-    // "%0.10f" of a huge value would need hundreds of characters.
-    if (!std::isfinite(y) || std::fabs(y) >= LargestFieldValue) {
-        FieldNegative[i] = std::signbit(y) ? 1 : 0;
+    FieldNumber number = FieldNumberOf(x);
+    FieldNegative[i] = number.negative ? 1 : 0;
+    if (!number.shown) {
         SetFieldError();
         return;
     }
-
-    char scratch[64];
-    std::snprintf(scratch, sizeof scratch, "%0.10f", y);
-    std::string text = scratch;
-
-    FieldNegative[i] = 0;
-    if (!text.empty() && text[0] == '-') {
-        text.erase(0, 1);
-        FieldNegative[i] = 1;
-    }
-
-    // Trailing zeros go, then one point; the point stops the zeros, so 100
-    // keeps its zeros.
-    std::size_t end = text.find_last_not_of('0');
-    if (end != std::string::npos && text[end] == '.') --end;
-    text.erase(end + 1);
-
-    if (text.size() > MaxFieldLength) text.resize(MaxFieldLength);
-    FieldText[i] = text;
+    if (number.digits.size() > MaxFieldLength) number.digits.resize(MaxFieldLength);
+    FieldText[i] = std::move(number.digits);
 }
 
 void Calculator::ClearFields(ClearMode mode) {
@@ -186,8 +162,7 @@ Computation Calculator::BeginComputation(Computation::Kind kind, KeyCode code) c
         done.operand[i] = Operand[0][i];
         done.entry[i] = FieldValue(i);
     }
-    // "*" and "/" take their number from the middle field.
-    done.scalar = done.entry[1];
+    done.scalar = done.entry[ScalarField];
     return done;
 }
 

@@ -183,7 +183,7 @@ void Calculator::EvaluatePending(KeyCode key) {
         ShowField(ShowFlag::Operand, 0);
         OperandShown = 1;
     } else {
-        double s = ReadField(1);
+        const double s = ReadField(ScalarField);
         for (int i = 0; i < ComponentCount; ++i) ApplyComponentOp(i, PendingOp[0], s);
         if (KeyPropertiesOf(PendingOp[0]).componentwise) computed = true;
         TakeResult(done);

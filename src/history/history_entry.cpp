@@ -2,28 +2,22 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/calculator.hpp"
 #include "engine/key_properties.hpp"
+#include "engine/number_text.hpp"
 
 namespace zelto {
 
 namespace {
 
-// The fields' precision: seven decimals (as the field text writes a value).
-constexpr double RoundingScale = 10000000.0;
-constexpr double LargestFieldValue = 1e15;
-
-// As the copy of a task writes a vector: the separator after the first two
-// components whatever their count, so every vector text holds two semicolons
-// and pastes back as the copied one does.
+// As the copy of a task writes a vector, so that it pastes back.
 std::string VectorOf(const double (&v)[3], int count) {
-    std::string text = "(";
-    for (int i = 0; i < count && i < 3; ++i) {
-        text += HistoryNumber(v[i]);
-        if (i < 2) text += " ; ";
-    }
-    return text + ")";
+    std::vector<std::string> components;
+    for (int i = 0; i < count && i < 3; ++i) components.push_back(HistoryNumber(v[i]));
+    return FormatVector(components, VectorSeparators::AfterFirstTwo);
 }
 
 // The caption of a financial key's button.
@@ -40,19 +34,13 @@ std::string HistoryNumber(double value) {
         std::snprintf(text, sizeof text, "%g", value);
         return text;
     }
-    const double rounded = std::floor(value * RoundingScale + 0.5) / RoundingScale;
-    if (std::fabs(rounded) >= LargestFieldValue) {
+    const FieldNumber number = FieldNumberOf(value);
+    if (!number.shown) {
         std::snprintf(text, sizeof text, "%.17g", value);
         return text;
     }
-    std::snprintf(text, sizeof text, "%0.10f", rounded);
-    std::string out = text;
-    std::size_t end = out.find_last_not_of('0');
-    if (end != std::string::npos && out[end] == '.') --end;
-    out.erase(end + 1);
     // Rounding can leave a negative zero, which a field shows as 0.
-    if (out == "-0") out = "0";
-    return out;
+    return (number.negative && number.digits != "0" ? "-" : "") + number.digits;
 }
 
 HistoryEntry MakeHistoryEntry(const Computation& done) {

@@ -3,18 +3,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 #include "clipboard/clipboard_text.hpp"
 #include "commands/zelto.hpp"
 #include "engine/calculator.hpp"
+#include "engine/number_text.hpp"
 #include "platform/services.hpp"
 
 namespace zelto {
 
 QString DesktopClipboard::FieldsText(const Calculator& calc) {
-    QStringList shown;
-    for (int i = 0; i < calc.ComponentCount; ++i) shown << QString::fromStdString(calc.ShownText(i));
-    return "(" + shown.join(" ; ") + ")";
+    std::vector<std::string> shown;
+    for (int i = 0; i < calc.ComponentCount; ++i) shown.push_back(calc.ShownText(i));
+    return QString::fromStdString(FormatVector(shown, VectorSeparators::Between));
 }
 
 void DesktopClipboard::Copy() {

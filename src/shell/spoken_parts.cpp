@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 #include "engine/calculator.hpp"
+#include "engine/number_text.hpp"
 #include "engine/program_values.hpp"
 #include "platform/translatable.hpp"
 #include "shell/accessibility.hpp"
@@ -33,9 +36,10 @@ SpokenParts::SpokenParts(QWidget& window)
 void SpokenParts::Update(const Calculator& calc, const ProgramValues& values) {
     QString operand = WindowText(QString(NothingWords));
     if (calc.OperandShown == 1) {
-        QStringList parts;
-        for (int i = 0; i < calc.ComponentCount; ++i) parts << QString::number(calc.Operand[0][i], 'g', 15);
-        operand = "(" + parts.join(" ; ") + ")";
+        std::vector<std::string> parts;
+        for (int i = 0; i < calc.ComponentCount; ++i)
+            parts.push_back(QString::number(calc.Operand[0][i], 'g', 15).toStdString());
+        operand = QString::fromStdString(FormatVector(parts, VectorSeparators::Between));
     }
     operand_->SetText(operand);
     const QString label = QString::fromStdString(calc.OpLabel).trimmed();

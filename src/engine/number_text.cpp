@@ -1,0 +1,52 @@
+#include "engine/number_text.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace zelto {
+
+namespace {
+
+// The fields' precision: seven decimals.
+constexpr double RoundingScale = 10000000.0;
+
+}  // namespace
+
+FieldNumber FieldNumberOf(double value) {
+    FieldNumber number;
+    const double rounded = std::floor(value * RoundingScale + 0.5) / RoundingScale;
+    // Refused before formatting: "%0.10f" of a huge value would need
+    // hundreds of characters.
+    if (!std::isfinite(rounded) || std::fabs(rounded) >= LargestFieldValue) {
+        number.negative = std::signbit(rounded);
+        return number;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%0.10f", rounded);
+    std::string digits = text;
+    number.shown = true;
+    if (!digits.empty() && digits[0] == '-') {
+        digits.erase(0, 1);
+        number.negative = true;
+    }
+    // Trailing zeros go, then one point; the point stops the zeros, so 100
+    // keeps its zeros.
+    std::size_t end = digits.find_last_not_of('0');
+    if (end != std::string::npos && digits[end] == '.') --end;
+    digits.erase(end + 1);
+    number.digits = std::move(digits);
+    return number;
+}
+
+std::string FormatVector(std::span<const std::string> components, VectorSeparators separators) {
+    std::string text = "(";
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        text += components[i];
+        const bool separated =
+            separators == VectorSeparators::AfterFirstTwo ? i < 2 : i + 1 < components.size();
+        if (separated) text += " ; ";
+    }
+    return text + ")";
+}
+
+}  // namespace zelto
