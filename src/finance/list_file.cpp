@@ -284,7 +284,7 @@ int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, C
     };
     if (trace) trace->Clear();
     ListReading reading(calc, mode, canvas, trace);
-    calc.Svc.BeginWork("list file '" + name + "' is being read");
+    calc.Svc.BeginWork(Text(ZELTO_TEXT("zelto", "list file '%1' is being read"), {name}));
     reading.Run(file);
     calc.Svc.EndWork();
     if (reading.Cancelled()) {

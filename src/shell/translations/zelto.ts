@@ -655,5 +655,201 @@ They are left as they are; this run remembers nothing.</source>
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>capital from %1 to %2 in %3 years, %4 payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no capital yet: Kn, e.v., KnL or the table of annual payments draw it here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list file was read while the diagram was closed: press KnL again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kn: capital %1 at %2 % a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.v.: payments of %1 at %2 % a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KnL: list file &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table of annual payments: list file &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after %1 years: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the first %1 values are drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capital (currency units)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment added or taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the zero vector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>operand %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pending operator %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sum %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>difference %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>product %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quotient %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scalar product %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vector product %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angle %1 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>length %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit vector %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a is the zero vector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b is the zero vector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the result is the zero vector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parallel vectors: the vector product is zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not to scale: arrows shorter than %1 pixels drawn longer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one tick: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: no result (the last good diagram in grey)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a is the zero vector: no projection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>area of the parallelogram = |a x b| = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a  operand %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b  entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b  number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a + b = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a - b = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a * %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a / %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a . b = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a x b = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angle = %1 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|b| = %1 (unit vector on the unit circle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b / |b| = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -702,5 +702,201 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>Die Einstellungen konnten für den nächsten Start nicht gemerkt werden:
 %1</translation>
     </message>
+    <message>
+        <source>capital from %1 to %2 in %3 years, %4 payments</source>
+        <translation>Kapital von %1 auf %2 in %3 Jahren, %4 Zahlungen</translation>
+    </message>
+    <message>
+        <source>no capital yet: Kn, e.v., KnL or the table of annual payments draw it here</source>
+        <translation>noch kein Kapital: Kn, e.v., KnL oder die Tabelle der jährlichen Zahlungen zeichnen es hier</translation>
+    </message>
+    <message>
+        <source>the list file was read while the diagram was closed: press KnL again</source>
+        <translation>die Listendatei wurde gelesen, während das Diagramm geschlossen war: KnL noch einmal drücken</translation>
+    </message>
+    <message>
+        <source>Kn: capital %1 at %2 % a year</source>
+        <translation>Kn: Kapital %1 zu %2 % im Jahr</translation>
+    </message>
+    <message>
+        <source>e.v.: payments of %1 at %2 % a year</source>
+        <translation>e.v.: Zahlungen von %1 zu %2 % im Jahr</translation>
+    </message>
+    <message>
+        <source>KnL: list file &apos;%1&apos;</source>
+        <translation>KnL: Listendatei &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>table of annual payments: list file &apos;%1&apos;</source>
+        <translation>Tabelle der jährlichen Zahlungen: Listendatei &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>after %1 years: %2</source>
+        <translation>nach %1 Jahren: %2</translation>
+    </message>
+    <message>
+        <source>only the first %1 values are drawn</source>
+        <translation>nur die ersten %1 Werte sind gezeichnet</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>capital (currency units)</source>
+        <translation>Kapital (Währungseinheiten)</translation>
+    </message>
+    <message>
+        <source>payment added or taken</source>
+        <translation>Ein- oder Auszahlung</translation>
+    </message>
+    <message>
+        <source>error: no result</source>
+        <translation>Fehler: kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>the zero vector</source>
+        <translation>der Nullvektor</translation>
+    </message>
+    <message>
+        <source>operand %1</source>
+        <translation>Operand %1</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>Eingabe %1</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>Zahl %1</translation>
+    </message>
+    <message>
+        <source>pending operator %1</source>
+        <translation>anstehender Operator %1</translation>
+    </message>
+    <message>
+        <source>sum %1</source>
+        <translation>Summe %1</translation>
+    </message>
+    <message>
+        <source>difference %1</source>
+        <translation>Differenz %1</translation>
+    </message>
+    <message>
+        <source>product %1</source>
+        <translation>Produkt %1</translation>
+    </message>
+    <message>
+        <source>quotient %1</source>
+        <translation>Quotient %1</translation>
+    </message>
+    <message>
+        <source>scalar product %1</source>
+        <translation>Skalarprodukt %1</translation>
+    </message>
+    <message>
+        <source>vector product %1</source>
+        <translation>Vektorprodukt %1</translation>
+    </message>
+    <message>
+        <source>angle %1 degrees</source>
+        <translation>Winkel %1 Grad</translation>
+    </message>
+    <message>
+        <source>length %1</source>
+        <translation>Länge %1</translation>
+    </message>
+    <message>
+        <source>unit vector %1</source>
+        <translation>Einheitsvektor %1</translation>
+    </message>
+    <message>
+        <source>a is the zero vector</source>
+        <translation>a ist der Nullvektor</translation>
+    </message>
+    <message>
+        <source>b is the zero vector</source>
+        <translation>b ist der Nullvektor</translation>
+    </message>
+    <message>
+        <source>the result is the zero vector</source>
+        <translation>das Ergebnis ist der Nullvektor</translation>
+    </message>
+    <message>
+        <source>parallel vectors: the vector product is zero</source>
+        <translation>parallele Vektoren: das Vektorprodukt ist null</translation>
+    </message>
+    <message>
+        <source>not to scale: arrows shorter than %1 pixels drawn longer</source>
+        <translation>nicht maßstäblich: Pfeile kürzer als %1 Pixel länger gezeichnet</translation>
+    </message>
+    <message>
+        <source>one tick: %1</source>
+        <translation>ein Teilstrich: %1</translation>
+    </message>
+    <message>
+        <source>Error: no result (the last good diagram in grey)</source>
+        <translation>Fehler: kein Ergebnis (das letzte gültige Diagramm in Grau)</translation>
+    </message>
+    <message>
+        <source>a is the zero vector: no projection</source>
+        <translation>a ist der Nullvektor: keine Projektion</translation>
+    </message>
+    <message>
+        <source>area of the parallelogram = |a x b| = %1</source>
+        <translation>Fläche des Parallelogramms = |a x b| = %1</translation>
+    </message>
+    <message>
+        <source>a  operand %1</source>
+        <translation>a  Operand %1</translation>
+    </message>
+    <message>
+        <source>b  entry %1</source>
+        <translation>b  Eingabe %1</translation>
+    </message>
+    <message>
+        <source>b  number %1</source>
+        <translation>b  Zahl %1</translation>
+    </message>
+    <message>
+        <source>a + b = %1</source>
+        <translation>a + b = %1</translation>
+    </message>
+    <message>
+        <source>a - b = %1</source>
+        <translation>a - b = %1</translation>
+    </message>
+    <message>
+        <source>a * %1 = %2</source>
+        <translation>a * %1 = %2</translation>
+    </message>
+    <message>
+        <source>a / %1 = %2</source>
+        <translation>a / %1 = %2</translation>
+    </message>
+    <message>
+        <source>a . b = %1</source>
+        <translation>a . b = %1</translation>
+    </message>
+    <message>
+        <source>a x b = %1</source>
+        <translation>a x b = %1</translation>
+    </message>
+    <message>
+        <source>angle = %1 degrees</source>
+        <translation>Winkel = %1 Grad</translation>
+    </message>
+    <message>
+        <source>|b| = %1 (unit vector on the unit circle)</source>
+        <translation>|b| = %1 (Einheitsvektor auf dem Einheitskreis)</translation>
+    </message>
+    <message>
+        <source>b / |b| = %1</source>
+        <translation>b / |b| = %1</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
 </context>
 </TS>
