@@ -222,7 +222,7 @@ void BM_Picture(benchmark::State& state) {
     rig.Type("1;2;3+4;5;6");
     const int kind = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        RenderPicture(rig.zelto.Calc(), static_cast<PictureKind>(kind), 32, 8.77496, 3.74166);
+        RenderPicture(rig.zelto.Calc(), static_cast<PictureKind>(kind), {32, 8.77496, 3.74166});
         benchmark::DoNotOptimize(rig.services.Picture());
     }
     static const char* const names[] = {"", "vector", "task", "angle derivation", "payment table (200 rows)"};

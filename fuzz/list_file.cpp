@@ -43,12 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 1: {
-            const int rows = ReadListFile(calc, ListFileMode::Count, path);
-            Require(rows >= 0, "a negative row count");
+            const ListFileResult counted = ReadListFile(calc, ListFileMode::Count, path);
+            const int rows = counted.rows;
+            Require(counted.Read() && rows >= 0, "a written file not counted, or a negative row count");
             Require(rig.services.boxCount == 0, "Count mode showed a box");
             if (rows <= MaxDrawnRows) {
                 NullCanvas canvas;
-                Require(ReadListFile(calc, ListFileMode::Draw, path, &canvas) == rows,
+                Require(ReadListFile(calc, ListFileMode::Draw, path, &canvas).rows == rows,
                         "Count and Draw disagree about the rows");
             }
             break;

@@ -275,9 +275,9 @@ bool ParseVectorText(Calculator& calc, std::string text, PasteTarget target) {
     return true;
 }
 
-int PasteFromClipboard(Calculator& calc) {
+PasteResult PasteFromClipboard(Calculator& calc) {
     const std::optional<std::string> clip = calc.Svc.ClipboardText();
-    if (!clip) return 1;
+    if (!clip) return PasteResult::Nothing;
 
     // Clipboard text ends at its first zero byte. Only the first 255 bytes
     // are looked at, so a huge text is refused without being scanned.
@@ -287,14 +287,14 @@ int PasteFromClipboard(Calculator& calc) {
         zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - clip->data()) : clip->size();
     if (length > MaxTextLength) {
         calc.Svc.MessageBox(BoxOwner::FocusWindow, TooLongToPasteText, TooLongToPasteCaption);
-        return 0;
+        return PasteResult::Refused;
     }
 
     std::string buffer = nospaces_at_all(calc.Svc, std::string_view(clip->data(), length));
     DropTrailingLineEnds(buffer);
     // Nothing to paste (an empty text, or blanks and a line end only) is no
     // text: it would leave a field that shows nothing.
-    if (buffer.empty()) return 1;
+    if (buffer.empty()) return PasteResult::Nothing;
 
     // Every component is checked before anything is stored, so that a
     // refused paste changes nothing.
@@ -316,7 +316,7 @@ int PasteFromClipboard(Calculator& calc) {
                      : ReadVectorText(calc, buffer, PasteTarget::Fields, entry);
     if (!readable) {
         calc.Svc.MessageBox(BoxOwner::FocusWindow, NotANumberText, NotANumberCaption);
-        return 0;
+        return PasteResult::Refused;
     }
 
     const int mark = calc.ErrorMark();
@@ -330,7 +330,7 @@ int PasteFromClipboard(Calculator& calc) {
         if (calc.ErrorMark() == mark) calc.EntryState = EntryTyping;
     }
     calc.KeepErrorShown(mark);
-    return 1;
+    return PasteResult::Pasted;
 }
 
 bool PasteLoneNumber(Calculator& calc, std::string_view text) {

@@ -21,7 +21,13 @@ void CopyTextToClipboard(Services& services, const std::string& text);
 void VectorText(Calculator& calc, VectorSource source, std::string& text);
 void CopyAsText(Calculator& calc, CopyWhat what);
 void CopyWebsiteAddress(Calculator& calc);
-int PasteFromClipboard(Calculator& calc);
+// What came of a paste.
+enum class PasteResult {
+    Pasted,
+    Nothing,  // no text, or only blanks and line ends: nothing changed, no message
+    Refused,  // too long or not a vector: a box said so and nothing changed
+};
+PasteResult PasteFromClipboard(Calculator& calc);
 // The desktop's paste of one number (Ctrl+V): digits with at most one "." or
 // "," as the point, an optional sign before them, blanks, tabs and line ends
 // around. false for any other text, and nothing changes. Otherwise the

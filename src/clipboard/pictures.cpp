@@ -106,11 +106,10 @@ int DrawFraction(Canvas& canvas, int x, int y, const std::string& numerator, con
     return w;
 }
 
-bool RenderPicture(Calculator& calc, PictureKind kind, double product, double entryLength,
-                   double operandLength, bool* tableRead, CapitalTrace* trace) {
-    if (tableRead) *tableRead = false;
-    if (kind < PictureKind::Vector) return false;  // no such picture
-    Rect size;                                     // of the picture; its left and top are 0
+PictureResult RenderPicture(Calculator& calc, PictureKind kind, const AngleFigures& angle,
+                            CapitalTrace* trace) {
+    if (kind < PictureKind::Vector) return {};  // no such picture
+    Rect size;                                  // of the picture; its left and top are 0
     if (kind < PictureKind::PaymentTable) {
         int width = static_cast<int>(PictureUnitWidth * static_cast<int>(kind));
         int height = PictureHeight;
@@ -120,15 +119,16 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
         }
         size = Rect{0, 0, width, height};
     } else {
-        const int rows = ReadListFile(calc, ListFileMode::Count, calc.Values.ListFileName);
-        if (rows < 0) return false;  // cancelled: nothing happens
+        const ListFileResult counted = ReadListFile(calc, ListFileMode::Count, calc.Values.ListFileName);
+        if (counted.Cancelled()) return {};  // nothing happens
+        const int rows = counted.rows;
         if (rows > MaxTableRows) {
             calc.Svc.MessageBox(
                 BoxOwner::MainWindow,
                 Text(ZELTO_TEXT("zelto", "list file '%1' has more than %2 rows: too many for a picture"),
                      {calc.Values.ListFileName, std::to_string(MaxTableRows)}),
                 TooManyRowsCaption);
-            return false;
+            return {};
         }
         size = Rect{0, 0, TableWidth, TableRowHeight * std::max(rows, 0) + TableExtraHeight};
     }
@@ -136,7 +136,7 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
     std::unique_ptr<Canvas> picture = calc.Svc.CreatePicture(size.right, size.bottom);
     if (!picture) {
         calc.Svc.MessageBox(BoxOwner::MainWindow, NoPictureText, NoPictureCaption);
-        return false;
+        return {};
     }
 
     switch (kind) {
@@ -151,23 +151,22 @@ bool RenderPicture(Calculator& calc, PictureKind kind, double product, double en
             calc.OperandShown = 1;
             break;
         case PictureKind::Angle:
-            DrawAngleDerivation(*picture, calc, product, entryLength, operandLength);
+            DrawAngleDerivation(*picture, calc, angle.product, angle.entryLength, angle.operandLength);
             calc.OperandShown = 1;
             break;
         default: {  // the payment table, also for any larger kind
-            bool read = false;
-            const int rows =
-                ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), &read, trace);
-            if (tableRead) *tableRead = read;
             // Cancelled, or a file missing or unreadable (its box said so): an
             // empty table would only throw away what the clipboard held. A file
             // without rows is read and gives its empty table.
-            if (rows < 0 || !read) return false;
-            break;
+            if (!ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), trace)
+                     .Read())
+                return {};
+            calc.Svc.SetClipboardPicture(std::move(picture));
+            return {true, true};
         }
     }
     calc.Svc.SetClipboardPicture(std::move(picture));
-    return true;
+    return {true, false};
 }
 
 }  // namespace zelto

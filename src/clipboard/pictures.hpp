@@ -12,14 +12,28 @@ class CapitalTrace;
 
 enum class PictureKind { Vector = 1, Task = 2, Angle = 3, PaymentTable = 4 };
 
-// Draws the picture and puts it on the clipboard; false when no picture could
-// be made (a table too tall, no memory), after telling the user why. The three
-// reals are used by the angle derivation only. For the payment table,
-// tableRead (when given) tells whether the list file was read, so that no
-// hint claims a table that an unreadable file did not give; trace (when
+// What the angle derivation writes out: the scalar product and the lengths
+// of the entry and of the operand.
+struct AngleFigures {
+    double product = 0, entryLength = 0, operandLength = 0;
+};
+
+// What came of a picture.
+struct PictureResult {
+    // On the clipboard; false when none could be made (a table too tall, no
+    // memory, a list file not read or a reading cancelled), after telling the
+    // user why.
+    bool made = false;
+    // The payment table: its list file was read, so that no hint claims a
+    // table that an unreadable file did not give.
+    bool tableRead = false;
+};
+
+// Draws the picture and puts it on the clipboard. The figures are the angle
+// derivation's; the other kinds take none. For the payment table, trace (when
 // given) receives the capital year by year as the table's reading computes it.
-bool RenderPicture(Calculator& calc, PictureKind kind, double product, double entryLength,
-                   double operandLength, bool* tableRead = nullptr, CapitalTrace* trace = nullptr);
+PictureResult RenderPicture(Calculator& calc, PictureKind kind, const AngleFigures& angle = {},
+                            CapitalTrace* trace = nullptr);
 
 // Pieces of the pictures, drawn on any canvas.
 // The operand, the operator's symbol and the entry, side by side.

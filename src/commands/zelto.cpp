@@ -56,16 +56,16 @@ bool Zelto::SystemCommand(MenuCommand id) {
 void Zelto::PaymentTableToClipboard() {
     // A refused table put nothing on the clipboard, and a list file that could
     // not be read gave no table (only its head): either way the hint would be false.
-    bool tableRead = false;
     const std::string name = values_.ListFileName;
     // Counting and drawing the table are one piece of work, cancelled at once.
     services_.BeginWork(Text(ZELTO_TEXT("zelto", "list file '%1' is being read"), {name}));
     CapitalTrace trace;
-    const bool made =
-        RenderPicture(calc_, PictureKind::PaymentTable, 0, 0, 0, &tableRead, followChart_ ? &trace : nullptr);
+    const PictureResult table =
+        RenderPicture(calc_, PictureKind::PaymentTable, {}, followChart_ ? &trace : nullptr);
     services_.EndWork();
-    if (made && tableRead) ListFileCharted(CapitalSeries::Source::PaymentTable, name, std::move(trace));
-    if (made && tableRead) {
+    if (table.made && table.tableRead)
+        ListFileCharted(CapitalSeries::Source::PaymentTable, name, std::move(trace));
+    if (table.made && table.tableRead) {
         values_.PaintbrushHint = 1;
         services_.MessageBox(BoxOwner::MainWindow, Text(TableHintText) + Sentence::PaintTip,
                              TableHintCaption);
@@ -151,9 +151,10 @@ void Zelto::EvaluateListFile() {
     RunKey(KeyCode::ListFile, [this, &name] {
         // A file that cannot be read is reported and writes nothing (the
         // reading's own rule), nor does a reading the user cancelled.
-        bool read = false;
         CapitalTrace trace;
-        ReadListFile(calc_, ListFileMode::Evaluate, name, nullptr, &read, followChart_ ? &trace : nullptr);
+        const bool read =
+            ReadListFile(calc_, ListFileMode::Evaluate, name, nullptr, followChart_ ? &trace : nullptr)
+                .Read();
         if (read) ListFileCharted(CapitalSeries::Source::ListFile, name, std::move(trace));
         return read;
     });
@@ -234,7 +235,7 @@ void Zelto::CopyAsText(CopyWhat what) { zelto::CopyAsText(calc_, what); }
 void Zelto::PasteFromClipboard() { zelto::PasteFromClipboard(calc_); }
 
 void Zelto::RenderAnglePicture(double product, double entryLength, double operandLength) {
-    RenderPicture(calc_, PictureKind::Angle, product, entryLength, operandLength);
+    RenderPicture(calc_, PictureKind::Angle, {product, entryLength, operandLength});
 }
 
 }  // namespace zelto

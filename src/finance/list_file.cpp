@@ -266,13 +266,12 @@ void ReportUnreadable(Calculator& calc, const std::string& name, const InputFile
 
 }  // namespace
 
-int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas, bool* read,
-                 CapitalTrace* trace) {
-    if (read) *read = false;
+ListFileResult ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas,
+                            CapitalTrace* trace) {
     InputFile file(name, MaxListFileBytes);
     if (!file.IsOpen()) {
         ReportUnreadable(calc, name, file);
-        return 0;
+        return {};
     }
     const int mark = calc.ErrorMark();
     // What a reading changes, put back when it does not come to its end.
@@ -289,21 +288,20 @@ int ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, C
     calc.Svc.EndWork();
     if (reading.Cancelled()) {
         restore();
-        return -1;
+        return {ListFileResult::Outcome::Cancelled};
     }
     // A reading that broke off has no final capital to show.
     if (file.ReadFailed()) {
         restore();
         ReportUnreadable(calc, name, file);
-        return 0;
+        return {};
     }
-    if (read) *read = true;
     if (mode == ListFileMode::Evaluate) {
         calc.WriteField(0, calc.ListCapital);
         calc.ShowField(ShowFlag::FieldText, 0);
         calc.KeepErrorShown(mark);
     }
-    return ClampToInt(reading.Rows());
+    return {ListFileResult::Outcome::Read, ClampToInt(reading.Rows())};
 }
 
 }  // namespace zelto

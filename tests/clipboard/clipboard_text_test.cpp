@@ -216,7 +216,7 @@ TEST_F(ClipboardTest, PasteReadsVectorsAndTasks) {
         svc.clipboardText = std::string(c.text);
         host.labelPaints = 0;
 
-        EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+        EXPECT_EQ(zelto::PasteFromClipboard(calc), zelto::PasteResult::Pasted);
 
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
@@ -298,7 +298,7 @@ TEST_F(ClipboardTest, PasteOfTextThatIsNoNumberChangesNothing) {
         host.labelPaints = 0;
         svc.clipboardText = std::string(row.text);
 
-        EXPECT_EQ(zelto::PasteFromClipboard(calc), 0);
+        EXPECT_EQ(zelto::PasteFromClipboard(calc), zelto::PasteResult::Refused);
         ASSERT_EQ(svc.boxes.size(), 1u);
         EXPECT_EQ(svc.boxes[0].text, "copied string is not a number, a vector or a task of numbers");
         EXPECT_EQ(svc.boxes[0].caption, "user error");
@@ -329,7 +329,7 @@ TEST_F(ClipboardTest, NothingToPasteChangesNothing) {
         host.labelPaints = 0;
         svc.clipboardText = text;
 
-        EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+        EXPECT_EQ(zelto::PasteFromClipboard(calc), zelto::PasteResult::Nothing);
         EXPECT_TRUE(svc.boxes.empty());
         EXPECT_EQ(calc.FieldText[0] + ";" + calc.FieldText[1] + ";" + calc.FieldText[2], "4;5;6");
         EXPECT_EQ(calc.FieldNegative[1], 1);
@@ -372,7 +372,7 @@ TEST_F(ClipboardTest, PastedNumbersThatDoNotFitAFieldAreWrittenAsResults) {
         svc.boxes.clear();
         svc.clipboardText = std::string(row.text);
 
-        EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+        EXPECT_EQ(zelto::PasteFromClipboard(calc), zelto::PasteResult::Pasted);
         EXPECT_TRUE(svc.boxes.empty());
         EXPECT_EQ(calc.FieldText[0] + ";" + calc.FieldText[1] + ";" + calc.FieldText[2], row.fields);
         EXPECT_EQ(svc.Field(0).substr(svc.Field(0)[0] == '-') + ";" + svc.Field(1) + ";" + svc.Field(2),
@@ -401,7 +401,7 @@ TEST_F(ClipboardTest, PasteRefusesLongTextAndSurvivesAnyBytes) {
     SetFields({"a", "b", "c"});
 
     svc.clipboardText.reset();  // no text at all: nothing happens
-    EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+    EXPECT_EQ(zelto::PasteFromClipboard(calc), zelto::PasteResult::Nothing);
     EXPECT_TRUE(svc.boxes.empty());
     EXPECT_EQ(calc.FieldText[1], "b");
 
@@ -409,7 +409,7 @@ TEST_F(ClipboardTest, PasteRefusesLongTextAndSurvivesAnyBytes) {
         SCOPED_TRACE(length);
         svc.boxes.clear();
         svc.clipboardText = std::string(length, '1');
-        EXPECT_EQ(zelto::PasteFromClipboard(calc), 0);
+        EXPECT_EQ(zelto::PasteFromClipboard(calc), zelto::PasteResult::Refused);
         ASSERT_EQ(svc.boxes.size(), 1u);
         EXPECT_EQ(svc.boxes[0].text, "copied string is too long");
         EXPECT_EQ(svc.boxes[0].caption, "user error");
@@ -419,7 +419,7 @@ TEST_F(ClipboardTest, PasteRefusesLongTextAndSurvivesAnyBytes) {
 
     svc.boxes.clear();
     svc.clipboardText = std::string(254, '1');
-    EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+    EXPECT_EQ(zelto::PasteFromClipboard(calc), zelto::PasteResult::Pasted);
     EXPECT_TRUE(svc.boxes.empty());
     // 254 digits are a number far too large for a field.
     EXPECT_EQ(calc.EntryState, zelto::EntryError);
@@ -428,7 +428,7 @@ TEST_F(ClipboardTest, PasteRefusesLongTextAndSurvivesAnyBytes) {
 
     // The text ends at a zero byte, as clipboard text does; what follows is not read.
     svc.clipboardText = std::string("(1;2;3)\0", 8) + std::string(1000, '+');
-    EXPECT_EQ(zelto::PasteFromClipboard(calc), 1);
+    EXPECT_EQ(zelto::PasteFromClipboard(calc), zelto::PasteResult::Pasted);
     EXPECT_EQ(calc.FieldText[2], "3");
     EXPECT_TRUE(svc.boxes.empty());
 

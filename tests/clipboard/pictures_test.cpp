@@ -59,7 +59,7 @@ protected:
 
 TEST_F(PictureTest, VectorPictureHasTheColumnInBlueBrackets) {
     SetFields({"1", "2", "3"});
-    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Vector, 0, 0, 0));
+    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Vector).made);
     const RecordingCanvas& p = Picture();
     EXPECT_EQ(p.Width(), 75);
     EXPECT_EQ(p.Height(), 70);
@@ -149,7 +149,7 @@ TEST_F(PictureTest, TaskPictureShowsOperandOperatorAndEntry) {
     for (char op : {'+', 'P', 'K'}) {
         SCOPED_TRACE(op);
         calc.PendingOp[0] = zelto::CodeOf(op);
-        ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Task, 0, 0, 0));
+        ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Task).made);
         const RecordingCanvas& p = Picture();
         EXPECT_EQ(p.Width(), 150);
         EXPECT_EQ(p.Height(), 70);
@@ -167,7 +167,7 @@ TEST_F(PictureTest, AnglePictureDerivesTheAngle) {
     SetFields({"1", "1", "0"});
     calc.PendingOp[0] = zelto::KeyCode::Angle;
     calc.OperandShown = 0;
-    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Angle, 1, std::sqrt(2.0), 1));
+    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Angle, {1, std::sqrt(2.0), 1}).made);
     const RecordingCanvas& p = Picture();
     EXPECT_EQ(p.Width(), 607);
     EXPECT_EQ(p.Height(), 175);
@@ -217,7 +217,8 @@ TEST_F(PictureTest, AnglePictureDerivesTheAngle) {
 
 TEST_F(PictureTest, AnglePictureOfZeroLengthsStopsAfterTheFractions) {
     SetOperand(0, 0, 0);
-    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Angle, 0, 1e-3, 1e-3));  // |a| |b| = 1e-6
+    ASSERT_TRUE(
+        zelto::RenderPicture(calc, zelto::PictureKind::Angle, {0, 1e-3, 1e-3}).made);  // |a| |b| = 1e-6
     const RecordingCanvas& p = Picture();
     EXPECT_TRUE(p.HasText(254, 73, "0.001 * 0.001"));
     EXPECT_TRUE(p.HasText(2, 59, "cos(alpha) ="));
@@ -260,7 +261,7 @@ TEST_F(PaymentTablePictureTest, HeightFollowsTheRows) {
     for (int rows : {10, 0, 1000}) {
         SCOPED_TRACE(rows);
         WriteRecords(rows);
-        ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable, 0, 0, 0));
+        ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable).made);
         EXPECT_EQ(Picture().Width(), 500);
         EXPECT_EQ(Picture().Height(), 18 * rows + 80);
         EXPECT_TRUE(Picture().HasText(12, 8, "percentage"));  // drawn by the list reader
@@ -271,7 +272,7 @@ TEST_F(PaymentTablePictureTest, HeightFollowsTheRows) {
 TEST_F(PaymentTablePictureTest, TooManyRowsAreRefusedBeforeAPictureIsMade) {
     WriteRecords(1001);
     svc.clipboardText = "old";
-    EXPECT_FALSE(zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable, 0, 0, 0));
+    EXPECT_FALSE(zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable).made);
     EXPECT_EQ(svc.clipboardText, "old");
     EXPECT_FALSE(svc.clipboardPicture);
     ASSERT_EQ(svc.boxes.size(), 1u);
@@ -305,9 +306,9 @@ TEST_F(PaymentTablePictureTest, OnlyAFileThatIsReadGivesATable) {
         svc.boxes.clear();
         svc.clipboardPicture.reset();
         svc.clipboardText = "old";
-        bool tableRead = true;
-        EXPECT_EQ(zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable, 0, 0, 0, &tableRead), c.table);
-        EXPECT_EQ(tableRead, c.table);
+        const zelto::PictureResult table = zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable);
+        EXPECT_EQ(table.made, c.table);
+        EXPECT_EQ(table.tableRead, c.table);
         EXPECT_EQ(svc.Captions(), c.captions);
         if (c.table) {
             EXPECT_EQ(Picture().Height(), 80);
@@ -333,7 +334,7 @@ TEST(PictureFailure, NoPictureGivesAMessageAndNoClipboardChange) {
     svc.clipboardText = "old";
     for (auto kind : {zelto::PictureKind::Vector, zelto::PictureKind::Task, zelto::PictureKind::Angle}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        EXPECT_FALSE(zelto::RenderPicture(calc, kind, 1, 1, 1));
+        EXPECT_FALSE(zelto::RenderPicture(calc, kind, {1, 1, 1}).made);
         EXPECT_EQ(svc.clipboardText, "old");
     }
     EXPECT_EQ(svc.Captions(), (std::vector<std::string>{"memory error", "memory error", "memory error"}));

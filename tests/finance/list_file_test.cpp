@@ -15,11 +15,11 @@ protected:
     // that they agree on the rows; returns the rows.
     int ReadAllModes(const std::string& path, double capital) {
         SetFields(capital, 0, 0);
-        int counted = ReadListFile(calc, ListFileMode::Count, path);
+        int counted = ReadListFile(calc, ListFileMode::Count, path).rows;
         RecordingCanvas canvas(500, 18 * counted + 80);
-        int drawn = ReadListFile(calc, ListFileMode::Draw, path, &canvas);
+        int drawn = ReadListFile(calc, ListFileMode::Draw, path, &canvas).rows;
         SetFields(capital, 0, 0);
-        int evaluated = ReadListFile(calc, ListFileMode::Evaluate, path);
+        int evaluated = ReadListFile(calc, ListFileMode::Evaluate, path).rows;
         EXPECT_EQ(counted, drawn);
         EXPECT_EQ(counted, evaluated);
         return evaluated;
@@ -162,7 +162,7 @@ TEST_F(ListFileTest, EvaluateWritesOnlyFieldZeroAndKeepsTheRegisters) {
 TEST_F(ListFileTest, DrawsTheTableOfAStarredRecord) {
     SetFields(1000, 0, 0);
     RecordingCanvas canvas(500, 18 * 3 + 80);
-    int rows = ReadListFile(calc, ListFileMode::Draw, WriteFile("list.dat", "5 2 100 *\n"), &canvas);
+    int rows = ReadListFile(calc, ListFileMode::Draw, WriteFile("list.dat", "5 2 100 *\n"), &canvas).rows;
     EXPECT_EQ(rows, 3);
     const char* head[] = {"percentage", "# of years", "sum", "added value"};
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(canvas.HasText(12 + 110 * i, 8, head[i])) << head[i];
@@ -191,7 +191,8 @@ TEST_F(ListFileTest, DrawsWrongRowsAndTheStartValue) {
     SetFields(1, 0, 0);
     RecordingCanvas canvas(500, 18 * 4 + 80);
     int rows = ReadListFile(calc, ListFileMode::Draw,
-                            WriteFile("list.dat", "abc\nK0 = 1000\n5 2\nbad\n# note\n4 3 25.5\n"), &canvas);
+                            WriteFile("list.dat", "abc\nK0 = 1000\n5 2\nbad\n# note\n4 3 25.5\n"), &canvas)
+                   .rows;
     EXPECT_EQ(rows, 4);
     // Before any record converted a field: rate and years 0.
     EXPECT_TRUE(canvas.HasText(12, 38, "0"));
@@ -225,7 +226,10 @@ TEST_F(ListFileTest, TableOfAFileWithoutRecords) {
         SCOPED_TRACE(tc.text);
         RecordingCanvas table(500, 80);
         SetFields(3, 0, 0);
-        EXPECT_EQ(ReadListFile(calc, ListFileMode::Draw, WriteFile("list.dat", tc.text), &table), 0);
+        const ListFileResult empty =
+            ReadListFile(calc, ListFileMode::Draw, WriteFile("list.dat", tc.text), &table);
+        EXPECT_TRUE(empty.Read());
+        EXPECT_EQ(empty.rows, 0);
         EXPECT_EQ(table.Of("line").back().b, 43);
         EXPECT_EQ(table.HasText(10, 63, "start value = 5"), tc.footer);
         EXPECT_EQ(table.Texts().size(), tc.footer ? 5u : 4u);
@@ -268,7 +272,7 @@ TEST_F(ListFileTest, ALongLineKeepsItsRowInTheTable) {
     SetFields(1, 0, 0);
     RecordingCanvas canvas(500, 18 * 2 + 80);
     const std::string text = "4 2 7\n" + std::string(400, '1') + "\n";
-    EXPECT_EQ(ReadListFile(calc, ListFileMode::Draw, WriteFile("list.dat", text), &canvas), 2);
+    EXPECT_EQ(ReadListFile(calc, ListFileMode::Draw, WriteFile("list.dat", text), &canvas).rows, 2);
     // Nothing of it is read: the row repeats the rate and years of the record
     // before, with the addition 0, and has no sum.
     EXPECT_TRUE(canvas.HasText(12, 56, "4"));
@@ -289,7 +293,7 @@ TEST_F(ListFileTest, GarbageFilesStayBoundedAndAskForFewOks) {
         SCOPED_TRACE(i);
         services.boxes.clear();
         SetFields(2, 0, 0);
-        int read = ReadListFile(calc, ListFileMode::Evaluate, WriteFile("list.dat", files[i]));
+        int read = ReadListFile(calc, ListFileMode::Evaluate, WriteFile("list.dat", files[i])).rows;
         if (rows[i] >= 0) {
             EXPECT_EQ(read, rows[i]);
             EXPECT_EQ(calc.FieldText[0], "2");
@@ -321,7 +325,9 @@ TEST_F(ListFileTest, FileThatCannotBeReadIsReportedWithItsCauseAndChangesNothing
             SetFields(5, 0, 0);
             calc.ListCapital = 11;
             RecordingCanvas table;
-            EXPECT_EQ(ReadListFile(calc, mode, c.name, &table), 0);
+            const ListFileResult result = ReadListFile(calc, mode, c.name, &table);
+            EXPECT_EQ(result.outcome, ListFileResult::Outcome::Unreadable);
+            EXPECT_EQ(result.rows, 0);
             ASSERT_EQ(services.boxes.size(), 1u);
             EXPECT_EQ(services.boxes[0].text, c.text);
             EXPECT_EQ(services.boxes[0].caption, "zelto: file open error");
@@ -337,7 +343,7 @@ TEST_F(ListFileTest, TooManyWrongLinesShowTenBoxes) {
     for (int i = 0; i < 25; ++i) text += "wrong\n";
     text += "5 1\n";
     SetFields(100, 0, 0);
-    EXPECT_EQ(ReadListFile(calc, ListFileMode::Evaluate, WriteFile("list.dat", text)), 26);
+    EXPECT_EQ(ReadListFile(calc, ListFileMode::Evaluate, WriteFile("list.dat", text)).rows, 26);
     EXPECT_EQ(FieldErrors(), 10u);
     EXPECT_EQ(calc.FieldText[0], "105");
 }

@@ -120,7 +120,7 @@ TEST_F(QImageCanvasTest, VectorAndTaskPicturesAreWhiteWithBlueBrackets) {
     for (const Case& c :
          {Case{zelto::PictureKind::Vector, 75, 70, 9}, Case{zelto::PictureKind::Task, 150, 70, 9}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        ASSERT_TRUE(zelto::RenderPicture(calc, c.kind, 0, 0, 0));
+        ASSERT_TRUE(zelto::RenderPicture(calc, c.kind).made);
         const QImage& p = svc.picture;
         EXPECT_EQ(p.width(), c.width);
         EXPECT_EQ(p.height(), c.height);
@@ -138,7 +138,7 @@ TEST_F(QImageCanvasTest, AnglePictureHasBlackRules) {
     calc.Operand[0][0] = 1;
     calc.FieldText[0] = "1";
     calc.FieldText[1] = "1";
-    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Angle, 1, std::sqrt(2.0), 1));
+    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::Angle, {1, std::sqrt(2.0), 1}).made);
     const QImage& p = svc.picture;
     EXPECT_EQ(p.width(), 607);
     EXPECT_EQ(p.height(), 175);
@@ -161,7 +161,7 @@ TEST_F(QImageCanvasTest, PaymentTablePictureIsSizedByItsRows) {
         out << "5 2\n5 2 100\n";
     }
     values.ListFileName = path.string();
-    const bool made = zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable, 0, 0, 0);
+    const bool made = zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable).made;
     std::filesystem::remove(path);
     ASSERT_TRUE(made);
     const QImage& p = svc.picture;
