@@ -14,6 +14,7 @@
 #include "commands/batch_run.hpp"
 #include "commands/batch_script.hpp"
 #include "commands/command_line.hpp"
+#include "platform/forwarding_canvas.hpp"
 #include "platform/picture_canvas.hpp"
 #include "web/web_canvas.hpp"
 
@@ -22,20 +23,10 @@ namespace zelto {
 namespace {
 
 // Pictures on the page's canvases; the page writes no files.
-class WebPicture final : public PictureCanvas {
+class WebPicture final : public ForwardingCanvas<PictureCanvas> {
 public:
-    explicit WebPicture(std::unique_ptr<WebCanvas> canvas) : canvas_(std::move(canvas)) {}
-    int Width() const override { return canvas_->Width(); }
-    int Height() const override { return canvas_->Height(); }
-    void FillRect(int l, int t, int r, int b, Rgb c) override { canvas_->FillRect(l, t, r, b, c); }
-    void DrawText(int x, int y, const std::string& text) override { canvas_->DrawText(x, y, text); }
-    int TextWidth(const std::string& text) override { return canvas_->TextWidth(text); }
-    void MoveTo(int x, int y) override { canvas_->MoveTo(x, y); }
-    void LineTo(int x, int y) override { canvas_->LineTo(x, y); }
-    void Ellipse(int l, int t, int r, int b) override { canvas_->Ellipse(l, t, r, b); }
-    Pen SelectPen(const Pen& pen) override { return canvas_->SelectPen(pen); }
-    Brush SelectBrush(const Brush& brush) override { return canvas_->SelectBrush(brush); }
-    void SetTextColour(Rgb colour) override { canvas_->SetTextColour(colour); }
+    explicit WebPicture(std::unique_ptr<WebCanvas> canvas)
+        : ForwardingCanvas(*canvas), canvas_(std::move(canvas)) {}
     bool SavePng(const std::string&, std::string& error) override {
         error = "the page writes no files";
         return false;
