@@ -58,6 +58,10 @@ enum class MenuCommand {
     RecallM2 = 24,
     // The window's own commands: the history window and the zoom.
     History = 525,
+    // The diagram window, and its drawing copied as PNG and as SVG text.
+    Diagram = 526,
+    CopyDiagramPicture = 527,
+    CopyDiagramSvg = 528,
     Zoom100 = 530,
     Zoom150 = 531,
     Zoom200 = 532,

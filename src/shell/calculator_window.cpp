@@ -1,10 +1,12 @@
 #include "shell/calculator_window.hpp"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QtMath>
@@ -54,6 +56,7 @@ const CommandKey CommandKeys[] = {
     {MenuCommand::RecallM1, Qt::CTRL | Qt::Key_1},
     {MenuCommand::RecallM2, Qt::CTRL | Qt::Key_2},
     {MenuCommand::History, Qt::CTRL | Qt::Key_H},
+    {MenuCommand::Diagram, Qt::CTRL | Qt::Key_D},
 };
 
 // A keypad button whose keyboard focus shows as a black and a white ring
@@ -289,6 +292,23 @@ void CalculatorWindow::RunSystemCommand(MenuCommand id) {
         ShowHistory();
         return;
     }
+    if (id == MenuCommand::Diagram) {
+        ShowDiagram();
+        return;
+    }
+    if (id == MenuCommand::CopyDiagramPicture) {
+        QGuiApplication::clipboard()->setImage(Diagram().Picture());
+        return;
+    }
+    if (id == MenuCommand::CopyDiagramSvg) {
+        // As SVG for programs that take drawings, and as its text for any other.
+        const QByteArray svg = QByteArray::fromStdString(Diagram().Svg());
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+        data->setText(QString::fromUtf8(svg));
+        QGuiApplication::clipboard()->setMimeData(data);
+        return;
+    }
     if (const int percent = WindowZoom::PercentOf(id)) {
         SetZoom(percent);
         return;
@@ -372,8 +392,14 @@ void CalculatorWindow::UpdateSpoken() {
     if (spoken_ && zelto_) spoken_->Update(zelto_->Calc(), values_);
 }
 
+DiagramWindow& CalculatorWindow::Diagram() {
+    if (!diagram_) diagram_ = std::make_unique<DiagramWindow>(*zelto_, services_, this);
+    return *diagram_;
+}
+
 void CalculatorWindow::AfterCalculator() {
     UpdateSpoken();
+    if (diagram_) diagram_->Follow();
     // Whatever ran (a key, a button, a pop-up command), each computation that
     // gave a result is announced once.
     if (spoken_ && zelto_ && zelto_->Computations() != announced_) {

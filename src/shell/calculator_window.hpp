@@ -8,6 +8,7 @@
 
 #include "commands/keypad.hpp"
 #include "shell/desktop_clipboard.hpp"
+#include "shell/diagram_window.hpp"
 #include "shell/history_placement.hpp"
 #include "shell/history_window.hpp"
 #include "shell/qt_services.hpp"
@@ -74,6 +75,10 @@ public:
     void ShowHistory() { history_->Show(); }
     HistoryWindow* History() const { return history_ ? history_->Window() : nullptr; }
     HistoryKeeping& Keeping() { return *keeping_; }
+    // The diagram window (pop-up "diagram…", Ctrl+D), made at its first use.
+    void ShowDiagram() { Diagram().Open(); }
+    DiagramWindow& Diagram();
+    DiagramWindow* DiagramIfMade() const { return diagram_.get(); }
 
     // The controls, in the order of the keypad table.
     const std::vector<QPushButton*>& Buttons() const { return buttons_; }
@@ -127,6 +132,7 @@ private:
     std::unique_ptr<HistoryPlacement> history_;
     std::unique_ptr<DesktopClipboard> clipboard_;
     std::unique_ptr<SpokenParts> spoken_;
+    std::unique_ptr<DiagramWindow> diagram_;
     // The computations that have been announced.
     unsigned long long announced_ = 0;
     std::vector<QPushButton*> buttons_;

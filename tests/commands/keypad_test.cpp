@@ -57,7 +57,8 @@ TEST(Keypad, MenuIdsAreUniqueAndThePopupIsClosed) {
         EXPECT_GE(depth, 0);
     }
     EXPECT_EQ(depth, 0);
-    EXPECT_EQ(ids.size(), 23u);  // the original 16, two recall commands, history and four zoom steps
+    // The original 16, two recall commands, the diagram and its two copies, history and four zoom steps.
+    EXPECT_EQ(ids.size(), 26u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -129,6 +130,23 @@ TEST_F(GermanTest, PopupBoxesAndDialogsAreGermanAndCaptionsStay) {
 
 // The help pages are German too: every context, the index and what it links
 // to, with the settings file that was read in German words.
+TEST_F(GermanTest, TheDiagramSpeaksGerman) {
+    values.AngleHintEnabled = 0;
+    window->App().Values().AngleHintEnabled = 0;
+    Type("1;0;0,0;1;0=");
+    window->ShowDiagram();
+    DiagramWindow& diagram = window->Diagram();
+    EXPECT_EQ(diagram.windowTitle(), "Zelto: Diagramm");
+    EXPECT_EQ(diagram.Tabs()->tabText(0), "Vektoren");
+    EXPECT_EQ(diagram.Tabs()->tabText(1), "Kapital");
+    EXPECT_EQ(diagram.Description(), "Operand (1 ; 0 ; 0), Eingabe (0 ; 1 ; 0), Winkel 90 Grad");
+    const std::string svg = diagram.Svg();
+    for (const char* text : {"a  Operand (1 ; 0 ; 0)", "Winkel = 90 Grad", "ein Teilstrich: 0.5"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    Type("c1000;5;10z");
+    EXPECT_EQ(diagram.Description(), "Kapital von 1000 auf 1628.8946268 in 10 Jahren, 0 Zahlungen");
+}
+
 TEST(GermanHelp, PagesAndTheirLinksAreGerman) {
     testing::TestApp();
     InstallTranslations();

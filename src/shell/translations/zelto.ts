@@ -851,5 +851,45 @@ They are left as they are; this run remembers nothing.</source>
         <source>a symbolic link</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>diagram…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy diagram (as PNG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy diagram (as SVG text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelto: diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save the diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg);;PNG picture (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -898,5 +898,45 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <source>a symbolic link</source>
         <translation>eine symbolische Verknüpfung</translation>
     </message>
+    <message>
+        <source>diagram…</source>
+        <translation>Diagramm…</translation>
+    </message>
+    <message>
+        <source>copy diagram (as PNG)</source>
+        <translation>Diagramm kopieren (als PNG)</translation>
+    </message>
+    <message>
+        <source>copy diagram (as SVG text)</source>
+        <translation>Diagramm kopieren (als SVG-Text)</translation>
+    </message>
+    <message>
+        <source>Zelto: diagram</source>
+        <translation>Zelto: Diagramm</translation>
+    </message>
+    <message>
+        <source>vectors</source>
+        <translation>Vektoren</translation>
+    </message>
+    <message>
+        <source>capital</source>
+        <translation>Kapital</translation>
+    </message>
+    <message>
+        <source>diagram</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>save the diagram</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg);;PNG picture (*.png)</source>
+        <translation>SVG-Zeichnung (*.svg);;PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 </TS>

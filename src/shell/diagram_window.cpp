@@ -1,0 +1,194 @@
+#include "shell/diagram_window.hpp"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QTabBar>
+
+#include "commands/zelto.hpp"
+#include "diagram/vector_diagram.hpp"
+#include "finance/output_file.hpp"
+#include "platform/services.hpp"
+#include "qtcanvas/qimage_canvas.hpp"
+#include "shell/accessibility.hpp"
+#include "shell/window_text.hpp"
+
+namespace zelto {
+
+namespace {
+
+constexpr const char* Title = ZELTO_TEXT("zelto", "Zelto: diagram");
+constexpr const char* VectorsTab = ZELTO_TEXT("zelto", "vectors");
+constexpr const char* CapitalTab = ZELTO_TEXT("zelto", "capital");
+constexpr const char* SpokenName = ZELTO_TEXT("zelto", "diagram");
+constexpr const char* SaveCaption = ZELTO_TEXT("zelto", "save the diagram");
+constexpr const char* SaveFilter = ZELTO_TEXT("zelto", "SVG drawing (*.svg);;PNG picture (*.png)");
+constexpr const char* SaveFailed = ZELTO_TEXT("zelto", "cannot write %1: %2");
+constexpr const char* SaveFailedCaption = ZELTO_TEXT("zelto", "zelto: file output error");
+// Degrees per arrow key and per pixel dragged.
+constexpr double KeyStep = 5;
+constexpr double DragStep = 0.5;
+
+}  // namespace
+
+std::string DiagramWindowWords(const char* pattern) {
+    return WindowText(QString::fromUtf8(pattern)).toStdString();
+}
+
+DiagramWindow::DiagramWindow(Zelto& zelto, Services& services, QWidget* calculator)
+    : QWidget(calculator, Qt::Window), zelto_(zelto), services_(services), follower_(zelto) {
+    setWindowTitle(WindowText(QString::fromUtf8(Title)));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    tabs_ = new QTabBar(this);
+    tabs_->addTab(WindowText(QString::fromUtf8(VectorsTab)));
+    tabs_->addTab(WindowText(QString::fromUtf8(CapitalTab)));
+    tabs_->setFocusPolicy(Qt::TabFocus);
+    tabs_->move(0, 0);
+    tabs_->adjustSize();
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        follower_.tab = index == 1 ? DiagramTab::Capital : DiagramTab::Vectors;
+        Refreshed();
+    });
+    spoken_ = new SpokenText(WindowText(QString::fromUtf8(SpokenName)), this);
+    spoken_->setGeometry(DrawingRect());
+    setFixedSize(DiagramWidth, tabs_->height() + DiagramHeight);
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, &DiagramWindow::Save);
+}
+
+DiagramWindow::~DiagramWindow() { zelto_.FollowChart(false); }
+
+QRect DiagramWindow::DrawingRect() const { return {0, tabs_->height(), DiagramWidth, DiagramHeight}; }
+
+void DiagramWindow::Open() {
+    show();
+    raise();
+    activateWindow();
+    Follow();
+}
+
+void DiagramWindow::Follow() {
+    if (!isVisible()) return;
+    if (follower_.Refresh()) Refreshed();
+}
+
+void DiagramWindow::Refreshed() {
+    const int index = follower_.tab == DiagramTab::Capital ? 1 : 0;
+    if (tabs_->currentIndex() != index) {
+        // Setting the tab calls back here; once is enough.
+        tabs_->setCurrentIndex(index);
+        return;
+    }
+    spoken_->SetText(Description());
+    update();
+}
+
+QString DiagramWindow::Description() const {
+    return QString::fromStdString(follower_.Describe(DiagramWindowWords));
+}
+
+void DiagramWindow::showEvent(QShowEvent* event) {
+    // The chart needs the list file's years only while someone looks.
+    zelto_.FollowChart(true);
+    QWidget::showEvent(event);
+}
+
+void DiagramWindow::hideEvent(QHideEvent* event) {
+    zelto_.FollowChart(false);
+    QWidget::hideEvent(event);
+}
+
+void DiagramWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(QRect(0, 0, width(), tabs_->height()), palette().window());
+    const QImage picture = Picture();
+    painter.drawImage(DrawingRect(), picture);
+}
+
+QImage DiagramWindow::Picture() {
+    follower_.Refresh();
+    QImageCanvas canvas(DiagramWidth, DiagramHeight, devicePixelRatioF());
+    follower_.Draw(canvas, DiagramWindowWords);
+    return canvas.TakeImage();
+}
+
+std::string DiagramWindow::Svg() {
+    follower_.Refresh();
+    return follower_.Svg(DiagramWindowWords);
+}
+
+void DiagramWindow::Turn(double byAzimuth, double byElevation) {
+    follower_.view.Turn(byAzimuth, byElevation);
+    Refreshed();
+}
+
+void DiagramWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left: Turn(-KeyStep, 0); return;
+        case Qt::Key_Right: Turn(KeyStep, 0); return;
+        case Qt::Key_Up: Turn(0, KeyStep); return;
+        case Qt::Key_Down: Turn(0, -KeyStep); return;
+        case Qt::Key_Home:
+            follower_.view.Reset();
+            Refreshed();
+            return;
+        case Qt::Key_Escape: close(); return;
+        default: QWidget::keyPressEvent(event);
+    }
+}
+
+void DiagramWindow::mousePressEvent(QMouseEvent* event) {
+    dragFrom_ = event->position().toPoint();
+    setFocus();
+}
+
+void DiagramWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const QPoint at = event->position().toPoint(), by = at - dragFrom_;
+    dragFrom_ = at;
+    // Dragging to the right turns the scene to the right; up raises the view.
+    Turn(-by.x() * DragStep, by.y() * DragStep);
+}
+
+bool DiagramWindow::SaveAs(const QString& fileName, QString& error) {
+    std::string bytes;
+    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        bytes = Svg();
+    } else {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!Picture().save(&buffer, "PNG")) {
+            error = QStringLiteral("cannot encode the PNG");
+            return false;
+        }
+        bytes.assign(png.constData(), static_cast<std::size_t>(png.size()));
+    }
+    std::string reason;
+    if (WriteFileAtomically(fileName.toLocal8Bit().toStdString(), bytes, reason)) return true;
+    error = QString::fromLocal8Bit(reason.c_str());
+    return false;
+}
+
+void DiagramWindow::Save() {
+    QString selected;
+    QString name = QFileDialog::getSaveFileName(this, WindowText(QString::fromUtf8(SaveCaption)), QString(),
+                                                WindowText(QString::fromUtf8(SaveFilter)), &selected);
+    if (name.isEmpty()) return;
+    // A name without an ending gets the one of the kind chosen.
+    if (!name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) &&
+        !name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        name += selected.contains(QLatin1String("png")) ? QStringLiteral(".png") : QStringLiteral(".svg");
+    QString error;
+    if (!SaveAs(name, error))
+        services_.MessageBox(BoxOwner::FocusWindow,
+                             Text(SaveFailed, {Text(name.toLocal8Bit().toStdString()),
+                                               Text(error.toLocal8Bit().toStdString())}),
+                             Text(SaveFailedCaption));
+}
+
+}  // namespace zelto

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "commands/diagram_follower.hpp"
+
+class QTabBar;
+
+namespace zelto {
+
+class Services;
+class SpokenText;
+class Zelto;
+
+// The diagram of the task and the capital chart, in a window of its own with
+// a tab for each. While it is shown it follows the calculator (Follow after
+// every key, button and pop-up command) and the list-file readings keep
+// their years for the chart; while it is hidden it does nothing at all.
+// Dragging or the arrow keys turn the three-dimensional view, Home puts it
+// back, Ctrl+S saves the drawing (SVG or PNG by the name's ending).
+class DiagramWindow final : public QWidget {
+public:
+    DiagramWindow(Zelto& zelto, Services& services, QWidget* calculator);
+    ~DiagramWindow() override;
+
+    // Shows the window, raised, and draws what the calculator holds now.
+    void Open();
+    // Looks at the calculator again, when shown; a change is drawn.
+    void Follow();
+
+    // The drawing of the current tab as PNG bytes and as SVG text (drawn for
+    // the call, so it is up to date whether or not the window is shown).
+    QImage Picture();
+    std::string Svg();
+    // Writes the drawing to a file: SVG for ".svg", else PNG; false, with the
+    // reason, when it could not be written.
+    bool SaveAs(const QString& fileName, QString& error);
+    // Asks for a file name and saves there (Ctrl+S).
+    void Save();
+
+    DiagramFollower& Follower() { return follower_; }
+    // What a screen reader hears of the drawing.
+    QString Description() const;
+    QTabBar* Tabs() const { return tabs_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void Refreshed();
+    void Turn(double byAzimuth, double byElevation);
+    QRect DrawingRect() const;
+
+    Zelto& zelto_;
+    Services& services_;
+    DiagramFollower follower_;
+    QTabBar* tabs_;
+    SpokenText* spoken_;
+    QPoint dragFrom_;
+};
+
+// The texts of the diagram as the window shows them: translated patterns.
+std::string DiagramWindowWords(const char* pattern);
+
+}  // namespace zelto

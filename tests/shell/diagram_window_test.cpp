@@ -1,0 +1,122 @@
+// The diagram window opened from the calculator window.
+
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "commands/zelto.hpp"
+#include "diagram/capital_chart.hpp"
+#include "diagram/vector_diagram.hpp"
+
+#include "window_fixture.hpp"
+
+namespace zelto {
+namespace {
+
+using namespace zelto::testing;
+
+class DiagramWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        values.AngleHintEnabled = 0;
+        WindowTest::SetUp();
+    }
+    DiagramWindow& Open() {
+        Press(Qt::Key_D, Qt::ControlModifier);
+        EXPECT_TRUE(
+            WaitFor([&] { return window->DiagramIfMade() && window->DiagramIfMade()->isVisible(); }, 2000));
+        window->activateWindow();
+        return *window->DiagramIfMade();
+    }
+};
+
+TEST_F(DiagramWindowTest, CtrlDOpensItAndItFollowsEveryKey) {
+    Type("1;0;0,");
+    EXPECT_EQ(window->DiagramIfMade(), nullptr);  // nothing made or drawn while it was never opened
+    DiagramWindow& diagram = Open();
+    EXPECT_EQ(diagram.Description().toStdString(),
+              "operand (1 ; 0 ; 0), entry (0 ; 0 ; 0), the zero vector, pending operator ,");
+    Type("0;1;0=");
+    EXPECT_EQ(diagram.Description().toStdString(),
+              "operand (1 ; 0 ; 0), entry (0 ; 1 ; 0), angle 90 degrees");
+    Type("7");
+    EXPECT_EQ(diagram.Description().toStdString(), "entry (7 ; 1.5707963 ; 90)");
+    // The pop-up item opens it too.
+    diagram.hide();
+    ActionOf(window->Menu(), MenuCommand::Diagram)->trigger();
+    EXPECT_TRUE(diagram.isVisible());
+}
+
+TEST_F(DiagramWindowTest, ArrowKeysAndDraggingTurnItAndHomeGoesBack) {
+    Type("1;2;3");
+    DiagramWindow& diagram = Open();
+    const ViewAngles home;
+    QTest::keyClick(&diagram, Qt::Key_Right);
+    QTest::keyClick(&diagram, Qt::Key_Up);
+    EXPECT_EQ(diagram.Follower().view, (ViewAngles{home.azimuth + 5, home.elevation + 5}));
+    const QImage turned = diagram.Picture();
+    QTest::keyClick(&diagram, Qt::Key_Home);
+    EXPECT_EQ(diagram.Follower().view, home);
+    EXPECT_NE(diagram.Picture(), turned);
+    QTest::mousePress(&diagram, Qt::LeftButton, {}, QPoint(200, 200));
+    QMouseEvent move(QEvent::MouseMove, QPointF(220, 190), QPointF(220, 190), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&diagram, &move);
+    EXPECT_EQ(diagram.Follower().view, (ViewAngles{home.azimuth - 10, home.elevation - 5}));
+}
+
+TEST_F(DiagramWindowTest, CopiesAsPngAndAsSvgText) {
+    Type("1;2;3k4;5;6=");
+    ActionOf(window->Menu(), MenuCommand::CopyDiagramPicture)->trigger();
+    const QImage image = QApplication::clipboard()->image();
+    EXPECT_EQ(image.size(), QSize(DiagramWidth, DiagramHeight));
+    ActionOf(window->Menu(), MenuCommand::CopyDiagramSvg)->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->data("image/svg+xml").startsWith("<?xml"));
+    EXPECT_TRUE(data->text().contains("a x b = (-3 ; 6 ; -3)"));
+}
+
+TEST_F(DiagramWindowTest, SavesSvgAndPngAndAFailureKeepsTheOldFile) {
+    QTemporaryDir dir;
+    Type("3;4;0");
+    DiagramWindow& diagram = Open();
+    QString error;
+    ASSERT_TRUE(diagram.SaveAs(dir.filePath("d.svg"), error)) << error.toStdString();
+    ASSERT_TRUE(diagram.SaveAs(dir.filePath("d.png"), error)) << error.toStdString();
+    QFile svg(dir.filePath("d.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("b  entry (3 ; 4 ; 0)"));
+    EXPECT_EQ(QImage(dir.filePath("d.png")).size(), QSize(DiagramWidth, DiagramHeight));
+    QDir(dir.path()).mkdir("folder.svg");
+    EXPECT_FALSE(diagram.SaveAs(dir.filePath("folder.svg"), error));
+    EXPECT_EQ(error, "not a regular file");
+}
+
+TEST_F(DiagramWindowTest, TheCapitalTabFollowsTheCapitalComputations) {
+    QTemporaryDir dir;
+    values.ListFileName = dir.filePath("plan.dat").toStdString();
+    std::ofstream(values.ListFileName) << "5 2 100 *\n";
+    Type("1000l");  // read while the diagram was never opened: not followed
+    DiagramWindow& diagram = Open();
+    EXPECT_EQ(diagram.Tabs()->currentIndex(), 1);
+    EXPECT_EQ(diagram.Description().toStdString(), chart_text::Untraced);
+    Type("c1000l");
+    EXPECT_EQ(diagram.Description().toStdString(), "capital from 1000 to 1307.5 in 2 years, 2 payments");
+    Type("c1;2;3+1;1;1=");
+    EXPECT_EQ(diagram.Tabs()->currentIndex(), 0);
+    // The user's tab stays until the next computation.
+    diagram.Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(diagram.Description().toStdString(), "capital from 1000 to 1307.5 in 2 years, 2 payments");
+    // Closed, it follows nothing.
+    diagram.close();
+    Type("c1000l");
+    diagram.Open();
+    EXPECT_EQ(diagram.Description().toStdString(), chart_text::Untraced);
+}
+
+}  // namespace
+}  // namespace zelto
