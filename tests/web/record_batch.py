@@ -31,8 +31,10 @@ def main():
     i = 0
     while i < len(args):
         arg = args[i]
-        if arg in ("--clipboard-in", "--picture-out") and i + 1 < len(args):
-            if arg == "--picture-out":
+        if arg in ("--clipboard-in", "--picture-out", "--diagram-out") and i + 1 < len(args):
+            # The page hands pictures and diagrams back as bytes, not files:
+            # what it prints is held against the native run without them.
+            if arg in ("--picture-out", "--diagram-out"):
                 picture = True
             else:
                 try:
@@ -42,7 +44,7 @@ def main():
                     unusable = "clipboard file cannot be read"
             i += 2
             continue
-        if arg in ("--clipboard-in", "--picture-out"):
+        if arg in ("--clipboard-in", "--picture-out", "--diagram-out"):
             unusable = arg + " without its file"
         elif arg != "--batch":
             letters.append(arg)
@@ -53,6 +55,10 @@ def main():
         if os.path.isfile(name) and os.path.getsize(name) <= MAX_FILE_BYTES:
             with open(name, "rb") as f:
                 files[name] = b64(f.read())
+        else:
+            # The page's files are regular and small: a folder, a FIFO or a
+            # huge file in its place is a case only the native run can have.
+            unusable = unusable or "working folder holds " + name + ", not a small regular file"
 
     result = subprocess.run([real] + args, input=script, capture_output=True)
     sys.stdout.buffer.write(result.stdout)
