@@ -30,6 +30,8 @@ enum class ClearMode { Reset = 0, Unshown = 1, KeepEntry = 2 };
 
 // Longest text a field holds, without its sign.
 inline constexpr std::size_t MaxFieldLength = 15;
+// What the active field shows in the error state.
+inline constexpr const char* FieldErrorText = "Error";
 // The keys whose right side is one number (KeyProperties::scalarRight: "*"
 // and "/") take it from this field, the middle one.
 inline constexpr int ScalarField = 1;
@@ -94,7 +96,8 @@ public:
     int ErrorMark() const { return ErrorsRaised; }
     // When the computation begun at mark raised an error, "Error" goes back
     // into the active field and is shown: a later write may have covered it.
-    // A computation that raised none leaves the fields and the state alone.
+    // A computation that raised none leaves the fields alone; it ends a
+    // standing error state once no field shows "Error" any more.
     void KeepErrorShown(int mark);
 
     // ---- display -----------------------------------------------------------

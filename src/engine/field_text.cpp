@@ -15,7 +15,6 @@ namespace zelto {
 
 namespace {
 
-constexpr const char* ErrorText = "Error";
 constexpr const char* FractionZeroText = ZELTO_TEXT("zelto", "division by zero");
 constexpr const char* FractionZeroCaption = ZELTO_TEXT("zelto", "input error");
 
@@ -106,7 +105,7 @@ void Calculator::SetFieldError() {
     ++ErrorsRaised;
     EntryState = EntryError;
     int a = Values.ActiveField;
-    FieldText[a] = ErrorText;
+    FieldText[a] = FieldErrorText;
     FieldNegative[a] = 0;
 }
 

@@ -201,8 +201,15 @@ void Calculator::KeepErrorShown(int mark) {
     // A later component written over the field that took "Error" would hide
     // the error state from the user although only "C" is accepted now. An
     // error that was standing before the computation is not raised again: the
-    // commands that run in every state write their values as they are.
-    if (ErrorsRaised == mark) return;
+    // commands that run in every state write their values as they are, and
+    // once no field shows "Error" they leave a finished value, as a recall
+    // does, not a keypad that looks working and accepts only C.
+    if (ErrorsRaised == mark) {
+        bool shown = false;
+        for (int i = 0; i < ComponentCount; ++i) shown = shown || FieldText[i] == FieldErrorText;
+        if (EntryState == EntryError && !shown) EntryState = EntryIdle;
+        return;
+    }
     SetFieldError();
     ShowField(ShowFlag::FieldText, Values.ActiveField);
 }

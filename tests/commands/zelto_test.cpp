@@ -243,13 +243,26 @@ TEST_F(ZeltoTest, AnErrorStaysVisibleInTheFieldItWasRaisedInAndOnlyThen) {
         {"Euro too large, rate field active", {"5;", "#euro-tiny", "M"}, "5;Error;0", EntryError},
         {"dollar too large, capital field active", {"5", "#dollar-huge", "N"}, "Error;0;0", EntryError},
         {"operator key: division by zero", {"1;2;3/;0="}, "0;Error;0", EntryError},
+        // A command that writes over "Error" leaves a finished value.
         {"normalise in the error state writes its unit vector",
          {"1;2;3/;0=", "[(3;4;0)]", "#509", "#502"},
          "0.6;0.8;0",
-         EntryError},
+         EntryIdle},
         {"end value from the menu in the error state writes its result",
          {"1;2;3/;0=", "[(100;5;3)]", "#509", "#600"},
          "331.0125;0;0",
+         EntryIdle},
+        {"a vector pasted from the menu in the error state",
+         {"1;2;3/;0=", "[(1;2;3)]", "#509"},
+         "1;2;3",
+         EntryIdle},
+        {"a task pasted from the menu in the error state",
+         {"1;2;3/;0=", "[(1;2;3)+(1;1;1)]", "#509", "="},
+         "2;3;4",
+         EntryIdle},
+        {"normalise in the error state of a vector too short keeps it",
+         {"1;2;3/;0=", "#502"},
+         "0;Error;0",
          EntryError},
         {"end value from the menu in the error state raising its own",
          {"1;2;3/;0=", "[(100;5;32767)]", "#509", "#600"},
@@ -324,6 +337,48 @@ TEST_F(ZeltoTest, AnErrorStaysVisibleInTheFieldItWasRaisedInAndOnlyThen) {
         EXPECT_EQ(zelto.Calc().EntryState, row.state);
     }
     std::filesystem::remove_all(dir);
+}
+
+// Every key and every pop-up command, from states one step from an error:
+// whenever the calculator is in the error state afterwards, a field shows
+// "Error", so that a keypad that accepts only C never looks like a working one.
+TEST(ErrorStateIsShown, AfterEveryKeyAndEveryCommand) {
+    const char* states[] = {
+        "999999999999999+1",                                      // a sum too large, pending
+        "999999999999999;1;1P1;1;1",                              // a scalar product too large, pending
+        "1;2;3/;0",                                               // a division by zero, pending
+        "5-(1;2;3/;0",                                            // the same inside parentheses
+        "1000000;100;50",                                         // compound interest too large
+        "1;2;3/;0=",                                              // the error state itself
+        "999999999999999;999999999999999;0K0;1;999999999999999",  // a vector product too large
+    };
+    std::vector<std::function<void(Zelto&)>> actions;
+    for (int c = 0; c < 128; ++c)
+        actions.push_back([c](Zelto& z) { z.HandleKey(CodeOf(static_cast<char>(c))); });
+    for (const MenuEntry& e : CalculatorMenu())
+        if (e.kind == MenuEntry::Item) actions.push_back([id = e.id](Zelto& z) { z.SystemCommand(id); });
+    actions.push_back([](Zelto& z) { z.PutBack(HistoryEntry{"", {1e15, 2, 3}}); });
+    actions.push_back([](Zelto& z) { z.PutBack(HistoryEntry{"", {1, 2, 3}}); });
+
+    for (const char* state : states)
+        for (const char* clip : {"(1;1e20;3)", "(1;2;3)", "(1;2;3)*1e20", "5"}) {
+            for (std::size_t a = 0; a < actions.size(); ++a) {
+                ProgramValues values;
+                values.ListFileName = "/nonexistent/zelto/plan.dat";
+                FakeServices services;
+                services.clipboardText = clip;
+                Zelto zelto(values, services);
+                zelto.SetUp();
+                for (const char* k = state; *k; ++k) zelto.HandleKey(CodeOf(*k));
+                actions[a](zelto);
+                const bool error = zelto.Calc().EntryState == EntryError;
+                bool shown = false;
+                for (int i = 0; i < 3; ++i) shown = shown || services.Field(i) == "Error";
+                EXPECT_TRUE(!error || shown)
+                    << state << ", clipboard " << clip << ", then action " << a << ": "
+                    << services.Field(0) + ";" + services.Field(1) + ";" + services.Field(2);
+            }
+        }
 }
 
 }  // namespace

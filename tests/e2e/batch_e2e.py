@@ -304,10 +304,14 @@ class BatchContract(unittest.TestCase):
             ("999999999999999;1;1s1;1;1[+ r *]", "fields: Error | 0 | 0"),
             ("1;2;3/;0+5", "fields: Error | 0 | 0"),  # only C is accepted
             ("1;2;3/;0+c", "fields: 0 | 0 | 0"),
+            # A pop-up command that writes over "Error" leaves a value the keys work on.
+            ("1;2;3/;0={23}5+1=", "fields: 6 | 0 | 0"),
         ]
         for script, last in rows:
             with self.subTest(script):
                 self.assertEqual(self.batch(script), [last])
+        clip = self.write("clip.txt", "(1;2;3)")
+        self.assertEqual(self.batch("1;2;3/;0={509}+1=", "--clipboard-in", clip)[-1], "fields: 2 | 2 | 3")
 
     def test_pastes_of_nothing_and_of_numbers_beyond_a_double(self):
         refused = "user error: copied string is not a number, a vector or a task of numbers"
