@@ -230,8 +230,9 @@ class BatchContract(unittest.TestCase):
             ("end value too large", "100;5;32767[e.v.]5", [], "fields: 100 | 0 | Error"),
             ("compound interest too large", "1000000;100;50z", [], "fields: 1000000 | 0 | Error"),
             ("list file too large", "{522=growth.dat}1000000;;l", [], "fields: 1000000 | 0 | Error"),
+            # Written over "Error", the unit vector is a finished value: 5 starts a new number.
             ("normalise in the error state", "1;2;3/;0={509}{502}5", ["--clipboard-in", "vector.txt"],
-             "fields: 0.6 | 0.8 | 0"),
+             "fields: 5 | 0.8 | 0"),
         ]
         for name, script, args, last in rows:
             with self.subTest(name):
