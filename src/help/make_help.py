@@ -26,7 +26,7 @@ import sys
 import tempfile
 
 VARIANTS = ("desktop", "page")
-PAGES = ("index", "main", "keys", "operators", "fractions", "vectors", "finance", "clipboard", "commandline")
+PAGES = ("index", "main", "keys", "operators", "fractions", "vectors", "diagram", "finance", "clipboard", "commandline")
 OTHER_FILES = ("style.css",)
 
 NOTE = re.compile(r"^[ \t]*<!-- .*?-->[ \t]*\n|<!-- .*?-->", re.S | re.M)

@@ -160,7 +160,7 @@ TEST(HelpKeys, EachFrontEndListsItsOwnKeys) {
         {"Escape", true, true},  {"Menu", true, true},    {"F10", true, true},     {"Alt+Space", true, true},
         {"Ctrl+H", true, false}, {"Ctrl+1", true, false}, {"Ctrl+2", true, false}, {"Ctrl++", true, false},
         {"Ctrl+-", true, false}, {"Ctrl+0", true, false}, {"Ctrl+C", true, false}, {"Ctrl+V", true, false},
-        {"Ctrl+Q", true, false}, {"Ctrl+W", true, false},
+        {"Ctrl+Q", true, false}, {"Ctrl+W", true, false}, {"Ctrl+D", true, false},
     };
     for (const Front& front : Fronts) {
         const bool page = front.folder == std::string(ZELTO_PAGE_HELP);
@@ -171,8 +171,8 @@ TEST(HelpKeys, EachFrontEndListsItsOwnKeys) {
     }
 }
 
-const char* const Pages[] = {"index",   "main",    "keys",      "operators",  "fractions",
-                             "vectors", "finance", "clipboard", "commandline"};
+const char* const Pages[] = {"index",   "main",    "keys",    "operators", "fractions",
+                             "vectors", "diagram", "finance", "clipboard", "commandline"};
 
 TEST(HelpPages, ThePageDescribesThePage) {
     // Words of the desktop only: its paint program, its folders, the keys the
@@ -222,7 +222,8 @@ TEST(ManPage, HoldsTheFormsTheKeysAndTheFiles) {
         {"NAME", {"zelto - calculator"}},
         {"SYNOPSIS", {"\nzelto [LETTERS...]\n.br\nzelto --batch [LETTERS...]", "--history", "--version"}},
         {"KEYS",
-         {"Ctrl+H", "Ctrl+1, Ctrl+2", "Ctrl++, Ctrl+=, Ctrl+-, Ctrl+0", "Ctrl+C", "Ctrl+V", "Escape"}},
+         {"Ctrl+H", "Ctrl+D", "Ctrl+1, Ctrl+2", "Ctrl++, Ctrl+=, Ctrl+-, Ctrl+0", "Ctrl+C", "Ctrl+V",
+          "Escape"}},
         {"FILES", {"zelto.ini", "vlist.dat", "remembered.conf", "$XDG_STATE_HOME/zelto/history"}},
         {"EXIT STATUS", {"0 after a script", "2 for a script"}},
     };

@@ -286,7 +286,7 @@ describe('the page', () => {
       assert.equal(await help.evaluate(() => document.documentElement.lang), 'en', name);
       const text = await help.locator('body').innerText();
       // The desktop's paint program and folders, and the keys that the browser keeps for itself.
-      for (const word of [/PINTA|paint app|ZELTO_PAINT_PROGRAM/, /XDG_|~\/\./, /Ctrl\+[12HWQ]\b/]) {
+      for (const word of [/PINTA|paint app|ZELTO_PAINT_PROGRAM/, /XDG_|~\/\./, /Ctrl\+[12HWQD]\b/]) {
         assert.doesNotMatch(text, word, name);
       }
     }
