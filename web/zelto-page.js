@@ -20,6 +20,16 @@
   const STORE_SETTINGS = 'zelto.settingsFile';
   const CLIPBOARD_CAPTION = 'zelto: clipboard error';
   const STORAGE_CAPTION = 'zelto: storage error';
+  // Below this width the window's layout, even scaled to fill it, would leave
+  // its keys (24 pixels high) under 44 x 44: the page lays them out for touch.
+  const TOUCH_TARGET = 44;
+  const KEY_HEIGHT = 24;
+  const PAGE_MARGINS = 2 * 16 + 2;
+  const TOUCH_BELOW = Math.ceil(CLIENT_WIDTH * TOUCH_TARGET / KEY_HEIGHT) + PAGE_MARGINS;
+  // The window's digit block ends left of this (in client pixels), its function keys begin right of it.
+  const DIGIT_BLOCK_RIGHT = 160;
+  // The help panel goes beside the calculator when this much room is left there.
+  const HELP_MIN_WIDTH = 320;
 
   const $ = (id) => document.getElementById(id);
   const surface = $('surface');
@@ -28,6 +38,9 @@
   const menu = $('menu');
   const menuButton = $('menu-button');
   const help = $('help');
+  const stage = $('stage');
+  const keysBox = $('keys');
+  const initialCaption = $('caption').textContent;
 
   const decoder = new TextDecoder('utf-8');
   const encoder = new TextEncoder();
@@ -39,8 +52,15 @@
   let keypad = [];  // the buttons, in the order of the keypad table
   const fields = new Map();  // id -> element
   let lastPicture = null;
+  let started = false;  // the first frame is painted
   let resolveReady;
-  window.zeltoReady = new Promise((resolve) => { resolveReady = resolve; });
+  let rejectReady;
+  window.zeltoReady = new Promise((resolve, reject) => {
+    resolveReady = resolve;
+    rejectReady = reject;
+  });
+  // A failed start is shown on the page; a script that never awaits it is no error.
+  window.zeltoReady.catch(() => {});
 
   // ---- what the calculator calls (src/web) ---------------------------------
 
@@ -50,8 +70,12 @@
 
   const css = (rgb) => '#' + (rgb | 0x1000000).toString(16).slice(1);
 
+  // Device pixels per client pixel: the screen's, times the touch layout's scale.
+  let stageScale = 1;
+  const surfaceRatio = () => (window.devicePixelRatio || 1) * stageScale;
+
   function windowEntry() {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = surfaceRatio();
     const entry = canvases.get(WINDOW_HANDLE);
     if (entry && entry.ratio === ratio) return entry;
     surface.width = Math.round(CLIENT_WIDTH * ratio);
@@ -213,17 +237,38 @@
 
   // ---- clipboard -----------------------------------------------------------
 
+  // Why the browser refused the clipboard, and what helps: browsers give it
+  // only to secure origins, and then only as the site's permission allows.
+  async function clipboardRefusal(refused, permission) {
+    if (!window.isSecureContext) {
+      return 'The browser gives the clipboard only to pages from a secure origin, and ' + location.origin +
+        ' is not one.\nOpen the page by https://, or on this computer by http://localhost, and try again.';
+    }
+    if (!navigator.clipboard) return 'This browser gives the page no clipboard.';
+    let state = '';
+    try {
+      state = (await navigator.permissions.query({ name: permission })).state;
+    } catch (e) {
+      // This browser does not say; the general advice stands.
+    }
+    if (state === 'denied') {
+      return refused + '\nClipboard access is blocked for this site: allow it in the site\'s settings ' +
+        '(the icon beside the address) and try again.';
+    }
+    if (!document.hasFocus()) return refused + '\nThe page did not have the focus: click it and try again.';
+    return refused + "\nAllow clipboard access when the browser asks, or in this site's settings, and try again.";
+  }
+  const sayClipboardRefusal = (refused, permission, after = '') => clipboardRefusal(refused, permission)
+    .then((text) => page.messageBox(CLIPBOARD_CAPTION, text + after));
+
   page.setClipboardText = (text) => {
     lastPicture = null;
+    const refused = 'The browser did not let the page write to the clipboard.';
     if (!navigator.clipboard || !navigator.clipboard.writeText) {
-      page.messageBox(CLIPBOARD_CAPTION, 'This browser gives the page no clipboard.');
+      sayClipboardRefusal(refused, 'clipboard-write');
       return;
     }
-    navigator.clipboard.writeText(text).catch(() => {
-      page.messageBox(CLIPBOARD_CAPTION,
-        'The browser did not let the page write to the clipboard.\n' +
-        "Allow clipboard access for this site in the browser's settings and try again.");
-    });
+    navigator.clipboard.writeText(text).catch(() => sayClipboardRefusal(refused, 'clipboard-write'));
   };
 
   page.setClipboardPicture = (handle) => {
@@ -233,15 +278,17 @@
     lastPicture = entry.canvas;
     const png = new Promise((resolve, reject) => entry.canvas.toBlob(
       (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
-    const refused = () => page.messageBox(CLIPBOARD_CAPTION,
-      'The browser did not let the page put the picture on the clipboard.\n' +
-      'A click on "[save picture]" below the keypad offers it as a download.');
+    const refused = () => sayClipboardRefusal('The browser did not let the page put the picture on the clipboard.',
+      'clipboard-write', '\nA click on "[save picture]" below the keypad offers it as a download.');
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
       refused();
       return;
     }
     navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]).catch(refused);
   };
+
+  // The hint offers "[save picture]" only while there is one to save.
+  page.pictureAvailable = () => lastPicture !== null;
 
   // Where the desktop starts its paint program, the page offers the picture.
   page.offerPicture = () => {
@@ -281,9 +328,7 @@
     try {
       text = await navigator.clipboard.readText();
     } catch (e) {
-      page.messageBox(CLIPBOARD_CAPTION,
-        'The browser did not let the page read the clipboard.\n' +
-        "Allow clipboard access for this site in the browser's settings and try again.");
+      await sayClipboardRefusal('The browser did not let the page read the clipboard.', 'clipboard-read');
       return false;
     }
     if (text === '') {
@@ -297,21 +342,51 @@
 
   // ---- help ---------------------------------------------------------------
 
+  let helpOpener = null;
+
+  // Beside the calculator where there is room, so that it never covers the
+  // keypad; over the whole page otherwise.
+  function placeHelp() {
+    if (help.hidden) return;
+    const right = $('window').getBoundingClientRect().right;
+    const room = window.innerWidth - right - 32;
+    const beside = !document.documentElement.classList.contains('touch') && room >= HELP_MIN_WIDTH;
+    help.classList.toggle('over', !beside);
+    help.style.left = beside ? Math.ceil(right + 16) + 'px' : '';
+  }
+
   page.showHelp = (name) => {
+    if (help.hidden) helpOpener = document.activeElement;
     $('help-frame').src = 'help/' + name;
     help.hidden = false;
+    placeHelp();
     $('help-close').focus();
   };
   function closeHelp() {
+    if (help.hidden) return;
     help.hidden = true;
     $('help-frame').removeAttribute('src');
-    client.querySelector('.key').focus();
+    const back = helpOpener && document.contains(helpOpener) && helpOpener !== document.body ? helpOpener : keypad[0];
+    helpOpener = null;
+    if (back) back.focus();
   }
   $('help-close').addEventListener('click', closeHelp);
   $('help-index').addEventListener('click', () => page.showHelp('index.html'));
-  help.addEventListener('keydown', (e) => {
-    if (e.key === 'Escape') closeHelp();
+  const helpKey = (e) => {
+    if (e.key !== 'Escape') return;
+    e.preventDefault();
+    closeHelp();
+  };
+  help.addEventListener('keydown', helpKey);
+  // Keys inside the help text go to the frame's own document.
+  $('help-frame').addEventListener('load', () => {
+    try {
+      $('help-frame').contentDocument?.addEventListener('keydown', helpKey);
+    } catch (e) {
+      // A page of another origin keeps its keys; the close button stays.
+    }
   });
+  window.addEventListener('resize', placeHelp);
 
   // ---- memory helpers -----------------------------------------------------
 
@@ -389,9 +464,9 @@
       if (at >= 0) button.accessKey = key.caption[at + 1];
       place(button, key);
       button.addEventListener('click', () => enqueue(() => M._zelto_click_button(index), key.id === PASTE_KEY));
-      client.append(button);
       keypad.push(button);
     });
+    keysBox.append(...keysInTabOrder(tables.keypad));
     tables.fields.forEach((control, i) => {
       const field = document.createElement('div');
       field.className = 'field';
@@ -400,9 +475,23 @@
       field.setAttribute('aria-label', 'component ' + (i + 1));
       field.textContent = control.caption;
       place(field, control);
-      client.append(field);
+      stage.append(field);
       fields.set(control.id, field);
     });
+  }
+
+  // The buttons as the document orders them, which Tab follows: the window's
+  // keypad row by row, left to right; for touch its function keys, then its
+  // digit block, each row by row.
+  function keysInTabOrder(table) {
+    const rows = (a, b) => (a.y !== b.y ? a.y - b.y : a.x - b.x);
+    const order = table.map((key, index) => ({ ...key, index }));
+    if (document.documentElement.classList.contains('touch')) {
+      order.sort((a, b) => (a.x < DIGIT_BLOCK_RIGHT) - (b.x < DIGIT_BLOCK_RIGHT) || rows(a, b));
+    } else {
+      order.sort(rows);
+    }
+    return order.map((key) => keypad[key.index]);
   }
 
   // ---- the "calculator" pop-up --------------------------------------------
@@ -452,8 +541,11 @@
   const openMenus = () => [...document.querySelectorAll('.menu')].filter((m) => !m.hidden);
   const menuOpen = () => !menu.hidden;
 
+  let menuOpener = null;
+
   function openMenu(x, y) {
-    if (menuOpen()) return;
+    if (!started || menuOpen()) return;
+    menuOpener = document.activeElement;
     menu.hidden = false;
     const maxX = window.innerWidth - menu.offsetWidth - 4;
     const maxY = window.innerHeight - menu.offsetHeight - 4;
@@ -481,7 +573,9 @@
     closeSubmenus();
     menu.hidden = true;
     menuButton.setAttribute('aria-expanded', 'false');
-    client.querySelector('.key').focus();
+    const back = menuOpener && document.contains(menuOpener) && menuOpener !== document.body ? menuOpener : keypad[0];
+    menuOpener = null;
+    back.focus();
   }
 
   function menuKey(e) {
@@ -502,8 +596,10 @@
     } else if (e.key === 'Escape' || e.key === 'F10' || e.key === 'ContextMenu' || e.key === 'Tab') {
       closeMenu();
     } else if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey && e.key !== ' ') {
-      const hit = items.find((item) => item.dataset.mnemonic === e.key.toLowerCase());
-      if (hit) hit.click();
+      // A letter of one row runs it; a letter of several rows goes to the next of them.
+      const hits = items.filter((item) => item.dataset.mnemonic === e.key.toLowerCase());
+      if (hits.length === 1) hits[0].click();
+      else if (hits.length > 1) (hits.find((item) => items.indexOf(item) > at) || hits[0]).focus();
     } else {
       return;  // Enter and the space bar press the focused item
     }
@@ -524,13 +620,23 @@
 
   // ---- keys and mouse -----------------------------------------------------
 
+  // Enter is the calculator's where the calculator has the focus (a key, the
+  // surface, or nothing else); on the page's other controls it presses them.
+  const calculatorFocused = (target) => target === document.body || target === client ||
+    (target.classList && target.classList.contains('key'));
+
   function keyDown(e) {
-    if (!M || box.open || e.isComposing) return;
+    if (!started || box.open || e.isComposing) return;
     if (menuOpen()) {
       menuKey(e);
       return;
     }
+    if (!help.hidden && e.key === 'Escape') {
+      helpKey(e);
+      return;
+    }
     if (e.target.closest && e.target.closest('.help')) return;
+    if (e.key === 'Enter' && !calculatorFocused(e.target)) return;
     const held = e.ctrlKey || e.altKey || e.metaKey;
     if (e.key === 'ContextMenu' || (e.key === 'F10' && !held) ||
         (e.key === ' ' && e.altKey && !e.ctrlKey && !e.metaKey)) {
@@ -568,11 +674,15 @@
     }
   });
 
-  client.addEventListener('mousedown', (e) => {
-    if (!M || e.button !== 0 || e.target.closest('.key')) return;
-    const r = client.getBoundingClientRect();
-    const x = Math.floor(e.clientX - r.left);
-    const y = Math.floor(e.clientY - r.top);
+  // A click on the surface gives it the focus, so that Enter computes.
+  stage.addEventListener('mousedown', (e) => {
+    if (!started || e.button !== 0) return;
+    e.preventDefault();
+    client.focus({ preventScroll: true });
+    const r = surface.getBoundingClientRect();
+    const scale = r.width / CLIENT_WIDTH;
+    const x = Math.floor((e.clientX - r.left) / scale);
+    const y = Math.floor((e.clientY - r.top) / scale);
     enqueue(() => M._zelto_click_surface(x, y));
   });
 
@@ -636,8 +746,18 @@
     withString(name, (ptr) => M._zelto_list_file_chosen(ptr));
   }
 
+  // Whether zelto.ini was taken; a refused one leaves the default rates,
+  // and it is not kept, so that the next visit starts with them too.
   function useSettings(bytes) {
-    if (putFile(SETTINGS_NAME, bytes)) M._zelto_read_settings();
+    return putFile(SETTINGS_NAME, bytes) && M._zelto_read_settings() === 1;
+  }
+
+  function forget(key) {
+    try {
+      localStorage.removeItem(key);
+    } catch (e) {
+      // Storage that is off keeps nothing to forget.
+    }
   }
 
   async function takeFile(file, asSettings) {
@@ -650,9 +770,13 @@
     const bytes = new Uint8Array(await file.arrayBuffer());
     const settings = asSettings || file.name.toLowerCase() === SETTINGS_NAME;
     enqueue(() => {
-      if (settings) useSettings(bytes);
-      else useListFile(file.name, bytes);
-      keep(settings ? STORE_SETTINGS : STORE_LIST, { name: settings ? SETTINGS_NAME : file.name, data: toBase64(bytes) });
+      if (settings && !useSettings(bytes)) {
+        putFile(SETTINGS_NAME, null);
+        forget(STORE_SETTINGS);
+      } else {
+        if (!settings) useListFile(file.name, bytes);
+        keep(settings ? STORE_SETTINGS : STORE_LIST, { name: settings ? SETTINGS_NAME : file.name, data: toBase64(bytes) });
+      }
       showKept();
     });
   }
@@ -665,11 +789,18 @@
     if (e.target.files[0]) takeFile(e.target.files[0], true);
     e.target.value = '';
   });
+  // At once: the default list-file name in the caption, and the default rates.
   $('forget').addEventListener('click', () => {
     for (const key of [STORE_LIST, STORE_SETTINGS]) {
       const file = stored(key);
-      if (file && M) putFile(file.name, null);
-      localStorage.removeItem(key);
+      if (file && started) putFile(file.name, null);
+      forget(key);
+    }
+    if (started) {
+      enqueue(() => {
+        M._zelto_forget_files();
+        page.setCaption(initialCaption);
+      });
     }
     showKept();
   });
@@ -685,6 +816,7 @@
   document.addEventListener('drop', (e) => {
     e.preventDefault();
     document.body.classList.remove('dropping');
+    if (!started) return;  // the file pickers are off too until the calculator runs
     for (const file of e.dataTransfer.files) takeFile(file, false);
   });
 
@@ -736,31 +868,75 @@
     ascent = Math.ceil(m.fontBoundingBoxAscent || 11);
   }
 
-  // A zoom or another screen changes the pixel ratio: the surface is painted anew, sharp.
+  // A zoom, another screen or the touch layout's scale changes the pixel
+  // ratio: the surface is painted anew, sharp.
   let paintedRatio = 0;
   function repaintIfRatioChanged() {
-    const ratio = window.devicePixelRatio || 1;
+    if (!started) return;  // the first frame paints at the ratio of its time
+    const ratio = surfaceRatio();
     if (ratio === paintedRatio) return;
     paintedRatio = ratio;
     M._zelto_paint();
   }
   function repaintOnRatioChange() {
-    paintedRatio = window.devicePixelRatio || 1;
-    const query = matchMedia('(resolution: ' + paintedRatio + 'dppx)');
+    paintedRatio = surfaceRatio();
+    const query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
     query.addEventListener('change', () => {
       repaintIfRatioChanged();
       repaintOnRatioChange();
     }, { once: true });
   }
-  window.addEventListener('resize', repaintIfRatioChanged);
 
+  // The window's layout, or for touch the surface scaled to the width with
+  // the keys as a grid below it.
+  const touchQuery = matchMedia('(max-width: ' + (TOUCH_BELOW - 0.02) + 'px)');
+  let tables = null;
+  function layOut() {
+    const touch = touchQuery.matches;
+    const root = document.documentElement;
+    if (root.classList.contains('touch') !== touch) {
+      root.classList.toggle('touch', touch);
+      if (tables) keysBox.append(...keysInTabOrder(tables.keypad));
+    }
+    stageScale = touch ? Math.max(1, client.clientWidth / CLIENT_WIDTH) : 1;
+    stage.style.transform = touch ? 'scale(' + stageScale + ')' : '';
+    stage.style.marginBottom = touch ? CLIENT_HEIGHT * (stageScale - 1) + 'px' : '';
+    placeHelp();
+    repaintIfRatioChanged();
+  }
+  window.addEventListener('resize', layOut);
+  touchQuery.addEventListener('change', layOut);
+  layOut();
+
+  // What failed, in words, and what helps.
+  function startFailure(e) {
+    const detail = String((e && e.message) || e || '').replace(/^Aborted\((.*)\)\.?.*$/s, '$1');
+    if (typeof WebAssembly !== 'object') {
+      return ['This browser runs no WebAssembly, which the calculator is made of.',
+        'Open the page in a current Firefox, Chromium, Edge or Safari, with WebAssembly allowed.'];
+    }
+    if (typeof createZelto !== 'function') {
+      return ["The calculator's script zelto.js did not arrive.",
+        'Check the network connection and reload the page.'];
+    }
+    if (/wasm|WebAssembly|fetch/i.test(detail + loadErrors.join(' '))) {
+      return ['The calculator itself (zelto.wasm) did not arrive, or not as WebAssembly.',
+        'Check the network connection and reload the page. A server of your own must serve zelto.wasm ' +
+        'as application/wasm.'];
+    }
+    return ['The calculator could not start' + (detail ? ': ' + detail : '.'), 'Reload the page.'];
+  }
+
+  const loadErrors = [];
   async function start() {
     const font = document.fonts.load(FONT).catch(() => null);
-    const module = await createZelto({ zeltoPage: page });
+    if (typeof createZelto !== 'function') throw new Error('zelto.js did not load');
+    // What the module would print while it loads says what failed; the page shows it instead.
+    const module = await createZelto({ zeltoPage: page, printErr: (text) => loadErrors.push(text) });
     M = module;
     await font;
     measureFont();
-    const tables = JSON.parse(M.UTF8ToString(M._zelto_tables()));
+    tables = JSON.parse(M.UTF8ToString(M._zelto_tables()));
     buildKeypad(tables);
     buildMenu(tables);
 
@@ -771,16 +947,26 @@
     const commandLine = new URLSearchParams(location.search).get('args') || '';
     withString(commandLine, (ptr) => M._zelto_start(ptr));
     if (list) withString(list.name, (ptr) => M._zelto_list_file_chosen(ptr));
+    layOut();
     M._zelto_paint();
     performance.mark('zelto-first-frame');
+    started = true;
     repaintOnRatioChange();
+    $('loading').remove();
+    client.removeAttribute('aria-busy');
+    for (const control of [menuButton, $('list-input'), $('ini-input')]) control.disabled = false;
     showKept();
     keypad[0].focus();
     resolveReady();
   }
 
   start().catch((e) => {
-    console.error(e);
-    $('kept').textContent = 'The calculator could not start: ' + e;
+    const [what, help] = startFailure(e);
+    const loading = $('loading');
+    loading.classList.add('failed');
+    loading.setAttribute('role', 'alert');
+    loading.textContent = what + '\n' + help;
+    client.removeAttribute('aria-busy');
+    rejectReady(new Error(what + ' ' + help));
   });
 })();

@@ -34,6 +34,7 @@ constexpr const char* AboutNote =
 
 EM_JS(bool, zw_restore_rings, (int top, int bottom), { return Module.zeltoPage.restoreRings(top, bottom); });
 EM_JS(void, zw_keep_rings, (), { Module.zeltoPage.keepRings(); });
+EM_JS(bool, zw_picture_available, (), { return Module.zeltoPage.pictureAvailable(); });
 EM_JS(void, zw_status, (const char* opLabel, int activeField, int componentCount),
       { Module.zeltoPage.setStatus(UTF8ToString(opLabel), activeField, componentCount); });
 
@@ -51,8 +52,12 @@ public:
     ProgramValues& Values() { return values_; }
     WebServices& Services() { return services_; }
 
-    // The whole surface, at the first frame and whenever the pixel ratio changes.
+    // The whole surface, at the first frame and whenever the pixel ratio
+    // changes; what the user has seen drawn since (the marker, the pending
+    // operator) is drawn again.
     void PaintBackground() {
+        const bool marks = painted_ && services_.DrawnOnSurface();
+        OfferOnlyPicturesAtHand();
         Canvas& canvas = services_.Window();
         if (!zw_restore_rings(0, PageClientHeight)) {
             PaintRingsQuickly(canvas, PageClientWidth, PageClientHeight, values_.RingStep);
@@ -60,7 +65,13 @@ public:
         }
         PaintHintLine(canvas, values_, PageSentence);
         hintShown_ = values_.PaintbrushHint;
-        if (zelto_->Calc().OperandShown == 1) PaintOperand(canvas, zelto_->Calc());
+        const Calculator& calc = zelto_->Calc();
+        if (calc.OperandShown == 1) PaintOperand(canvas, calc);
+        if (marks) {
+            PaintMarker(canvas, calc);
+            if (!calc.OpLabel.empty()) PaintOpLabel(canvas, calc);
+        }
+        services_.SetDrawnOnSurface(marks);
         painted_ = true;
     }
 
@@ -70,13 +81,43 @@ public:
     void AfterCalculator() {
         const Calculator& calc = zelto_->Calc();
         zw_status(calc.OpLabel.c_str(), values_.ActiveField, calc.ComponentCount);
+        OfferOnlyPicturesAtHand();
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
         zw_restore_rings(HintBandTopPixels, PageClientHeight);
         PaintHintLine(services_.Window(), values_, PageSentence);
         hintShown_ = values_.PaintbrushHint;
     }
 
+    // Forgotten files: the default list-file name and rates, as at a first visit.
+    void ForgetFiles() {
+        const ProgramValues defaults;
+        values_.ListFileName = defaults.ListFileName;
+        values_.EuroRate = defaults.EuroRate;
+        values_.DollarRate = defaults.DollarRate;
+    }
+
+    // zelto.ini picked by the user. Whatever earlier file gave, a refused one
+    // (unreadable, or a line without a rate) leaves the default rates, as the
+    // next visit, which does not keep it, starts with.
+    bool TakeSettings() {
+        const ProgramValues defaults;
+        values_.EuroRate = defaults.EuroRate;
+        values_.DollarRate = defaults.DollarRate;
+        const int boxes = services_.BoxesShown();
+        if (ReadSettings(values_, services_, SettingsFileName) && services_.BoxesShown() == boxes)
+            return true;
+        values_.EuroRate = defaults.EuroRate;
+        values_.DollarRate = defaults.DollarRate;
+        return false;
+    }
+
 private:
+    // "[save picture]" stands on the hint line only while the page holds a
+    // picture to save (a text copied since takes its place on the clipboard).
+    void OfferOnlyPicturesAtHand() {
+        if (values_.PaintbrushHint == 1 && !zw_picture_available()) values_.PaintbrushHint = 0;
+    }
+
     ProgramValues values_;
     WebServices services_;
     std::unique_ptr<Zelto> zelto_;
@@ -257,8 +298,12 @@ EMSCRIPTEN_KEEPALIVE void zelto_list_file_chosen(const char* name) {
     zelto::AskListFileName(page->Values(), page->Services());
 }
 
-EMSCRIPTEN_KEEPALIVE void zelto_read_settings() {
-    if (page) zelto::ReadSettings(page->Values(), page->Services(), zelto::SettingsFileName);
+// 1 when the picked zelto.ini gave its rates, 0 when it was refused.
+EMSCRIPTEN_KEEPALIVE int zelto_read_settings() { return page && page->TakeSettings() ? 1 : 0; }
+
+// The kept files are gone: the calculator is as at a first visit.
+EMSCRIPTEN_KEEPALIVE void zelto_forget_files() {
+    if (page) page->ForgetFiles();
 }
 
 // Puts a file of the page where the calculator reads it (or removes it when

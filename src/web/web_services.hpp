@@ -25,7 +25,10 @@ public:
     std::optional<std::string> ClipboardText() override { return clipboard_; }
     std::unique_ptr<Canvas> CreatePicture(int width, int height) override;
     void SetClipboardPicture(std::unique_ptr<Canvas> picture) override;
-    Canvas& BeginWindowDrawing() override { return window_; }
+    Canvas& BeginWindowDrawing() override {
+        drawnOnSurface_ = true;
+        return window_;
+    }
     void EndWindowDrawing() override {}
     void ShowHelpIndex() override;
     void ShowHelpContext(int context) override;
@@ -41,11 +44,19 @@ public:
     void SetAnswer(std::optional<std::string> answer) { answer_ = std::move(answer); }
     // The window's canvas.
     Canvas& Window() { return window_; }
+    // Whether the calculator has drawn on the surface (the marker, the
+    // operator label) since the background was last painted.
+    bool DrawnOnSurface() const { return drawnOnSurface_; }
+    void SetDrawnOnSurface(bool drawn) { drawnOnSurface_ = drawn; }
+    // How many message boxes have been shown, to tell whether a step said something.
+    int BoxesShown() const { return boxesShown_; }
 
 private:
     WebCanvas window_;
     std::optional<std::string> clipboard_;
     std::optional<std::string> answer_;
+    bool drawnOnSurface_ = false;
+    int boxesShown_ = 0;
 };
 
 // The page's client area, in logical pixels.
