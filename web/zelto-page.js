@@ -255,7 +255,9 @@
       return refused + '\nClipboard access is blocked for this site: allow it in the site\'s settings ' +
         '(the icon beside the address) and try again.';
     }
-    if (!document.hasFocus()) return refused + '\nThe page did not have the focus: click it and try again.';
+    if (state === 'granted') {
+      return refused + (document.hasFocus() ? '\nTry again.' : '\nThe page did not have the focus: click it and try again.');
+    }
     return refused + "\nAllow clipboard access when the browser asks, or in this site's settings, and try again.";
   }
   const sayClipboardRefusal = (refused, permission, after = '') => clipboardRefusal(refused, permission)
@@ -558,9 +560,12 @@
   function openSubmenu(opener, sub, focus = true) {
     closeSubmenus();
     sub.hidden = false;
+    // Beside its row, or where there is no room for that (a phone), below it,
+    // so that it never hides the row that opened it.
     const r = opener.getBoundingClientRect();
-    sub.style.left = Math.min(r.right, window.innerWidth - sub.offsetWidth - 4) + 'px';
-    sub.style.top = Math.min(r.top, window.innerHeight - sub.offsetHeight - 4) + 'px';
+    const beside = r.right + sub.offsetWidth + 4 <= window.innerWidth;
+    sub.style.left = (beside ? r.right : Math.max(0, Math.min(r.left + 16, window.innerWidth - sub.offsetWidth - 4))) + 'px';
+    sub.style.top = Math.max(0, Math.min(beside ? r.top : r.bottom, window.innerHeight - sub.offsetHeight - 4)) + 'px';
     if (focus) sub.querySelector('button').focus();
   }
 
