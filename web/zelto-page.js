@@ -237,20 +237,20 @@
 
   // ---- clipboard -----------------------------------------------------------
 
+  // The site's clipboard permission as it stood before the page asked (a
+  // question refused just now turns it to "denied"), or '' where the browser does not say.
+  const permissionState = (permission) => (navigator.permissions
+    ? navigator.permissions.query({ name: permission }).then((p) => p.state, () => '') : Promise.resolve(''));
+
   // Why the browser refused the clipboard, and what helps: browsers give it
   // only to secure origins, and then only as the site's permission allows.
-  async function clipboardRefusal(refused, permission) {
+  async function clipboardRefusal(refused, stateBefore) {
     if (!window.isSecureContext) {
       return 'The browser gives the clipboard only to pages from a secure origin, and ' + location.origin +
         ' is not one.\nOpen the page by https://, or on this computer by http://localhost, and try again.';
     }
     if (!navigator.clipboard) return 'This browser gives the page no clipboard.';
-    let state = '';
-    try {
-      state = (await navigator.permissions.query({ name: permission })).state;
-    } catch (e) {
-      // This browser does not say; the general advice stands.
-    }
+    const state = await stateBefore;
     if (state === 'denied') {
       return refused + '\nClipboard access is blocked for this site: allow it in the site\'s settings ' +
         '(the icon beside the address) and try again.';
@@ -260,17 +260,18 @@
     }
     return refused + "\nAllow clipboard access when the browser asks, or in this site's settings, and try again.";
   }
-  const sayClipboardRefusal = (refused, permission, after = '') => clipboardRefusal(refused, permission)
+  const sayClipboardRefusal = (refused, stateBefore, after = '') => clipboardRefusal(refused, stateBefore)
     .then((text) => page.messageBox(CLIPBOARD_CAPTION, text + after));
 
   page.setClipboardText = (text) => {
     lastPicture = null;
     const refused = 'The browser did not let the page write to the clipboard.';
+    const state = permissionState('clipboard-write');
     if (!navigator.clipboard || !navigator.clipboard.writeText) {
-      sayClipboardRefusal(refused, 'clipboard-write');
+      sayClipboardRefusal(refused, state);
       return;
     }
-    navigator.clipboard.writeText(text).catch(() => sayClipboardRefusal(refused, 'clipboard-write'));
+    navigator.clipboard.writeText(text).catch(() => sayClipboardRefusal(refused, state));
   };
 
   page.setClipboardPicture = (handle) => {
@@ -280,8 +281,9 @@
     lastPicture = entry.canvas;
     const png = new Promise((resolve, reject) => entry.canvas.toBlob(
       (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
+    const state = permissionState('clipboard-write');
     const refused = () => sayClipboardRefusal('The browser did not let the page put the picture on the clipboard.',
-      'clipboard-write', '\nA click on "[save picture]" below the keypad offers it as a download.');
+      state, '\nA click on "[save picture]" below the keypad offers it as a download.');
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
       refused();
       return;
@@ -327,10 +329,11 @@
   // What the calculator reads back at once, fetched before the paste runs.
   async function snapshotClipboard() {
     let text;
+    const state = await permissionState('clipboard-read');
     try {
       text = await navigator.clipboard.readText();
     } catch (e) {
-      await sayClipboardRefusal('The browser did not let the page read the clipboard.', 'clipboard-read');
+      await sayClipboardRefusal('The browser did not let the page read the clipboard.', state);
       return false;
     }
     if (text === '') {
