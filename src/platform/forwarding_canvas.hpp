@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/canvas.hpp"
 
@@ -28,6 +29,7 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override {
         inner_.Ellipse(left, top, right, bottom);
     }
+    void Polygon(const std::vector<Point>& points) override { inner_.Polygon(points); }
     Pen SelectPen(const Pen& pen) override { return inner_.SelectPen(pen); }
     Brush SelectBrush(const Brush& brush) override { return inner_.SelectBrush(brush); }
     void SetTextColour(Rgb colour) override { inner_.SetTextColour(colour); }

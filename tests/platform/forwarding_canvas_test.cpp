@@ -26,6 +26,7 @@ TEST(ForwardingCanvas, HandsEveryCallOn) {
     canvas.MoveTo(7, 8);
     canvas.LineTo(9, 10);
     canvas.Ellipse(11, 12, 13, 14);
+    canvas.Polygon({{1, 1}, {5, 1}, {3, 4}});
     const Pen thick{false, colours::Blue, 3};
     canvas.SelectPen(thick);
     EXPECT_EQ(canvas.SelectPen(Pen{}), thick);
@@ -35,9 +36,10 @@ TEST(ForwardingCanvas, HandsEveryCallOn) {
     canvas.SetTextColour(colours::Yellow);
     std::vector<std::string> ops;
     for (const auto& call : inner.calls) ops.push_back(call.op);
-    EXPECT_EQ(ops, (std::vector<std::string>{"fill", "text", "move", "line", "ellipse", "pen", "pen", "brush",
-                                             "brush", "textcolour"}));
+    EXPECT_EQ(ops, (std::vector<std::string>{"fill", "text", "move", "line", "ellipse", "polygon", "pen",
+                                             "pen", "brush", "brush", "textcolour"}));
     EXPECT_EQ(inner.calls[4].c, 13);
+    EXPECT_EQ(inner.calls[5].points.size(), 3u);
 }
 
 }  // namespace

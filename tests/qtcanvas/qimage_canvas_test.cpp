@@ -205,6 +205,32 @@ TEST_F(QImageCanvasTest, PrimitivesLandOnTheirPixels) {
     EXPECT_TRUE(none.TakeImage().isNull());
 }
 
+TEST_F(QImageCanvasTest, PolygonsAreFilledAndPatternedPensLeaveGaps) {
+    QImageCanvas canvas(60, 30);
+    canvas.SelectBrush(zelto::Brush{false, zelto::colours::Green});
+    canvas.SelectPen(zelto::Pen{false, zelto::colours::Red, 1});
+    canvas.Polygon({{2, 2}, {20, 2}, {20, 20}, {2, 20}});
+    // One line each: solid, dashed, dotted.
+    const zelto::PenStyle styles[] = {zelto::PenStyle::Solid, zelto::PenStyle::Dashed,
+                                      zelto::PenStyle::Dotted};
+    for (int i = 0; i < 3; ++i) {
+        canvas.SelectPen(zelto::Pen{false, zelto::colours::Black, 1, styles[i]});
+        canvas.MoveTo(25, 5 + 8 * i);
+        canvas.LineTo(55, 5 + 8 * i);
+    }
+    const QImage image = canvas.TakeImage();
+    EXPECT_TRUE(Is(image, 10, 10, zelto::colours::Green));
+    EXPECT_TRUE(Is(image, 2, 10, zelto::colours::Red));
+    int inked[3] = {};
+    for (int i = 0; i < 3; ++i)
+        for (int x = 25; x <= 55; ++x) inked[i] += Is(image, x, 5 + 8 * i, zelto::colours::Black) ? 1 : 0;
+    EXPECT_EQ(inked[0], 31);
+    EXPECT_LT(inked[1], 31);
+    EXPECT_GT(inked[1], 12);  // dashes are longer than their gaps
+    EXPECT_LT(inked[2], inked[1]);
+    EXPECT_GT(inked[2], 0);
+}
+
 TEST_F(QImageCanvasTest, ScaledImagesArePaintedInLogicalPixels) {
     QImage window(680, 500, QImage::Format_RGB32);
     window.setDevicePixelRatio(2.0);
