@@ -46,7 +46,8 @@ DiagramWindow::DiagramWindow(Zelto& zelto, Services& services, QWidget* calculat
     tabs_ = new QTabBar(this);
     tabs_->addTab(WindowText(QString::fromUtf8(VectorsTab)));
     tabs_->addTab(WindowText(QString::fromUtf8(CapitalTab)));
-    tabs_->setFocusPolicy(Qt::TabFocus);
+    // The arrow keys turn the view; Ctrl+Tab and Ctrl+Page Up/Down change the tab.
+    tabs_->setFocusPolicy(Qt::NoFocus);
     tabs_->move(0, 0);
     tabs_->adjustSize();
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
@@ -68,6 +69,7 @@ void DiagramWindow::Open() {
     show();
     raise();
     activateWindow();
+    setFocus();
     Follow();
 }
 
@@ -137,8 +139,18 @@ void DiagramWindow::keyPressEvent(QKeyEvent* event) {
             Refreshed();
             return;
         case Qt::Key_Escape: close(); return;
-        default: QWidget::keyPressEvent(event);
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (event->modifiers() & Qt::ControlModifier) {
+                tabs_->setCurrentIndex(1 - tabs_->currentIndex());
+                return;
+            }
+            break;
+        default: break;
     }
+    QWidget::keyPressEvent(event);
 }
 
 void DiagramWindow::mousePressEvent(QMouseEvent* event) {

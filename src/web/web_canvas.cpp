@@ -1,5 +1,7 @@
 #include "web/web_canvas.hpp"
 
+#include "web/polygon_spans.hpp"
+
 #include <emscripten.h>
 
 #include <algorithm>
@@ -73,9 +75,32 @@ void WebCanvas::MoveTo(int x, int y) {
 }
 
 void WebCanvas::LineTo(int x, int y) {
-    if (!pen_.null) zw_line(handle_, x_, y_, x, y, pen_.width, Packed(pen_.colour));
+    if (!pen_.null) {
+        if (pen_.style == PenStyle::Solid) {
+            zw_line(handle_, x_, y_, x, y, pen_.width, Packed(pen_.colour));
+        } else {
+            std::vector<LinePiece> pieces;
+            PenPieces(x_, y_, x, y, pen_, pieces);
+            for (const LinePiece& p : pieces)
+                zw_line(handle_, static_cast<int>(std::lround(p.x0)), static_cast<int>(std::lround(p.y0)),
+                        static_cast<int>(std::lround(p.x1)), static_cast<int>(std::lround(p.y1)), pen_.width,
+                        Packed(pen_.colour));
+        }
+    }
     x_ = x;
     y_ = y;
+}
+
+void WebCanvas::Polygon(const std::vector<Point>& points) {
+    if (points.empty()) return;
+    if (!brush_.null) {
+        const double ratio = zw_canvas_ratio(handle_);
+        FilledPolygonSpans(points, ratio, static_cast<int>(std::lround(width_ * ratio)),
+                           static_cast<int>(std::lround(height_ * ratio)), spans_);
+        if (!spans_.empty())
+            zw_fill_spans(handle_, &spans_.front().x, static_cast<int>(spans_.size()), Packed(brush_.colour));
+    }
+    Canvas::Polygon(points);  // the outline, with the pen
 }
 
 void WebCanvas::Ellipse(int left, int top, int right, int bottom) {

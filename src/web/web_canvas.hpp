@@ -35,6 +35,7 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Ellipse(int left, int top, int right, int bottom) override;
+    void Polygon(const std::vector<Point>& points) override;
     Pen SelectPen(const Pen& pen) override;
     Brush SelectBrush(const Brush& brush) override;
     void SetTextColour(Rgb colour) override { textColour_ = colour; }

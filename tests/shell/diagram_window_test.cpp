@@ -108,8 +108,9 @@ TEST_F(DiagramWindowTest, TheCapitalTabFollowsTheCapitalComputations) {
     EXPECT_EQ(diagram.Description().toStdString(), "capital from 1000 to 1307.5 in 2 years, 2 payments");
     Type("c1;2;3+1;1;1=");
     EXPECT_EQ(diagram.Tabs()->currentIndex(), 0);
-    // The user's tab stays until the next computation.
-    diagram.Tabs()->setCurrentIndex(1);
+    // The user's tab (Ctrl+Page Down from the keyboard) stays until the next computation.
+    QTest::keyClick(&diagram, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(diagram.Tabs()->currentIndex(), 1);
     EXPECT_EQ(diagram.Description().toStdString(), "capital from 1000 to 1307.5 in 2 years, 2 payments");
     // Closed, it follows nothing.
     diagram.close();

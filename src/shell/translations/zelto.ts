@@ -852,18 +852,6 @@ They are left as they are; this run remembers nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>diagram…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>copy diagram (as PNG)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>copy diagram (as SVG text)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zelto: diagram</source>
         <translation type="unfinished"></translation>
     </message>
@@ -889,6 +877,18 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;diagram…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy dia&amp;gram (as PNG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy diag&amp;ram (as SVG text)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -899,18 +899,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>eine symbolische Verknüpfung</translation>
     </message>
     <message>
-        <source>diagram…</source>
-        <translation>Diagramm…</translation>
-    </message>
-    <message>
-        <source>copy diagram (as PNG)</source>
-        <translation>Diagramm kopieren (als PNG)</translation>
-    </message>
-    <message>
-        <source>copy diagram (as SVG text)</source>
-        <translation>Diagramm kopieren (als SVG-Text)</translation>
-    </message>
-    <message>
         <source>Zelto: diagram</source>
         <translation>Zelto: Diagramm</translation>
     </message>
@@ -937,6 +925,18 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>&amp;diagram…</source>
+        <translation>&amp;Diagramm…</translation>
+    </message>
+    <message>
+        <source>copy dia&amp;gram (as PNG)</source>
+        <translation>Dia&amp;gramm kopieren (als PNG)</translation>
+    </message>
+    <message>
+        <source>copy diag&amp;ram (as SVG text)</source>
+        <translation>Diag&amp;ramm kopieren (als SVG-Text)</translation>
     </message>
 </context>
 </TS>

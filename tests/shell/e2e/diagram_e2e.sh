@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The diagram window in the real program in a virtual X server: Ctrl+D opens
+# it, the arrow keys turn it, and the pop-up's items copy it as PNG and as SVG
+# text, read back from the clipboard.
+# usage: diagram_e2e.sh ZELTO OUTDIR
+set -uo pipefail
+self=$(readlink -f "$0")
+zelto=$(readlink -f "$1")
+out=$2
+for tool in xvfb-run xdotool xclip identify xmllint; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"; exit 77; }
+done
+if [ -z "${ZELTO_E2E_INNER:-}" ]; then
+  rm -rf "$out" && mkdir -p "$out"
+  ZELTO_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$self" "$zelto" "$out"
+fi
+cd "$out" || exit 1
+export XDG_STATE_HOME=$PWD/state XDG_CONFIG_HOME=$PWD/config HOME=$PWD
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() {  # check WHAT EXPECTED ACTUAL
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
+}
+key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+typed() { xdotool type --delay 40 "$1"; sleep 0.3; }
+find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# Waits for the clipboard to offer TYPE and writes it to FILE.
+clip_to() {
+  for _ in $(seq 50); do
+    if timeout 5 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx "$1"; then
+      timeout 5 xclip -o -selection clipboard -t "$1" >"$2" 2>/dev/null && [ -s "$2" ] && return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+# Runs a pop-up item of the calculator window by its underlined letter.
+popup() {
+  xdotool windowfocus --sync "$win"
+  key F10
+  key "$1"
+}
+
+"$zelto" -s n >>zelto.log 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+win=$(find_window '^ Zelto$')
+[ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
+xdotool windowfocus --sync "$win"
+sleep 0.5
+
+typed '1;2;3k4;5;6='
+key ctrl+d
+diagram=$(find_window '^Zelto: diagram$')
+[ -n "$diagram" ] || { echo "FAIL: Ctrl+D opened no diagram window"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$diagram")"
+echo "ok: Ctrl+D opens the diagram window (${WIDTH}x${HEIGHT})"
+
+popup g
+if clip_to image/png home.png; then
+  check "the PNG is the diagram's size" "480x400" "$(identify -format '%wx%h' home.png 2>/dev/null)"
+else
+  fail "no PNG on the clipboard"
+fi
+
+# Turned with the arrow keys, the drawing changes; Home brings it back.
+xdotool windowfocus --sync "$diagram"
+key Right Right Up
+popup g
+clip_to image/png turned.png || fail "no PNG after turning"
+if cmp -s home.png turned.png; then fail "turning changed nothing"; else echo "ok: the arrow keys turn it"; fi
+xdotool windowfocus --sync "$diagram"
+key Home
+popup g
+clip_to image/png back.png || fail "no PNG after Home"
+if cmp -s home.png back.png; then echo "ok: Home gives the default view"; else fail "Home did not go back"; fi
+
+popup r
+if clip_to image/svg+xml diagram.svg; then
+  if xmllint --noout --nonet diagram.svg 2>xmllint.log; then echo "ok: the SVG is well-formed"; else fail "SVG: $(cat xmllint.log)"; fi
+  grep -q 'a x b = (-3 ; 6 ; -3)' diagram.svg && echo "ok: the SVG shows the vector product" ||
+    fail "the SVG lacks the vector product"
+else
+  fail "no SVG on the clipboard"
+fi
+timeout 5 xclip -o -selection clipboard >svg-text.txt 2>/dev/null
+grep -q '^<?xml' svg-text.txt && echo "ok: the SVG is on the clipboard as text too" || fail "no SVG text"
+
+kill $pid 2>/dev/null
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+echo "all passed"
