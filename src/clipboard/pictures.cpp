@@ -110,6 +110,7 @@ PictureResult RenderPicture(Calculator& calc, PictureKind kind, const AngleFigur
                             CapitalTrace* trace) {
     if (kind < PictureKind::Vector) return {};  // no such picture
     Rect size;                                  // of the picture; its left and top are 0
+    ListTable table;                            // the payment table's one reading
     if (kind < PictureKind::PaymentTable) {
         int width = static_cast<int>(PictureUnitWidth * static_cast<int>(kind));
         int height = PictureHeight;
@@ -119,9 +120,9 @@ PictureResult RenderPicture(Calculator& calc, PictureKind kind, const AngleFigur
         }
         size = Rect{0, 0, width, height};
     } else {
-        const ListFileResult counted = ReadListFile(calc, ListFileMode::Count, calc.Values.ListFileName);
-        if (counted.Cancelled()) return {};  // nothing happens
-        const int rows = counted.rows;
+        table = ReadListTable(calc, calc.Values.ListFileName, MaxTableRows, trace);
+        if (table.Result().Cancelled()) return {};  // nothing happens
+        const int rows = table.Result().rows;
         if (rows > MaxTableRows) {
             calc.Svc.MessageBox(
                 BoxOwner::MainWindow,
@@ -158,9 +159,8 @@ PictureResult RenderPicture(Calculator& calc, PictureKind kind, const AngleFigur
             // Cancelled, or a file missing or unreadable (its box said so): an
             // empty table would only throw away what the clipboard held. A file
             // without rows is read and gives its empty table.
-            if (!ReadListFile(calc, ListFileMode::Draw, calc.Values.ListFileName, picture.get(), trace)
-                     .Read())
-                return {};
+            if (!table.Result().Read()) return {};
+            table.DrawOn(calc, *picture);
             calc.Svc.SetClipboardPicture(std::move(picture));
             return {true, true};
         }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/calculator.hpp"
@@ -80,6 +82,17 @@ public:
           canvas_(mode == ListFileMode::Draw ? canvas : nullptr),
           trace_(mode == ListFileMode::Count ? nullptr : trace) {}
 
+    // Once the rows pass maxRows the table is refused: from there the reading
+    // only counts, as a counting of the whole file would, and draws nothing.
+    // The field errors are counted instead of shown, for a table that shows
+    // them once it is accepted.
+    void BoundRows(long long maxRows) {
+        maxRows_ = maxRows;
+        deferBoxes_ = true;
+    }
+    bool TooManyRows() const { return maxRows_ >= 0 && rows_ > maxRows_; }
+    int DeferredBoxes() const { return std::min(fieldErrors_, MaxFieldErrorBoxes); }
+
     void Run(InputFile& file) {
         calc_.ListCapital = calc_.ReadField(0);
         if (trace_) trace_->Add(0, calc_.ListCapital);
@@ -89,6 +102,11 @@ public:
         const double size = file.Size() > 0 ? static_cast<double>(file.Size()) : 1.0;
         while (reader.Next(line)) {
             ReadLine(line);
+            if (TooManyRows()) {
+                mode_ = ListFileMode::Count;
+                canvas_ = nullptr;
+                trace_ = nullptr;
+            }
             if (work_ >= WorkBetweenChecks) {
                 work_ = 0;
                 if (!calc_.Svc.WorkGoesOn(std::min(1.0, static_cast<double>(reader.Consumed()) / size))) {
@@ -175,7 +193,7 @@ private:
             rows_ += count;
             return;
         }
-        for (long long k = 0; k < count; ++k) {
+        for (long long k = 0; k < count && !TooManyRows(); ++k) {
             if (canvas_) DrawRecordRow(rows_, 1);
             CompoundRecord(calc_.ListRate, 1);
             ++rows_;
@@ -215,7 +233,7 @@ private:
     }
 
     void ReportFieldError() {
-        if (fieldErrors_++ < MaxFieldErrorBoxes)
+        if (fieldErrors_++ < MaxFieldErrorBoxes && !deferBoxes_)
             calc_.Svc.MessageBox(BoxOwner::MainWindow, ZELTO_TEXT("zelto", "list file field error"),
                                  ZELTO_TEXT("zelto", "zelto: file input error"));
     }
@@ -247,11 +265,50 @@ private:
     bool hasStartValue_ = false;
     double startValue_ = 0;
     int fieldErrors_ = 0;
+    long long maxRows_ = -1;  // none
+    bool deferBoxes_ = false;
     GrowthFactors growth_;
     // Work since the services were last asked whether it goes on, counted in
     // lines (a year computed weighs 1/16, a row drawn 8); some milliseconds.
     long long work_ = 0;
     bool cancelled_ = false;
+};
+
+// The table's drawing kept as it is made (the reading only draws texts and
+// lines), to be drawn on the picture once its size is known.
+class TableRecording final : public Canvas {
+public:
+    int Width() const override { return INT_MAX; }
+    int Height() const override { return INT_MAX; }
+    void FillRect(int, int, int, int, Rgb) override {}
+    void DrawText(int x, int y, const std::string& text) override {
+        steps_.push_back({Step::Text, x, y, text});
+    }
+    int TextWidth(const std::string& text) override { return static_cast<int>(text.size()) * 8; }
+    void MoveTo(int x, int y) override { steps_.push_back({Step::Move, x, y, {}}); }
+    void LineTo(int x, int y) override { steps_.push_back({Step::Line, x, y, {}}); }
+    void Ellipse(int, int, int, int) override {}
+    Pen SelectPen(const Pen& pen) override { return pen; }
+    Brush SelectBrush(const Brush& brush) override { return brush; }
+    void SetTextColour(Rgb) override {}
+
+    void DrawOn(Canvas& canvas) const {
+        for (const Step& step : steps_) {
+            switch (step.kind) {
+                case Step::Text: canvas.DrawText(step.x, step.y, step.text); break;
+                case Step::Move: canvas.MoveTo(step.x, step.y); break;
+                case Step::Line: canvas.LineTo(step.x, step.y); break;
+            }
+        }
+    }
+
+private:
+    struct Step {
+        enum Kind { Text, Move, Line } kind;
+        int x, y;
+        std::string text;
+    };
+    std::vector<Step> steps_;
 };
 
 // The file not there keeps its own words; any other cause is named.
@@ -265,6 +322,71 @@ void ReportUnreadable(Calculator& calc, const std::string& name, const InputFile
 }
 
 }  // namespace
+
+struct ListTable::Drawing {
+    TableRecording recording;
+    int fieldErrorBoxes = 0;
+};
+
+ListTable::ListTable() = default;
+ListTable::~ListTable() = default;
+ListTable::ListTable(ListTable&&) noexcept = default;
+ListTable& ListTable::operator=(ListTable&&) noexcept = default;
+
+void ListTable::DrawOn(Calculator& calc, Canvas& canvas) const {
+    if (!drawing_) return;
+    // The field errors of the reading, as the drawing would have shown them.
+    for (int i = 0; i < drawing_->fieldErrorBoxes; ++i)
+        calc.Svc.MessageBox(BoxOwner::MainWindow, ZELTO_TEXT("zelto", "list file field error"),
+                            ZELTO_TEXT("zelto", "zelto: file input error"));
+    drawing_->recording.DrawOn(canvas);
+}
+
+ListTable ReadListTable(Calculator& calc, const std::string& name, int maxRows, CapitalTrace* trace) {
+    ListTable table;
+    InputFile file(name, MaxListFileBytes);
+    // A file that cannot be read is said twice, as the original's counting
+    // and drawing each said it.
+    if (!file.IsOpen()) {
+        ReportUnreadable(calc, name, file);
+        ReportUnreadable(calc, name, file);
+        return table;
+    }
+    const double capital = calc.ListCapital, rate = calc.ListRate, addition = calc.ListAddition;
+    auto restore = [&] {
+        calc.ListCapital = capital;
+        calc.ListRate = rate;
+        calc.ListAddition = addition;
+    };
+    if (trace) trace->Clear();
+    auto drawing = std::make_unique<ListTable::Drawing>();
+    ListReading reading(calc, ListFileMode::Draw, &drawing->recording, trace);
+    reading.BoundRows(maxRows);
+    calc.Svc.BeginWork(Text(ZELTO_TEXT("zelto", "list file '%1' is being read"), {name}));
+    reading.Run(file);
+    calc.Svc.EndWork();
+    if (reading.Cancelled()) {
+        restore();
+        table.result_ = {ListFileResult::Outcome::Cancelled};
+        return table;
+    }
+    if (reading.TooManyRows()) {
+        // Refused before anything is drawn: nothing changes.
+        restore();
+        table.result_ = {ListFileResult::Outcome::Read, maxRows + 1};
+        return table;
+    }
+    if (file.ReadFailed()) {
+        restore();
+        ReportUnreadable(calc, name, file);
+        ReportUnreadable(calc, name, file);
+        return table;
+    }
+    table.result_ = {ListFileResult::Outcome::Read, ClampToInt(reading.Rows())};
+    drawing->fieldErrorBoxes = reading.DeferredBoxes();
+    table.drawing_ = std::move(drawing);
+    return table;
+}
 
 ListFileResult ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas,
                             CapitalTrace* trace) {

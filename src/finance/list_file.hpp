@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace zelto {
@@ -32,5 +33,37 @@ struct ListFileResult {
 // reading computes it; it is to be thrown away unless the file was read.
 ListFileResult ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name,
                             Canvas* canvas = nullptr, CapitalTrace* trace = nullptr);
+
+// The payment table from one reading of the list file: its rows are counted
+// and drawn from what that reading read, so a file changed or swapped
+// meanwhile cannot give a table other than the one counted.
+class ListTable {
+public:
+    ListTable();
+    ~ListTable();
+    ListTable(ListTable&&) noexcept;
+    ListTable& operator=(ListTable&&) noexcept;
+
+    // What the reading came to; its rows, or the bound and one when there
+    // were more (the table is then refused and nothing was drawn).
+    const ListFileResult& Result() const { return result_; }
+    // Shows the field errors of the reading (as drawing shows them) and
+    // draws the table.
+    void DrawOn(Calculator& calc, Canvas& canvas) const;
+
+    struct Drawing;
+
+private:
+    friend ListTable ReadListTable(Calculator& calc, const std::string& name, int maxRows,
+                                   CapitalTrace* trace);
+    ListFileResult result_;
+    std::unique_ptr<Drawing> drawing_;
+};
+
+// Reads the list file once, drawing the table aside (and the capital into
+// the trace, when given). A reading with more than maxRows rows is refused;
+// one that is cancelled or refused changes nothing (no register, no box).
+ListTable ReadListTable(Calculator& calc, const std::string& name, int maxRows,
+                        CapitalTrace* trace = nullptr);
 
 }  // namespace zelto

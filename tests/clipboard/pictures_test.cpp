@@ -280,6 +280,33 @@ TEST_F(PaymentTablePictureTest, TooManyRowsAreRefusedBeforeAPictureIsMade) {
     EXPECT_NE(svc.boxes[0].text.find(values.ListFileName), std::string::npos);
 }
 
+// The table comes from one reading: a file put in its place (or grown) while
+// it is read changes neither its rows nor what is drawn.
+TEST_F(PaymentTablePictureTest, AFileSwappedWhileItIsReadGivesTheTableOfWhatWasRead) {
+    {
+        std::ofstream out(path);
+        for (int i = 0; i < 200000; ++i) out << "# long enough for the reading to ask whether it goes on\n";
+        out << "7 1 100\n";
+    }
+    bool swapped = false;
+    svc.onWork = [&] {
+        if (swapped) return;
+        swapped = true;
+        const auto other = path.string() + ".new";
+        std::ofstream(other) << std::string(5000, ' ').replace(0, 7, "3 99 1\n");
+        std::ofstream out(other, std::ios::app);
+        for (int i = 0; i < 5000; ++i) out << "3 1 1\n";
+        out.close();
+        std::filesystem::rename(other, path);
+    };
+    ASSERT_TRUE(zelto::RenderPicture(calc, zelto::PictureKind::PaymentTable).made);
+    svc.onWork = nullptr;
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(Picture().Height(), 18 * 1 + 80);
+    EXPECT_TRUE(Picture().HasText(12, 38, "7"));
+    EXPECT_TRUE(svc.boxes.empty());
+}
+
 // A file that is not there or cannot be read keeps its two boxes and leaves
 // the clipboard as it was; a file that is read gives its table, rows or none.
 TEST_F(PaymentTablePictureTest, OnlyAFileThatIsReadGivesATable) {

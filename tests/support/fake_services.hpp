@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,7 @@ public:
     }
     bool WorkGoesOn(double done) override {
         workDone.push_back(done);
+        if (onWork) onWork();
         return cancelAfterChecks < 0 || static_cast<int>(workDone.size()) <= cancelAfterChecks;
     }
     void EndWork() override { --workDepth; }
@@ -74,7 +76,8 @@ public:
     int workDepth = 0;
 
     // How the window system answers.
-    int cancelAfterChecks = -1;  // the user cancels long work after so many questions; -1 never
+    std::function<void()> onWork;  // runs at each question, in the middle of the work
+    int cancelAfterChecks = -1;    // the user cancels long work after so many questions; -1 never
     bool paintProgramStarts = true;
     std::deque<std::optional<std::string>> answers;  // of the input dialog; empty: Cancel
 
