@@ -147,7 +147,7 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     ProgramValues values;
     ApplySwitches(values, options.letters);
     BatchServices services(out, pictures);
-    if (clipboard) services.SetClipboardText(*clipboard);
+    if (clipboard) services.TakeClipboardText(std::move(*clipboard));
     ReadSettingsFromStandardPlaces(values, services);
 
     Zelto zelto(values, services);
@@ -163,8 +163,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     if (options.history)
         for (const HistoryEntry& entry : zelto.History().Entries())
             services.Print("history: " + EscapeControls(entry.text) + "\n");
-    if (const auto t = services.ClipboardText())
-        services.Print("clipboard: " + EscapeControls(*t) + "\n");
+    if (const auto& t = services.HeldClipboardText())
+        services.PrintEscaped("clipboard: ", *t);
     else if (const auto& picture = services.Picture())
         services.Print("clipboard: picture " + std::to_string(picture->Width()) + "x" +
                        std::to_string(picture->Height()) + "\n");

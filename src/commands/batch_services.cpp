@@ -23,6 +23,13 @@ void BatchServices::Print(const std::string& line) {
         writeError_ = errno ? errno : EIO;
 }
 
+void BatchServices::PrintEscaped(const std::string& prefix, std::string_view text) {
+    Print(prefix);
+    constexpr std::size_t Piece = 1 << 16;
+    for (std::size_t at = 0; at < text.size(); at += Piece) Print(EscapeControls(text.substr(at, Piece)));
+    Print("\n");
+}
+
 int BatchServices::FinishOutput() {
     if (std::fflush(out_) != 0 && writeError_ == 0) writeError_ = errno ? errno : EIO;
     if (std::ferror(out_) && writeError_ == 0) writeError_ = EIO;
@@ -31,6 +38,11 @@ int BatchServices::FinishOutput() {
 
 void BatchServices::SetClipboardText(const std::string& text) {
     clipboardText_ = text;
+    clipboardPicture_.reset();
+}
+
+void BatchServices::TakeClipboardText(std::string&& text) {
+    clipboardText_ = std::move(text);
     clipboardPicture_.reset();
 }
 

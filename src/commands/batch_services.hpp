@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/null_canvas.hpp"
@@ -25,6 +26,10 @@ public:
     void SetControlText(int id, const std::string& text) override { controls_[id] = text; }
     void SetCaption(const std::string&) override {}
     void SetClipboardText(const std::string& text) override;
+    // The same, taking the bytes over: a clipboard file is held once.
+    void TakeClipboardText(std::string&& text);
+    // The clipboard's text as it is held, without a copy.
+    const std::optional<std::string>& HeldClipboardText() const { return clipboardText_; }
     // What the clipboard holds, also for printing it at the end of the run.
     std::optional<std::string> ClipboardText() override { return clipboardText_; }
     std::unique_ptr<Canvas> CreatePicture(int width, int height) override;
@@ -41,6 +46,10 @@ public:
     // Writes a line of output; a failed write is remembered, not fatal, so
     // that the run ends as it would and then reports it.
     void Print(const std::string& line);
+    // Prints the prefix and the text with its control characters escaped
+    // (EscapeControls) and a line end, a piece at a time: the escaped text,
+    // up to four times the text, is never held whole.
+    void PrintEscaped(const std::string& prefix, std::string_view text);
     // Flushes the output; the system's error number of the first write that
     // failed, 0 when all of it was written.
     int FinishOutput();

@@ -67,7 +67,16 @@ void QtServices::SetClipboardText(const std::string& text) {
 std::optional<std::string> QtServices::ClipboardText() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return std::nullopt;
-    return ToBytes(data->text().left(MaxClipboardChars));
+    // Only the first bytes are turned into text: a clipboard of hundreds of
+    // megabytes would take twice its size again as a QString, and the paste
+    // refuses anything past 254 characters anyway.
+    QByteArray bytes = data->data(QStringLiteral("text/plain;charset=utf-8"));
+    if (bytes.isEmpty()) bytes = data->data(QStringLiteral("text/plain"));
+    if (bytes.isEmpty()) return ToBytes(data->text().left(MaxClipboardChars));
+    constexpr qsizetype MaxBytesLookedAt =
+        qsizetype{MaxClipboardChars} * 4;  // UTF-8: at most 4 bytes a character
+    if (bytes.size() > MaxBytesLookedAt) bytes.truncate(MaxBytesLookedAt);
+    return ToBytes(QString::fromUtf8(bytes).left(MaxClipboardChars));
 }
 
 std::unique_ptr<Canvas> QtServices::CreatePicture(int width, int height) {
