@@ -6,6 +6,7 @@
 #include "clipboard/clipboard_text.hpp"
 #include "clipboard/pictures.hpp"
 #include "commands/zelto.hpp"
+#include "engine/currency.hpp"
 #include "finance/settings.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
@@ -45,8 +46,8 @@ constexpr std::array<KeyDescription, 40> KeypadTable{{
     {KeyCode::MoveToOperand, "+ r *", 146, 41, 20, 12},
     {KeyCode::Memory1, "M1", 146, 55, 20, 12},
     {KeyCode::Memory2, "M2", 146, 69, 20, 12},
-    {KeyCode::Euro, "Euro", 124, 83, 20, 12},
-    {KeyCode::Dollar, "$", 127, 97, 14, 12},
+    {KeyCode::Euro, CurrencyOf(KeyCode::Euro)->caption, 124, 83, 20, 12},
+    {KeyCode::Dollar, CurrencyOf(KeyCode::Dollar)->caption, 127, 97, 14, 12},
     {KeyCode::Copy, "c&opy", 102, 55, 20, 12},
     {KeyCode::Paste, "pas&te", 102, 69, 20, 12},
     {KeyCode::SwitchComponents, "2<->3", 102, 83, 20, 12},

@@ -5,6 +5,7 @@
 #include "clipboard/clipboard_text.hpp"
 #include "clipboard/pictures.hpp"
 #include "commands/keypad.hpp"
+#include "engine/currency.hpp"
 #include "finance/interest.hpp"
 #include "finance/list_file.hpp"
 #include "finance/settings.hpp"
@@ -132,16 +133,11 @@ void Zelto::EndValueOfPayments() {
     RunKey(KeyCode::EndValue, [this] { return zelto::EndValueOfPayments(calc_); });
 }
 
-void Zelto::ConvertEuro() {
-    RunKey(KeyCode::Euro, [this] {
-        zelto::ConvertEuro(calc_);
-        return true;
-    });
-}
-
-void Zelto::ConvertDollar() {
-    RunKey(KeyCode::Dollar, [this] {
-        zelto::ConvertDollar(calc_);
+void Zelto::ConvertCurrency(KeyCode key) {
+    const Currency* currency = CurrencyOf(key);
+    if (!currency) return;
+    RunKey(key, [this, currency] {
+        zelto::ConvertCurrency(calc_, *currency);
         return true;
     });
 }

@@ -90,8 +90,7 @@ public:
     void PaintOpLabel() override;
     void CompoundInterest() override;
     void EndValueOfPayments() override;
-    void ConvertEuro() override;
-    void ConvertDollar() override;
+    void ConvertCurrency(KeyCode key) override;
     void EvaluateListFile() override;
     void CopyAsText(CopyWhat what) override;
     void PasteFromClipboard() override;

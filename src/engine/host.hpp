@@ -23,8 +23,8 @@ public:
 
     virtual void CompoundInterest() = 0;
     virtual void EndValueOfPayments() = 0;
-    virtual void ConvertEuro() = 0;
-    virtual void ConvertDollar() = 0;
+    // A currency key (one of Currencies).
+    virtual void ConvertCurrency(KeyCode key) = 0;
     virtual void EvaluateListFile() = 0;
     virtual void CopyAsText(CopyWhat what) = 0;
     virtual void PasteFromClipboard() = 0;

@@ -66,8 +66,8 @@ void Calculator::HandleKey(KeyCode code) {
             ShowField(ShowFlag::Operand, 0);
             ShowAllFields();
             break;
-        case KeyCode::Euro: Host.ConvertEuro(); break;
-        case KeyCode::Dollar: Host.ConvertDollar(); break;
+        case KeyCode::Euro:
+        case KeyCode::Dollar: Host.ConvertCurrency(code); break;
         case KeyCode::ListFile: Host.EvaluateListFile(); break;
         case KeyCode::Interest: Host.CompoundInterest(); break;
         case KeyCode::Memory1: StoreMemory(0); break;

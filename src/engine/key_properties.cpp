@@ -1,5 +1,6 @@
 #include "engine/key_properties.hpp"
 
+#include "engine/currency.hpp"
 #include "platform/translatable.hpp"
 
 namespace zelto {
@@ -78,9 +79,12 @@ KeyProperties KeyPropertiesOf(KeyCode code) {
                               'x');
         case KeyCode::ListFile:
             return WithResult(Plain("ListFile", ZELTO_TEXT("zelto", "capital from the list file")), "KnL");
-        case KeyCode::Euro: return WithResult(Plain("Euro", ZELTO_TEXT("zelto", "euro conversion")), "Euro");
-        case KeyCode::Dollar:
-            return WithResult(Plain("Dollar", ZELTO_TEXT("zelto", "dollar conversion")), "$");
+        case KeyCode::Euro:
+        case KeyCode::Dollar: {
+            // Its name, caption and spoken name stand in its currency's row.
+            const Currency& currency = *CurrencyOf(code);
+            return WithResult(Plain(currency.name, currency.spokenName), currency.caption);
+        }
         case KeyCode::Copy: return Plain("Copy", ZELTO_TEXT("zelto", "copy"));
         case KeyCode::ScalarProduct:
             return WithSymbol(WithResult(Operator("ScalarProduct", ZELTO_TEXT("zelto", "scalar product"))),

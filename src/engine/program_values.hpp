@@ -13,6 +13,9 @@ struct MemoryRecord {
 // The values that live for the whole program run. One object, passed where it
 // is needed, so that every test can start from a fresh one.
 struct ProgramValues {
+    // The rates at their defaults (the currency table's).
+    ProgramValues();
+
     int ActiveField = 0;       // index of the field that receives typed characters
     int CommaEntered = 0;      // 1 once the angle key has been accepted in this task
     int AngleHintEnabled = 1;  // the angle computation shows its usage hint
@@ -21,9 +24,10 @@ struct ProgramValues {
     MemoryRecord MemorySlot[2];
 
     std::string ListFileName = "vlist.dat";
-    double RingStep = 0.0002;   // step of the disc parameter of the background
-    double EuroRate = 1.95583;  // units per euro: the Euro key divides by it
-    double DollarRate = 0.9;    // the dollar key multiplies by it
+    double RingStep = 0.0002;  // step of the disc parameter of the background
+    // The currencies' rates, each a row of the currency table (Currencies).
+    double EuroRate = 0;    // units per euro: the Euro key divides by it
+    double DollarRate = 0;  // the dollar key multiplies by it
 
     // The settings file that was read at start, empty when none was.
     std::string SettingsReadFrom;

@@ -67,14 +67,8 @@ bool EndValueOfPayments(Calculator& calc) {
     return true;
 }
 
-void ConvertEuro(Calculator& calc) {
-    double v = calc.ReadField(0);
-    WriteConversion(calc, v / calc.Values.EuroRate);
-}
-
-void ConvertDollar(Calculator& calc) {
-    double v = calc.ReadField(0);
-    WriteConversion(calc, v * calc.Values.DollarRate);
+void ConvertCurrency(Calculator& calc, const Currency& currency) {
+    WriteConversion(calc, Converted(currency, calc.Values, calc.ReadField(0)));
 }
 
 }  // namespace zelto

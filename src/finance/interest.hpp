@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/currency.hpp"
 #include "platform/translatable.hpp"
 
 namespace zelto {
@@ -11,9 +12,8 @@ class Calculator;
 void CompoundInterest(Calculator& calc);
 // False when it refused the number of years (and wrote nothing).
 bool EndValueOfPayments(Calculator& calc);
-// Field 0 divided by EuroRate / multiplied by DollarRate.
-void ConvertEuro(Calculator& calc);
-void ConvertDollar(Calculator& calc);
+// Field 0 converted at the currency's rate.
+void ConvertCurrency(Calculator& calc, const Currency& currency);
 
 // Shown by EndValueOfPayments for more years than its count holds (32767);
 // the fields are left as they were.

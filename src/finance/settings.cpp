@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <vector>
 
+#include "engine/currency.hpp"
 #include "engine/decimal.hpp"
 #include "engine/program_values.hpp"
 #include "engine/text.hpp"
@@ -60,22 +62,13 @@ RateLine ReadRate(LineReader& reader, double& rate) {
     return RateLine::Read;
 }
 
-constexpr const char* EuroMissingText = ZELTO_TEXT("zelto", "Euro currency conversion entry missing");
-constexpr const char* DollarMissingText = ZELTO_TEXT("zelto", "Dollar currency conversion entry missing");
-constexpr const char* EuroUnusableText =
-    ZELTO_TEXT("zelto",
-               "Euro currency conversion rate is not usable (0, negative or not finite): "
-               "the default rate stays");
-constexpr const char* DollarUnusableText =
-    ZELTO_TEXT("zelto",
-               "Dollar currency conversion rate is not usable (0, negative or not finite): "
-               "the default rate stays");
-
 // A line without a number says the entry is missing; a number that is no
 // rate says why it was not taken.
-void ReportRate(Services& services, RateLine line, const char* missing, const char* unusable) {
-    if (line == RateLine::Refused) services.MessageBox(BoxOwner::FocusWindow, missing, SettingsCaption);
-    if (line == RateLine::Unusable) services.MessageBox(BoxOwner::FocusWindow, unusable, SettingsCaption);
+void ReportRate(Services& services, RateLine line, const Currency& currency) {
+    if (line == RateLine::Refused)
+        services.MessageBox(BoxOwner::FocusWindow, currency.missingText, SettingsCaption);
+    if (line == RateLine::Unusable)
+        services.MessageBox(BoxOwner::FocusWindow, currency.unusableText, SettingsCaption);
 }
 
 void ReportUnreadable(Services& services, const std::string& fileName, const InputFile& file) {
@@ -106,18 +99,21 @@ bool ReadSettings(ProgramValues& values, Services& services, const std::string& 
         return false;
     }
     LineReader reader(file);
-    double euro = values.EuroRate, dollar = values.DollarRate;
-    const auto euroRead = ReadRate(reader, euro);
-    const auto dollarRead = ReadRate(reader, dollar);
+    // One rate a line, in the order of the currency table.
+    constexpr std::size_t Count = std::size(Currencies);
+    double rates[Count];
+    RateLine lines[Count];
+    for (std::size_t i = 0; i < Count; ++i) {
+        rates[i] = values.*Currencies[i].rate;
+        lines[i] = ReadRate(reader, rates[i]);
+    }
     // A file that broke off while it was read gives no rates at all.
     if (file.ReadFailed()) {
         ReportUnreadable(services, fileName, file);
         return false;
     }
-    values.EuroRate = euro;
-    values.DollarRate = dollar;
-    ReportRate(services, euroRead, EuroMissingText, EuroUnusableText);
-    ReportRate(services, dollarRead, DollarMissingText, DollarUnusableText);
+    for (std::size_t i = 0; i < Count; ++i) values.*Currencies[i].rate = rates[i];
+    for (std::size_t i = 0; i < Count; ++i) ReportRate(services, lines[i], Currencies[i]);
     return true;
 }
 

@@ -103,15 +103,15 @@ TEST_F(InterestTest, OverflowingResultEntersTheErrorStateAndStillClearsTheInputs
 TEST_F(InterestTest, CurrencyKeysConvertFieldZeroOnly) {
     struct Case {
         const char* name;
-        void (*key)(Calculator&);
+        KeyCode key;
         const char* expected;  // 100 / 1.95583 and 100 * 0.9, rounded to seven decimals
     };
-    const Case cases[] = {{"Euro", ConvertEuro, "51.1291881"}, {"dollar", ConvertDollar, "90"}};
+    const Case cases[] = {{"Euro", KeyCode::Euro, "51.1291881"}, {"dollar", KeyCode::Dollar, "90"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetFields(100, 7, 8);
         services.controls.clear();
-        c.key(calc);
+        ConvertCurrency(calc, *CurrencyOf(c.key));
         EXPECT_EQ(calc.FieldText[0], c.expected);
         EXPECT_EQ(services.Field(0), c.expected);
         EXPECT_EQ(calc.FieldText[1], "7");
@@ -125,17 +125,17 @@ TEST_F(InterestTest, CurrencyKeysUseTheRatesRead) {
     values.EuroRate = 2;
     values.DollarRate = 1.5;
     SetFields(-9, 0, 0);
-    ConvertEuro(calc);
+    ConvertCurrency(calc, *CurrencyOf(KeyCode::Euro));
     EXPECT_EQ(calc.FieldText[0], "4.5");
     EXPECT_EQ(calc.FieldNegative[0], 1);
-    ConvertDollar(calc);
+    ConvertCurrency(calc, *CurrencyOf(KeyCode::Dollar));
     EXPECT_EQ(calc.FieldText[0], "6.75");
 }
 
 TEST_F(InterestTest, EuroRateOfZeroGivesTheErrorState) {
     values.EuroRate = 0;
     SetFields(100, 0, 0);
-    ConvertEuro(calc);
+    ConvertCurrency(calc, *CurrencyOf(KeyCode::Euro));
     EXPECT_EQ(calc.EntryState, EntryError);
 }
 

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 
+#include "engine/currency.hpp"
 #include "finance/finance_fixture.hpp"
 #include "finance/settings.hpp"
 
@@ -16,6 +18,42 @@ constexpr const char* EuroUnusable =
     "Euro currency conversion rate is not usable (0, negative or not finite): the default rate stays";
 constexpr const char* DollarUnusable =
     "Dollar currency conversion rate is not usable (0, negative or not finite): the default rate stays";
+
+// Each row of the currency table has its line of the settings file, its box
+// texts and its default: a further currency needs nothing more than its row.
+TEST_F(SettingsTest, EachCurrencyHasItsLineItsBoxesAndItsDefault) {
+    for (std::size_t i = 0; i < std::size(Currencies); ++i) {
+        const Currency& currency = Currencies[i];
+        SCOPED_TRACE(currency.name);
+        EXPECT_EQ(ProgramValues{}.*currency.rate, currency.defaultRate);
+        const auto file = [&](const std::string& line) {
+            std::string text;
+            for (std::size_t j = 0; j < std::size(Currencies); ++j) text += (j == i ? line : "2") + "\n";
+            return WriteFile("zelto.ini", text);
+        };
+        struct Case {
+            const char* line;
+            double rate;
+            const char* box;
+        } const cases[] = {{"3", 3, nullptr},
+                           {"abc", currency.defaultRate, currency.missingText},
+                           {"0", currency.defaultRate, currency.unusableText}};
+        for (const Case& c : cases) {
+            ProgramValues fresh;
+            services.boxes.clear();
+            ReadSettings(fresh, services, file(c.line));
+            EXPECT_EQ(fresh.*currency.rate, c.rate) << c.line;
+            for (const Currency& other : Currencies)
+                if (&other != &currency) {
+                    EXPECT_EQ(fresh.*other.rate, 2) << c.line;
+                }
+            ASSERT_EQ(services.boxes.size(), c.box ? 1u : 0u) << c.line;
+            if (c.box) {
+                EXPECT_EQ(services.boxes[0].text, c.box);
+            }
+        }
+    }
+}
 
 TEST_F(SettingsTest, ReadsTheTwoRates) {
     struct Case {

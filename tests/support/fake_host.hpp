@@ -6,6 +6,7 @@
 
 #include "engine/calculator.hpp"
 #include "engine/computation.hpp"
+#include "engine/currency.hpp"
 #include "engine/host.hpp"
 
 namespace zelto::testing {
@@ -29,8 +30,7 @@ public:
     }
     void CompoundInterest() override { Call("CompoundInterest"); }
     void EndValueOfPayments() override { Call("EndValueOfPayments"); }
-    void ConvertEuro() override { Call("ConvertEuro"); }
-    void ConvertDollar() override { Call("ConvertDollar"); }
+    void ConvertCurrency(KeyCode key) override { Call(std::string("Convert") + CurrencyOf(key)->name); }
     void EvaluateListFile() override { Call("EvaluateListFile"); }
     void CopyAsText(CopyWhat what) override {
         Call(what == CopyWhat::Task ? "CopyAsText task" : "CopyAsText vector");
