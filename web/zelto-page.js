@@ -906,7 +906,7 @@
       root.classList.toggle('touch', touch);
       if (tables) keysBox.append(...keysInTabOrder(tables.keypad));
     }
-    stageScale = touch ? Math.max(1, client.clientWidth / CLIENT_WIDTH) : 1;
+    stageScale = touch && client.clientWidth > 0 ? client.clientWidth / CLIENT_WIDTH : 1;
     stage.style.transform = touch ? 'scale(' + stageScale + ')' : '';
     stage.style.marginBottom = touch ? CLIENT_HEIGHT * (stageScale - 1) + 'px' : '';
     placeHelp();
@@ -964,7 +964,8 @@
     client.removeAttribute('aria-busy');
     for (const control of [menuButton, $('list-input'), $('ini-input')]) control.disabled = false;
     showKept();
-    keypad[0].focus();
+    // The focus on the keypad, but the page shown from its top (on a phone the keys are below the surface).
+    keypad[0].focus({ preventScroll: true });
     resolveReady();
   }
 
