@@ -63,14 +63,18 @@ rm -rf build/package/root && dpkg-deb -x "$deb" build/package/root
   { echo "the packed binary draws no picture"; exit 1; }
 # Debian's hardening in the program and each module: PIE, full RELRO with
 # BIND_NOW, and the C library's checked (fortified) functions.
+# readelf's whole output first: grep -q stops reading at its first match,
+# and under pipefail the reader's broken pipe would fail the check at random.
 for f in build/package/root/usr/bin/zelto build/package/root/usr/lib/$multiarch/zelto/*.so; do
-  readelf -lW "$f" | grep -q GNU_RELRO || { echo "$f: no RELRO"; exit 1; }
-  readelf -dW "$f" | grep -q 'BIND_NOW' || { echo "$f: no BIND_NOW"; exit 1; }
-  readelf -dW "$f" | grep -q 'FLAGS_1.*NOW' || { echo "$f: no full RELRO"; exit 1; }
-  readelf --dyn-syms -W "$f" | grep -q '__[a-z0-9_]*_chk' || { echo "$f: no fortified functions"; exit 1; }
+  segments=$(readelf -lW "$f") dynamic=$(readelf -dW "$f") symbols=$(readelf --dyn-syms -W "$f")
+  grep -q GNU_RELRO <<<"$segments" || { echo "$f: no RELRO"; exit 1; }
+  grep -q 'BIND_NOW' <<<"$dynamic" || { echo "$f: no BIND_NOW"; exit 1; }
+  grep -q 'FLAGS_1.*NOW' <<<"$dynamic" || { echo "$f: no full RELRO"; exit 1; }
+  grep -q '__[a-z0-9_]*_chk' <<<"$symbols" || { echo "$f: no fortified functions"; exit 1; }
 done
-readelf -hW build/package/root/usr/bin/zelto | grep -q 'DYN (Position-Independent' &&
-  readelf -dW build/package/root/usr/bin/zelto | grep -q 'FLAGS_1.*PIE' || { echo "zelto is no PIE"; exit 1; }
+header=$(readelf -hW build/package/root/usr/bin/zelto) dynamic=$(readelf -dW build/package/root/usr/bin/zelto)
+grep -q 'DYN (Position-Independent' <<<"$header" && grep -q 'FLAGS_1.*PIE' <<<"$dynamic" ||
+  { echo "zelto is no PIE"; exit 1; }
 appstreamcli validate --no-net build/package/root/usr/share/metainfo/org.example.Zelto.metainfo.xml
 man -l build/package/root/usr/share/man/man1/zelto.1.gz 2>&1 >/dev/null | grep . && { echo "the manual page has faults"; exit 1; }
 # Errors and warnings fail; the overrides file says why each one left is
