@@ -15,7 +15,11 @@ bool DiagramFollower::Refresh() {
         scene_ = scene;
         changed = true;
     }
-    if (!scene_.error) lastGood_ = scene_;
+    if (!scene_.error)
+        lastGood_ = scene_;
+    else if (first && zelto_.LastComputed())
+        // Opened in the error state: the last computation is the last good drawing there is.
+        lastGood_ = SceneOfComputation(zelto_.LastComputed()->done);
     const bool capital = first || zelto_.CapitalComputations() != seenCapital_;
     if (capital) chart_ = zelto_.Chart();
     if (capital || zelto_.Computations() != seenComputations_) {

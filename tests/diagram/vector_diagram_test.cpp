@@ -266,6 +266,14 @@ TEST_F(VectorDiagramTest, TheErrorStateGreysTheLastGoodDiagram) {
     }
 }
 
+TEST_F(VectorDiagramTest, OpenedInTheErrorStateTheLastComputationIsTheLastGoodDiagram) {
+    Type("1;2;3+4;5;6=*;99999999*;99999999=");
+    ASSERT_EQ(zelto.Calc().EntryState, EntryError);
+    const RecordingCanvas canvas = Drawn();  // the first look is in the error state
+    EXPECT_TRUE(HasText(canvas, "Error: no result (the last good diagram in grey)"));
+    EXPECT_TRUE(HasText(canvas, "a * 99999999 = (499999995 ; 699999993 ; 899999991)"));
+}
+
 TEST_F(VectorDiagramTest, TurningMovesTheThreeDimensionalViewOnlyAndHomeGoesBack) {
     Type("1;2;3");
     const RecordingCanvas before = Drawn();
