@@ -54,12 +54,7 @@ int main(int argc, char** argv) {
         }
         case zelto::CommandLine::Window: break;
     }
-    std::string error;
-    auto entry = reinterpret_cast<zelto::WindowEntry>(
-        zelto::OpenModuleEntry(zelto::WindowModuleFile, zelto::WindowEntryName, error));
-    if (!entry) {
-        std::fprintf(stderr, "zelto: cannot open the window: %s\n", error.c_str());
-        return 1;
-    }
-    return entry(argc, argv);
+    // Without the window's program (a copy of the program alone) the window opens here.
+    zelto::ReplaceWithHelper(zelto::WindowProgramFile, argv);
+    return zelto::RunWindow(argc, argv);
 }

@@ -24,7 +24,20 @@ std::string ProgramFolder() {
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
+// Where a file of the program's own is looked for: beside the program (the
+// build tree), then in the program's library folder of the installed layout.
+std::vector<std::string> Candidates(const std::string& folder, const char* fileName) {
+    return {folder + "/" + fileName, folder + "/" + ZELTO_MODULE_DIR_FROM_BIN + "/" + fileName};
+}
+
 }  // namespace
+
+void ReplaceWithHelper(const char* fileName, char** argv) {
+    const std::string folder = ProgramFolder();
+    if (folder.empty()) return;
+    for (const std::string& path : Candidates(folder, fileName))
+        if (access(path.c_str(), X_OK) == 0) execv(path.c_str(), argv);
+}
 
 void* OpenModuleEntry(const char* fileName, const char* entryName, std::string& error) {
     const std::string folder = ProgramFolder();
@@ -32,8 +45,7 @@ void* OpenModuleEntry(const char* fileName, const char* entryName, std::string& 
         error = "cannot find the program's own folder (/proc/self/exe)";
         return nullptr;
     }
-    const std::string candidates[] = {folder + "/" + fileName,
-                                      folder + "/" + ZELTO_MODULE_DIR_FROM_BIN + "/" + fileName};
+    const std::vector<std::string> candidates = Candidates(folder, fileName);
     for (const std::string& path : candidates) {
         if (access(path.c_str(), F_OK) != 0) continue;
         // Kept open to the end: the code it gives runs until the program ends.
@@ -49,6 +61,16 @@ void* OpenModuleEntry(const char* fileName, const char* entryName, std::string& 
     }
     error = "cannot find " + candidates[0] + " nor " + candidates[1];
     return nullptr;
+}
+
+int RunWindow(int argc, char** argv) {
+    std::string error;
+    auto entry = reinterpret_cast<WindowEntry>(OpenModuleEntry(WindowModuleFile, WindowEntryName, error));
+    if (!entry) {
+        std::fprintf(stderr, "zelto: cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    return entry(argc, argv);
 }
 
 ModulePictureMaker::~ModulePictureMaker() = default;

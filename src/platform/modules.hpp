@@ -21,5 +21,9 @@ using PictureEntry = PictureMaker* (*)(int interfaceVersion);
 inline constexpr const char* WindowModuleFile = "zelto-window.so";
 inline constexpr const char* WindowEntryName = "zelto_window_main";
 using WindowEntry = int (*)(int argc, char** argv);
+// The program that opens the window library with the shared C++ runtime
+// alone: the program replaces itself with it, so that its own linked-in
+// runtime does not stay in the window's process beside the one Qt loads.
+inline constexpr const char* WindowProgramFile = "zelto-window";
 
 }  // namespace zelto
