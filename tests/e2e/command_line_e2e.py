@@ -128,6 +128,20 @@ class LibrariesOpenedWhenNeeded(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertIn(b"zelto: cannot open the window: cannot find ", result.stderr)
 
+    def test_the_window_runs_in_its_own_program_with_the_same_arguments(self):
+        # A stand-in for the window's program beside the program; the batch mode never runs it.
+        with tempfile.TemporaryDirectory() as alone:
+            program = os.path.join(alone, "zelto")
+            shutil.copy(ZELTO, program)
+            helper = os.path.join(alone, "zelto-window")
+            with open(helper, "w") as f:
+                f.write('#!/bin/sh\nprintf "%s|" "$0" "$@"\nexit 7\n')
+            os.chmod(helper, 0o755)
+            result = run(program, ["-s", "two words"], cwd=alone)
+            self.assertEqual((result.returncode, result.stdout), (7, helper.encode() + b"|-s|two words|"))
+            result = run(program, ["--batch"], "1;2;3+4;5;6=", cwd=alone)
+            self.assertEqual(result.stdout, b"fields: 5 | 7 | 9\n")
+
 
 if __name__ == "__main__":
     unittest.main()
