@@ -104,6 +104,12 @@
     return handle;
   };
   page.releaseCanvas = (handle) => { canvases.delete(handle); };
+  // A picture's PNG at once: zeltoBatch's --picture-out runs without waiting.
+  page.canvasPng = (handle) => {
+    const entry = canvases.get(handle);
+    const url = entry ? entry.canvas.toDataURL('image/png') : '';
+    return url.startsWith('data:image/png;base64,') ? fromBase64(url.slice(url.indexOf(',') + 1)) : null;
+  };
   page.canvasRatio = (handle) => entryOf(handle).ratio;
 
   page.fillRect = (handle, x, y, w, h, rgb) => {
@@ -294,18 +300,21 @@
   // The hint offers "[save picture]" only while there is one to save.
   page.pictureAvailable = () => lastPicture !== null;
 
+  function download(name, blob) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
   // Where the desktop starts its paint program, the page offers the picture.
   page.offerPicture = () => {
     if (!lastPicture) return false;
     lastPicture.toBlob((blob) => {
-      if (!blob) return;
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = 'zelto.png';
-      document.body.append(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      if (blob) download('zelto.png', blob);
     }, 'image/png');
     return true;
   };
@@ -837,11 +846,13 @@
   // "zelto --batch ARGS < SCRIPT" prints, with the clipboard holding that text
   // and the files (name -> content) in its working directory. Scripts and
   // contents are strings (written as UTF-8) or bytes; {raw: true} gives the
-  // output as bytes. A script that names what does not exist throws, with the
-  // message and the exit status (2) that the batch mode gives.
+  // output as bytes. A file that the arguments write (--picture-out NAME) is
+  // offered as a download; {full: true} returns it instead, in
+  // {status, stdout, stderr, files: {NAME: bytes}}. Otherwise a run whose
+  // status is not 0 throws, with the message, the status and the output.
   window.zeltoBatch = (script, options = {}) => {
     if (!M) throw new Error('zeltoBatch: the calculator has not loaded yet (await zeltoReady)');
-    const { args = [], clipboard = null, files = {}, raw = false } = options;
+    const { args = [], clipboard = null, files = {}, raw = false, full = false } = options;
     if (!M._zelto_batch_begin()) throw new Error('zeltoBatch: no room for the files');
     for (const [name, content] of Object.entries(files)) {
       const ok = withBytes(encoder.encode(name),
@@ -855,14 +866,27 @@
         ? M._zelto_batch_run(scriptPtr, scriptLength, argsPtr, argv.length, 0, 0, 0)
         : withBytes(toBytes(clipboard),
           (ptr, length) => M._zelto_batch_run(scriptPtr, scriptLength, argsPtr, argv.length, ptr, length, 1)))));
-    if (status !== 0) {
-      const error = new Error(M.UTF8ToString(M._zelto_batch_errors()));
-      error.status = status;
-      throw error;
-    }
     const ptr = M._zelto_batch_output();
     const bytes = M.HEAPU8.slice(ptr, ptr + M._zelto_batch_output_length());
-    return raw ? bytes : decoder.decode(bytes);
+    const stdout = raw ? bytes : decoder.decode(bytes);
+    const stderr = M.UTF8ToString(M._zelto_batch_errors());
+    const written = {};
+    for (let i = 0; i < M._zelto_batch_written_count(); ++i) {
+      const at = M._zelto_batch_written_data(i);
+      written[M.UTF8ToString(M._zelto_batch_written_name(i))] =
+        M.HEAPU8.slice(at, at + M._zelto_batch_written_length(i));
+    }
+    if (full) return { status, stdout, stderr, files: written };
+    for (const [name, data] of Object.entries(written)) {
+      download(name, new Blob([data], { type: name.endsWith('.png') ? 'image/png' : 'application/octet-stream' }));
+    }
+    if (status !== 0) {
+      const error = new Error(stderr);
+      error.status = status;
+      error.output = stdout;
+      throw error;
+    }
+    return stdout;
   };
 
   // ---- start --------------------------------------------------------------

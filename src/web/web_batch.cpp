@@ -1,7 +1,8 @@
 // zeltoBatch for the page's script: the batch mode's own runner on a script,
-// letters, a clipboard text and files, giving the text that "zelto --batch"
-// prints for them. The runner reads standard input and writes standard
-// output; in the page both are files of the in-memory file system.
+// its arguments, a clipboard text and files, giving the text that
+// "zelto --batch" prints for them and the files it writes. The runner reads
+// standard input and writes standard output; in the page both are files of
+// the in-memory file system.
 #include <emscripten.h>
 
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include "commands/batch_run.hpp"
 #include "commands/batch_script.hpp"
 #include "commands/command_line.hpp"
+#include "commands/zelto.hpp"
 #include "platform/forwarding_canvas.hpp"
 #include "platform/picture_canvas.hpp"
 #include "web/web_canvas.hpp"
@@ -22,14 +24,42 @@ namespace zelto {
 
 namespace {
 
-// Pictures on the page's canvases; the page writes no files.
+// The PNG bytes of a canvas of the page, in a block of the heap that the
+// caller frees; null when the browser gives none.
+EM_JS(char*, zw_canvas_png, (int handle, int* length), {
+    const bytes = Module.zeltoPage.canvasPng(handle);
+    if (!bytes) return 0;
+    const ptr = _malloc(bytes.length);
+    if (!ptr) return 0;
+    HEAPU8.set(bytes, ptr);
+    HEAP32[length >> 2] = bytes.length;
+    return ptr;
+});
+
+bool WriteFile(const std::string& name, const char* data, int length);
+
+// Pictures on the page's canvases, saved as PNG files of the run's directory.
 class WebPicture final : public ForwardingCanvas<PictureCanvas> {
 public:
     explicit WebPicture(std::unique_ptr<WebCanvas> canvas)
         : ForwardingCanvas(*canvas), canvas_(std::move(canvas)) {}
-    bool SavePng(const std::string&, std::string& error) override {
-        error = "the page writes no files";
-        return false;
+    bool SavePng(const std::string& fileName, std::string& error) override {
+        int length = 0;
+        std::unique_ptr<char, decltype(&std::free)> png(zw_canvas_png(canvas_->Handle(), &length),
+                                                        &std::free);
+        if (!png) {
+            error = "the browser made no PNG of the picture";
+            return false;
+        }
+        // As on the desktop: a temporary file beside it, then a rename.
+        const std::string temporary = fileName + ".part";
+        if (!WriteFile(temporary, png.get(), length) ||
+            std::rename(temporary.c_str(), fileName.c_str()) != 0) {
+            ::unlink(temporary.c_str());
+            error = "the page has no room for it";
+            return false;
+        }
+        return true;
     }
 
 private:
@@ -54,6 +84,12 @@ constexpr const char* ErrorFile = "/batch-input/errors";
 std::string output, errors;
 int runs = 0;
 
+// The files that the last run wrote (--picture-out), by the names its arguments gave.
+struct Written {
+    std::string name, bytes;
+};
+std::vector<Written> written;
+
 bool WriteFile(const std::string& name, const char* data, int length) {
     std::FILE* f = std::fopen(name.c_str(), "wb");
     if (!f) return false;
@@ -62,9 +98,9 @@ bool WriteFile(const std::string& name, const char* data, int length) {
     return std::fclose(f) == 0 && written;
 }
 
-std::string ReadFile(const char* name) {
+std::string ReadFile(const std::string& name) {
     std::string text;
-    if (std::FILE* f = std::fopen(name, "rb")) {
+    if (std::FILE* f = std::fopen(name.c_str(), "rb")) {
         char buffer[4096];
         std::size_t n;
         while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
@@ -103,6 +139,27 @@ private:
 
 std::unique_ptr<RunDirectory> directory;
 
+// What "zelto --batch ARGS" prints before any script is read: --help and
+// --version, and for a wrong argument the message and the usage.
+int AnswerWithoutScript(const CommandLine& line) {
+    switch (line.mode) {
+        case CommandLine::Help: output = UsageText; return 0;
+        case CommandLine::Version: output = std::string("zelto ") + ProgramVersion() + "\n"; return 0;
+        case CommandLine::UsageError:
+            errors = "zelto: " + EscapeControls(line.error) + "\n\n" + UsageText;
+            break;
+        default: errors = "zelto: not a batch run"; break;
+    }
+    if (!errors.empty() && errors.back() == '\n') errors.pop_back();
+    return 2;
+}
+
+// The page keeps its own files (the kept list file, zelto.ini) beside the
+// runs' directories: what a run writes is a plain name in its own directory.
+bool PlainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+}
+
 }  // namespace
 
 }  // namespace zelto
@@ -132,22 +189,29 @@ EMSCRIPTEN_KEEPALIVE int zelto_batch_run(const char* script, int scriptLength, c
     for (int i = 0; i < argc; ++i, arguments += std::char_traits<char>::length(arguments) + 1)
         argv.push_back(arguments);
     argv.push_back(nullptr);
+    written.clear();
     CommandLine line = ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
     if (line.mode != CommandLine::Batch) {
-        errors =
-            "zelto: " + EscapeControls(line.mode == CommandLine::UsageError ? line.error : "not a batch run");
         directory.reset();
-        return 2;
+        return AnswerWithoutScript(line);
     }
+    std::vector<std::string> outputs;
+    if (line.pictureOut) outputs.push_back(*line.pictureOut);
+    for (const auto& name : outputs)
+        if (!PlainName(name)) {
+            errors =
+                "zelto: the page writes files only by plain names, without \"/\": " + EscapeControls(name);
+            directory.reset();
+            return 2;
+        }
     if (!directory || !WriteFile(ScriptFile, script, scriptLength) ||
         (hasClipboard && !WriteFile(ClipboardFile, clipboard, clipboardLength))) {
         errors = "zelto: the page has no room for the script";
         directory.reset();
         return 2;
     }
-    line.clipboardIn.reset();
+    // The clipboard text given beside the arguments stands for a last --clipboard-in.
     if (hasClipboard) line.clipboardIn = ClipboardFile;
-    line.pictureOut.reset();
 
     int status = 2;
     if (std::freopen(ScriptFile, "rb", stdin) && std::freopen(OutputFile, "wb", stdout) &&
@@ -156,6 +220,11 @@ EMSCRIPTEN_KEEPALIVE int zelto_batch_run(const char* script, int scriptLength, c
         status = RunBatch(line, &pictures);
         std::fflush(stdout);
         std::fflush(stderr);
+        for (const auto& name : outputs) {
+            if (::access(name.c_str(), F_OK) != 0) continue;
+            written.push_back({name, ReadFile(name)});
+            ::unlink(name.c_str());
+        }
         directory->Leave();
     }
     output = ReadFile(OutputFile);
@@ -168,5 +237,17 @@ EMSCRIPTEN_KEEPALIVE int zelto_batch_run(const char* script, int scriptLength, c
 EMSCRIPTEN_KEEPALIVE const char* zelto_batch_output() { return zelto::output.data(); }
 EMSCRIPTEN_KEEPALIVE int zelto_batch_output_length() { return static_cast<int>(zelto::output.size()); }
 EMSCRIPTEN_KEEPALIVE const char* zelto_batch_errors() { return zelto::errors.c_str(); }
+
+// The files that the last run wrote: their number, and each one's name and bytes.
+EMSCRIPTEN_KEEPALIVE int zelto_batch_written_count() { return static_cast<int>(zelto::written.size()); }
+EMSCRIPTEN_KEEPALIVE const char* zelto_batch_written_name(int i) {
+    return i >= 0 && i < zelto_batch_written_count() ? zelto::written[i].name.c_str() : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* zelto_batch_written_data(int i) {
+    return i >= 0 && i < zelto_batch_written_count() ? zelto::written[i].bytes.data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int zelto_batch_written_length(int i) {
+    return i >= 0 && i < zelto_batch_written_count() ? static_cast<int>(zelto::written[i].bytes.size()) : 0;
+}
 
 }  // extern "C"

@@ -1,0 +1,18 @@
+# Makes the page's service worker from its template: the cache's name is a
+# hash of every file of the site (names and contents), and the list of files
+# is what it keeps. Run as a script at build time:
+#   cmake -DSITE=DIR -DTEMPLATE=sw.js -DOUTPUT=DIR/sw.js -DFILES="a;b;..." -P SiteVersion.cmake
+set(summary "")
+set(listed "")
+foreach(f ${FILES})
+  file(SHA256 ${SITE}/${f} digest)
+  string(APPEND summary "${f} ${digest}\n")
+  if(f STREQUAL "index.html")
+    set(f "./")
+  endif()
+  string(APPEND listed "'${f}', ")
+endforeach()
+string(SHA256 version "${summary}")
+string(SUBSTRING ${version} 0 16 ZELTO_SITE_VERSION)
+string(REGEX REPLACE ", $" "" ZELTO_SITE_FILES "${listed}")
+configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

@@ -1,0 +1,222 @@
+// The page as an app people keep, in Debian's Chromium driven by
+// playwright-core: served compressed by scripts/serve-web.py, installable,
+// offline once visited, replaced by a new build; zeltoBatch with every
+// argument of the batch mode; the history panel, the zoom and what screen
+// readers get. Run by tests/web/run.sh beside web_test.mjs.
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import readline from 'node:readline';
+import zlib from 'node:zlib';
+import { after, before, describe, test } from 'node:test';
+import { chromium } from 'playwright-core';
+
+const SITE = process.env.ZELTO_SITE;
+const ZELTO = process.env.ZELTO;
+const OUT = process.env.ZELTO_WEB_OUT;
+const SERVE = path.join(path.dirname(new URL(import.meta.url).pathname), '../../scripts/serve-web.py');
+
+let browser;
+const servers = [];
+
+// scripts/serve-web.py on a free port of the loopback address.
+async function serve(site) {
+  const child = spawn('python3', [SERVE, site, '--port', '0'], { env: { ...process.env, ZELTO_SERVE_QUIET: '1' } });
+  servers.push(child);
+  const line = await new Promise((resolve, reject) => {
+    readline.createInterface({ input: child.stdout }).once('line', resolve);
+    child.once('exit', (code) => reject(new Error('serve-web.py ended: ' + code)));
+  });
+  return line.match(/(http:\/\/\S+)\/$/)[1];
+}
+
+// A fresh context and page; persistent, a profile of its own as an installed app needs.
+async function openPage(origin, { query = '', persistent = false } = {}) {
+  const options = { viewport: { width: 1000, height: 800 } };
+  const context = persistent
+    ? await chromium.launchPersistentContext(fs.mkdtempSync(path.join(OUT, 'profile-')), { ...options, ...launchOptions })
+    : await browser.newContext(options);
+  const page = context.pages()[0] || await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(origin + '/' + query);
+  await page.evaluate(() => window.zeltoReady);
+  return { context, page, errors };
+}
+
+const fieldsOf = (page) => page.evaluate(() => [0, 1, 2].map((i) => document.getElementById('field' + i).textContent));
+const workerReady = (page) => page.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) {
+    await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+  }
+  return (await caches.keys()).filter((n) => n.startsWith('zelto-'));
+});
+
+// The native batch mode in a folder of its own: what zeltoBatch is held against.
+function nativeBatch(script, { args = [], files = {} } = {}) {
+  const dir = fs.mkdtempSync(path.join(OUT, 'native-app-'));
+  try {
+    for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), content);
+    let status = 0;
+    let stdout;
+    let stderr = '';
+    try {
+      stdout = execFileSync(ZELTO, ['--batch', ...args], {
+        input: script, cwd: dir, stdio: 'pipe', env: { ...process.env, XDG_CONFIG_HOME: dir, XDG_CONFIG_DIRS: dir },
+      });
+    } catch (e) {
+      status = e.status;
+      stdout = e.stdout;
+      stderr = e.stderr.toString('utf8');
+    }
+    const written = {};
+    for (const name of fs.readdirSync(dir)) {
+      if (!(name in files)) written[name] = fs.readFileSync(path.join(dir, name));
+    }
+    return { status, stdout: stdout.toString('utf8'), stderr: stderr.replace(/\n$/, ''), written };
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+const launchOptions = {
+  args: ['--disable-background-networking', '--disable-component-update', '--disable-default-apps',
+    '--disable-sync', '--no-first-run', '--disable-features=Translate,MediaRouter'],
+};
+
+before(async () => {
+  fs.mkdirSync(OUT, { recursive: true });
+  launchOptions.executablePath = execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
+    .toString().trim();
+  browser = await chromium.launch(launchOptions);
+});
+
+after(async () => {
+  await browser?.close();
+  for (const s of servers) s.kill();
+});
+
+describe('the page served and kept', () => {
+  let origin;
+  before(async () => { origin = await serve(SITE); });
+
+  test('every file of the site goes out with its type, gzip-compressed where that helps', async () => {
+    const files = fs.readdirSync(SITE, { recursive: true }).filter((f) => fs.statSync(path.join(SITE, f)).isFile());
+    const types = {
+      '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
+      '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.svg': 'image/svg+xml', '.png': 'image/png',
+      '.webmanifest': 'application/manifest+json', '': 'text/plain; charset=utf-8',
+    };
+    for (const f of files) {
+      const response = await fetch(`${origin}/${f}`, { headers: { 'Accept-Encoding': 'gzip' } });
+      assert.equal(response.status, 200, f);
+      assert.equal(response.headers.get('content-type'), types[path.extname(f)], f);
+      const body = Buffer.from(await response.arrayBuffer());
+      assert.deepEqual(body, fs.readFileSync(path.join(SITE, f)), 'the bytes of ' + f);
+    }
+    // fetch undoes the encoding: the raw response says what went over the wire.
+    const raw = (f, headers) => new Promise((resolve) => {
+      import('node:http').then((http) => http.get(`${origin}/${f}`, { headers }, (res) => {
+        const chunks = [];
+        res.on('data', (c) => chunks.push(c));
+        res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks) }));
+      }));
+    });
+    const cases = [
+      // file, Accept-Encoding, compressed
+      ['zelto.wasm', 'gzip, deflate, br', true],
+      ['zelto.js', 'br;q=1, gzip;q=0.5', true],
+      ['fonts/DejaVuSansMono.ttf', 'gzip', true],
+      ['index.html', 'identity', false],
+      ['zelto.css', 'gzip;q=0', false],
+      ['icons/zelto-192.png', 'gzip', false],
+    ];
+    for (const [f, accept, compressed] of cases) {
+      const r = await raw(f, { 'Accept-Encoding': accept });
+      assert.equal(r.headers['content-encoding'], compressed ? 'gzip' : undefined, f + ' for ' + accept);
+      assert.equal(r.headers.vary, 'Accept-Encoding', f);
+      const bytes = compressed ? zlib.gunzipSync(r.body) : r.body;
+      assert.deepEqual(bytes, fs.readFileSync(path.join(SITE, f)), f + ' for ' + accept);
+      const again = await raw(f, { 'Accept-Encoding': accept, 'If-None-Match': r.headers.etag });
+      assert.equal(again.status, 304, 'unchanged ' + f);
+    }
+    for (const f of ['nothing.html', '..%2f..%2fetc%2fpasswd', '%2e%2e/%2e%2e/etc/passwd', 'help']) {
+      assert.equal((await raw(f, {})).status, 404, f);
+    }
+  });
+
+  test('the first visit stays within 150 KB over the wire, the font within 30 KB', async () => {
+    const { context, page, errors } = await openPage(origin);
+    const sizes = await page.evaluate(() => Object.fromEntries([
+      ...performance.getEntriesByType('resource').map((e) => [new URL(e.name).pathname, e.encodedBodySize]),
+      ['/', performance.getEntriesByType('navigation')[0].encodedBodySize]]));
+    const total = Object.values(sizes).reduce((a, b) => a + b, 0);
+    assert.ok(total < 150 * 1024, 'bytes of the first visit: ' + JSON.stringify(sizes));
+    assert.ok(sizes['/fonts/DejaVuSansMono.ttf'] < 30 * 1024, 'font bytes: ' + sizes['/fonts/DejaVuSansMono.ttf']);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the page installs as an app and, once visited, starts and computes offline', async () => {
+    const { context, page, errors } = await openPage(origin, { persistent: true });
+    const manifest = JSON.parse(fs.readFileSync(path.join(SITE, 'manifest.webmanifest'), 'utf8'));
+    assert.equal(manifest.name, 'Zelto');
+    assert.equal(manifest.display, 'standalone');
+    for (const size of [192, 512]) {
+      const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+      const png = fs.readFileSync(path.join(SITE, icon.src));
+      assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [size, size], icon.src);
+    }
+    assert.deepEqual((await workerReady(page)).length, 1, 'one cache of the site');
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, [], 'what keeps Chromium from installing the page');
+
+    await context.setOffline(true);
+    for (const query of ['', '?args=sn']) {
+      await page.goto(origin + '/' + query);
+      await page.evaluate(() => window.zeltoReady);
+      await page.keyboard.type('1;2;3+4;5;6=');
+      assert.deepEqual(await fieldsOf(page), ['5', '7', '9'], 'offline ' + query);
+    }
+    await page.keyboard.press('F1');
+    assert.match(await page.frameLocator('#help-frame').locator('h1').innerText(), /Zelto/, 'the help offline too');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a new build replaces the kept one on the next visit', async () => {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'zelto-site-'));
+    try {
+      fs.cpSync(SITE, copy, { recursive: true });
+      const copyOrigin = await serve(copy);
+      const { context, page } = await openPage(copyOrigin);
+      const [first] = await workerReady(page);
+      // What a new build changes: a file, and so the worker's version.
+      const index = path.join(copy, 'index.html');
+      fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('</body>', '<i id="new-build"></i></body>'));
+      const sw = path.join(copy, 'sw.js');
+      fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'next'"));
+      await page.reload();
+      // The old cache goes once the new worker is active.
+      assert.deepEqual(await page.evaluate(async () => {
+        for (;;) {
+          const names = (await caches.keys()).filter((n) => n.startsWith('zelto-'));
+          if (names.length === 1 && names[0] === 'zelto-next') return names;
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+      }), ['zelto-next']);
+      await page.reload();
+      await page.evaluate(() => window.zeltoReady);
+      assert.notEqual(first, 'zelto-next');
+      assert.equal(await page.locator('#new-build').count(), 1, 'the new page');
+      await context.close();
+    } finally {
+      fs.rmSync(copy, { recursive: true, force: true });
+    }
+  });
+});

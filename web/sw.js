@@ -1,0 +1,36 @@
+// The page's service worker: every file of the site is kept in a cache named
+// after the site's content, so that the page starts and computes offline once
+// visited. A new build changes the name (and so this file): the browser then
+// installs the new worker on the next visit, which fills its own cache and
+// drops the older ones.
+'use strict';
+
+const VERSION = '@ZELTO_SITE_VERSION@';
+const CACHE = 'zelto-' + VERSION;
+const FILES = [@ZELTO_SITE_FILES@];
+
+self.addEventListener('install', (event) => {
+  // The files are fetched anew, not from the HTTP cache, so that they belong to this version.
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((n) => n.startsWith('zelto-') && n !== CACHE).map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  // The page itself under its names, and with "?args=sn" (its switch
+  // letters): the one page kept. A help page in the frame is its own file.
+  const scope = new URL('./', self.location);
+  const page = request.mode === 'navigate' && (url.pathname === scope.pathname || url.pathname === scope.pathname + 'index.html');
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(page ? scope.href : request, { ignoreSearch: request.mode === 'navigate' }))
+    .then((kept) => kept || fetch(request)));
+});
