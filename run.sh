@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the calculator. Arguments go to zelto
 # (e.g. ./run.sh -s, or ./run.sh --batch < script). ./run.sh --web builds the
-# page and serves it on http://127.0.0.1:8080/ (this machine only).
+# page and serves it gzip-compressed on http://127.0.0.1:8080/ (this machine only).
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = "--web" ]; then
   scripts/install-deps.sh --web
   scripts/build-web.sh build-web
   echo "Zelto in the browser: http://127.0.0.1:8080/  (Ctrl+C stops the server)"
-  exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+  exec python3 scripts/serve-web.py build-web/site --port 8080 --bind 127.0.0.1
 fi
 scripts/install-deps.sh --run-only
 # Starting the program needs no GoogleTest: a fresh build directory is set

@@ -5,6 +5,7 @@
 // the in-memory file system.
 #include <emscripten.h>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
@@ -249,5 +250,9 @@ EMSCRIPTEN_KEEPALIVE const char* zelto_batch_written_data(int i) {
 EMSCRIPTEN_KEEPALIVE int zelto_batch_written_length(int i) {
     return i >= 0 && i < zelto_batch_written_count() ? static_cast<int>(zelto::written[i].bytes.size()) : 0;
 }
+
+// The bytes of the heap in use, for the tests and the bench that hold the
+// memory of many runs flat.
+EMSCRIPTEN_KEEPALIVE int zelto_heap_in_use() { return static_cast<int>(mallinfo().uordblks); }
 
 }  // extern "C"

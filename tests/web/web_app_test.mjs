@@ -220,3 +220,120 @@ describe('the page served and kept', () => {
     }
   });
 });
+
+describe('zeltoBatch', () => {
+  let origin;
+  before(async () => { origin = await serve(SITE); });
+
+  const pngSize = (bytes) => (Buffer.from(bytes).subarray(1, 4).toString() === 'PNG'
+    ? [Buffer.from(bytes).readUInt32BE(16), Buffer.from(bytes).readUInt32BE(20)] : null);
+
+  test('takes every argument that "zelto --batch" takes, with its output, status and files', async () => {
+    const cases = [
+      // name, script, arguments, files in its folder
+      ['version', '1+', ['--version']],
+      ['short version', '', ['-V']],
+      ['help', '', ['--help']],
+      ['short help after letters', '', ['sn', '-h']],
+      ['an unknown option', '1', ['--bogus']],
+      ['--clipboard-in without its name', '1', ['--clipboard-in']],
+      ['--picture-out without its name', '1', ['--picture-out']],
+      ['the clipboard from a file', 't=', ['--clipboard-in', 'clip.txt'], { 'clip.txt': '(1;2;3) x (4;5;6)\n' }],
+      ['a clipboard file that is not there', 't', ['--clipboard-in', 'missing.txt']],
+      ['a picture written', '1;2;3{507}', ['--picture-out', 'vector.png']],
+      ['a task picture, with history and letters', '1;2;3+4;5;6={508}', ['sn', '--history', '--picture-out', 't.png']],
+      ['no picture to write', '1;2;3', ['--picture-out', 'none.png']],
+      ['every option at once', 't*2=[copy]', ['--history', '--clipboard-in', 'c', '--picture-out', 'p.png', 'n'],
+        { c: '(1;2)' }],
+    ];
+    const { context, page, errors } = await openPage(origin);
+    for (const [name, script, args, files = {}] of cases) {
+      const native = nativeBatch(script, { args, files });
+      const web = await page.evaluate(([s, a, f]) => {
+        const r = window.zeltoBatch(s, { args: a, files: f, full: true });
+        return { ...r, files: Object.fromEntries(Object.entries(r.files).map(([n, b]) => [n, [...b]])) };
+      }, [script, args, files]);
+      assert.equal(web.status, native.status, name);
+      assert.equal(web.stdout, native.stdout, name);
+      assert.equal(web.stderr, native.stderr, name);
+      assert.deepEqual(Object.keys(web.files), Object.keys(native.written), name + ': the files written');
+      for (const [file, bytes] of Object.entries(native.written)) {
+        assert.deepEqual(pngSize(web.files[file]), pngSize(bytes), name + ': a PNG of the same size');
+      }
+    }
+    // Without {full: true} a written picture is a download, and a failed run throws.
+    const [download] = await Promise.all([page.waitForEvent('download'),
+      page.evaluate(() => window.zeltoBatch('1;2;3{507}', { args: ['--picture-out', 'v.png'] }))]);
+    assert.equal(download.suggestedFilename(), 'v.png');
+    assert.deepEqual(pngSize(fs.readFileSync(await download.path())),
+      pngSize(nativeBatch('1;2;3{507}', { args: ['--picture-out', 'v.png'] }).written['v.png']));
+    const thrown = await page.evaluate(() => {
+      try {
+        window.zeltoBatch('1', { args: ['--picture-out', 'none.png'] });
+        return null;
+      } catch (e) {
+        return { status: e.status, message: e.message, output: e.output };
+      }
+    });
+    assert.deepEqual(thrown, { status: 1, message: 'zelto: the clipboard holds no picture; none.png not written',
+      output: 'fields: 1 | 0 | 0\n' });
+    // The page keeps its own files beside the runs: a run writes only plain names.
+    for (const target of ['../zelto/zelto.ini', '/x.png', 'sub/x.png']) {
+      const r = await page.evaluate((t) => window.zeltoBatch('1;2;3{507}', { args: ['--picture-out', t], full: true }), target);
+      assert.equal(r.status, 2, target);
+      assert.match(r.stderr, /plain names/, target);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('memory stays flat over 100 000 runs', async () => {
+    const context = await browser.newContext();
+    // The calculator's module, for the size of its memory and of its heap in use.
+    await context.addInitScript(() => {
+      let create;
+      Object.defineProperty(window, 'createZelto', {
+        configurable: true,
+        get: () => create,
+        set: (made) => {
+          create = (options) => made(options).then((module) => {
+            window.zeltoModule = module;
+            return module;
+          });
+        },
+      });
+    });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(origin + '/');
+    await page.evaluate(() => window.zeltoReady);
+    const cdp = await context.newCDPSession(page);
+    const measure = async () => {
+      await cdp.send('HeapProfiler.collectGarbage');
+      const { usedSize } = await cdp.send('Runtime.getHeapUsage');
+      return { script: usedSize, ...await page.evaluate(() => ({
+        memory: window.zeltoModule.HEAPU8.length, heap: window.zeltoModule._zelto_heap_in_use() })) };
+    };
+    // Every kind of input a run takes: arguments, a file, a clipboard, history; a picture now and then.
+    const runs = (count) => page.evaluate((n) => {
+      for (let i = 0; i < n; ++i) {
+        const picture = i % 100 === 0;
+        window.zeltoBatch(picture ? '1;2;3{507}' : '1000{522=a.dat}l t+1;2;3=', {
+          args: picture ? ['--picture-out', 'p.png'] : ['--history', 's'],
+          files: { 'a.dat': '5 2 100 *\n' }, clipboard: '(1;2;3)', full: true,
+        });
+      }
+    }, count);
+    await runs(1000);
+    const start = await measure();
+    for (let done = 1000; done < 100000; done += 3000) await runs(3000);
+    const end = await measure();
+    const what = JSON.stringify({ start, end });
+    assert.equal(end.memory, start.memory, 'the WebAssembly memory grew: ' + what);
+    assert.ok(end.heap - start.heap < 64 * 1024, 'the heap in use grew: ' + what);
+    assert.ok(end.script - start.script < 4 * 1024 * 1024, 'the script heap grew: ' + what);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
