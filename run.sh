@@ -8,7 +8,7 @@ if [ "${1:-}" = "--web" ]; then
   scripts/install-deps.sh --web
   scripts/build-web.sh build-web
   echo "Zelto in the browser: http://127.0.0.1:8080/  (Ctrl+C stops the server)"
-  exec python3 scripts/serve-web.py build-web/site --port 8080 --bind 127.0.0.1
+  exec scripts/serve-web.py build-web/site --port 8080 --bind 127.0.0.1
 fi
 scripts/install-deps.sh --run-only
 # Starting the program needs no GoogleTest: a fresh build directory is set

@@ -5,17 +5,19 @@
 //     node bench/web_startup.mjs [SITE_DIR] [RUNS]
 //
 // SITE_DIR is the built page (scripts/build-web.sh; build-web/site by
-// default). The files are served gzip-compressed, as any web server would,
-// each run in a fresh browser context (empty cache). Needs playwright-core
-// from tests/web (npm ci there) and Debian's chromium. Prints the medians:
-// the first frame drawn (the page's "zelto-first-frame" mark, after the
-// calculator has painted its surface), the next animation frame (when the
-// browser presents it), and the bytes: per file raw and gzipped, the
-// WebAssembly and JavaScript gzipped, and all that went over the wire.
-import { execFileSync } from 'node:child_process';
+// default), served by scripts/serve-web.py as ./run.sh --web serves it
+// (Brotli), each run in a fresh browser context (empty cache). Needs
+// playwright-core from tests/web (npm ci there) and Debian's chromium. Prints
+// the medians: the first frame drawn (the page's "zelto-first-frame" mark,
+// after the calculator has painted its surface), the next animation frame
+// (when the browser presents it), and the bytes: per file raw and gzipped,
+// the WebAssembly and JavaScript gzipped, what went over the wire until the
+// first frame, and the whole first visit with the offline copy that the
+// service worker keeps (bodies and headers, from the browser's own count).
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
+import readline from 'node:readline';
 import { createRequire } from 'node:module';
 import zlib from 'node:zlib';
 
@@ -25,26 +27,10 @@ const { chromium } = require('playwright-core');
 
 const site = path.resolve(process.argv[2] || path.join(here, '../build-web/site'));
 const runs = Number(process.argv[3] || 9);
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.svg': 'image/svg+xml',
-};
-const gzipped = new Map();
-
-const server = http.createServer((req, res) => {
-  const url = new URL(req.url, 'http://127.0.0.1');
-  const file = path.join(site, url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname));
-  if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404).end();
-    return;
-  }
-  if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-    'Content-Encoding': 'gzip' });
-  res.end(gzipped.get(file));
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const server = spawn(path.join(here, '../scripts/serve-web.py'), [site, '--port', '0'],
+  { env: { ...process.env, ZELTO_SERVE_QUIET: '1' }, stdio: ['ignore', 'pipe', 'inherit'] });
+const origin = (await new Promise((resolve) => readline.createInterface({ input: server.stdout }).once('line', resolve)))
+  .match(/(http:\/\/\S+)\/$/)[1];
 
 const chromiumPath = execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
 const browser = await chromium.launch({
@@ -60,9 +46,12 @@ const median = (values) => {
 const drawn = [];
 const presented = [];
 let transferred = 0;
+let visit = 0;
 for (let i = 0; i < runs; ++i) {
   const context = await browser.newContext();
   const page = await context.newPage();
+  const requests = [];
+  context.on('requestfinished', (request) => requests.push(request));
   await page.goto(origin + '/');
   const times = await page.evaluate(async () => {
     await window.zeltoReady;
@@ -72,13 +61,29 @@ for (let i = 0; i < runs; ++i) {
       performance.getEntriesByType('navigation')[0].transferSize;
     return { mark, frame: Math.max(frame, mark), bytes };
   });
+  // The rest of the first visit: the service worker fills its cache.
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    for (;;) {
+      const names = (await caches.keys()).filter((n) => n.startsWith('zelto-'));
+      if (names.length && (await (await caches.open(names[0])).keys()).length > 10) return;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  });
+  await page.waitForTimeout(200);
+  let bytes = 0;
+  for (const request of requests) {
+    const sizes = await request.sizes();
+    bytes += sizes.responseBodySize + sizes.responseHeadersSize;
+  }
   drawn.push(times.mark);
   presented.push(times.frame);
   transferred = times.bytes;
+  visit = bytes;
   await context.close();
 }
 await browser.close();
-server.close();
+server.kill();
 
 const sizes = fs.readdirSync(site, { recursive: true })
   .filter((f) => fs.statSync(path.join(site, f)).isFile())
@@ -94,4 +99,5 @@ console.log(`first frame drawn (median of ${runs}): ${median(drawn).toFixed(1)} 
 console.log(`first frame presented (next animation frame): ${median(presented).toFixed(1)} ms`);
 for (const s of code) console.log(`  ${s.file}: ${kb(s.raw)} raw, ${kb(s.gzip)} gzipped`);
 console.log(`WebAssembly and JavaScript gzipped: ${kb(code.reduce((n, s) => n + s.gzip, 0))} (aim: at most 300 KiB)`);
-console.log(`transferred at the first visit (the page, its script, style, font, icon; gzip): ${kb(transferred)}`);
+console.log(`transferred until the first frame (the page, its scripts, style, font, icon; as served): ${kb(transferred)}`);
+console.log(`the whole first visit with the offline copy (aim: at most 150 KB): ${kb(visit)} (${visit} bytes)`);

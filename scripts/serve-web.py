@@ -1,14 +1,16 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Serves the built page on this machine, as a real web server should serve it.
 
     scripts/serve-web.py SITE_DIR [--port 8080] [--bind 127.0.0.1]
 
-Each file goes out with its type, gzip-compressed when the browser takes gzip
-and the type gains from it, with an ETag and "Cache-Control: no-cache" (the
-browser asks again each visit and gets "304 Not Modified" while nothing
-changed; the service worker keeps the page for offline starts). Port 0 takes
-a free port; the first line printed names the address. Python's standard
-library only.
+Each file goes out with its type, compressed when the type gains from it:
+Brotli when the browser takes it and Debian's python3-brotli is there
+(Debian's Python, which scripts/install-deps.sh gives it), gzip otherwise;
+with an ETag and "Cache-Control: no-cache" (the browser asks again each
+visit and gets "304 Not Modified" while nothing changed; the service worker
+keeps the page for offline starts). Port 0 takes a free port; the first line
+printed names the address. Python's standard library, and python3-brotli
+where it is installed.
 """
 
 import argparse
@@ -19,6 +21,11 @@ import os
 import sys
 import threading
 from urllib.parse import unquote
+
+try:
+    import brotli
+except ImportError:
+    brotli = None
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -47,11 +54,11 @@ def content_type(path):
     return TYPES.get(os.path.splitext(base)[1].lower(), "application/octet-stream")
 
 
-def accepts_gzip(header):
+def accepted(header):
+    """The codings the browser takes, of its Accept-Encoding header."""
+    codings = set()
     for part in (header or "").split(","):
         fields = [f.strip() for f in part.split(";")]
-        if fields[0].lower() not in ("gzip", "*"):
-            continue
         quality = 1.0
         for f in fields[1:]:
             if f.startswith("q="):
@@ -59,9 +66,11 @@ def accepts_gzip(header):
                     quality = float(f[2:])
                 except ValueError:
                     quality = 0.0
-        if quality > 0:
-            return True
-    return False
+        if fields[0] and quality > 0:
+            codings.add(fields[0].lower())
+    if "*" in codings:
+        codings |= {"br", "gzip"}
+    return codings
 
 
 class Files:
@@ -93,14 +102,16 @@ class Files:
         with open(full, "rb") as f:
             data = f.read(MAX_FILE_BYTES + 1)
         kind = content_type(full)
-        packed = None if kind in STORED else gzip.compress(data, compresslevel=9, mtime=0)
-        if packed is not None and len(packed) >= len(data):
-            packed = None
+        packed = {}
+        if kind not in STORED:
+            packed["gzip"] = gzip.compress(data, compresslevel=9, mtime=0)
+            if brotli:
+                packed["br"] = brotli.compress(data, quality=11)
         value = {
             "type": kind,
             "data": data,
-            "gzip": packed,
-            "etag": '"' + hashlib.sha256(data).hexdigest()[:32] + '"',
+            "packed": {k: v for k, v in packed.items() if len(v) < len(data)},
+            "etag": hashlib.sha256(data).hexdigest()[:32],
         }
         with self.lock:
             self.kept[full] = (key, value)
@@ -124,8 +135,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if value is None:
             self.send_error(404, "Not Found")
             return
-        packed = value["gzip"] is not None and accepts_gzip(self.headers.get("Accept-Encoding"))
-        etag = value["etag"][:-1] + ('-gz"' if packed else '"')
+        codings = accepted(self.headers.get("Accept-Encoding"))
+        coding = next((c for c in ("br", "gzip") if c in codings and c in value["packed"]), None)
+        etag = '"' + value["etag"] + ("-" + coding if coding else "") + '"'
         if etag in [t.strip() for t in (self.headers.get("If-None-Match") or "").split(",")]:
             self.send_response(304)
             self.send_header("ETag", etag)
@@ -133,12 +145,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Vary", "Accept-Encoding")
             self.end_headers()
             return
-        body = value["gzip"] if packed else value["data"]
+        body = value["packed"][coding] if coding else value["data"]
         self.send_response(200)
         self.send_header("Content-Type", value["type"])
         self.send_header("Content-Length", str(len(body)))
-        if packed:
-            self.send_header("Content-Encoding", "gzip")
+        if coding:
+            self.send_header("Content-Encoding", coding)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("ETag", etag)
         self.send_header("Cache-Control", "no-cache")
@@ -153,7 +165,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Serves the built page, gzip-compressed.")
+    parser = argparse.ArgumentParser(description="Serves the built page, compressed.")
     parser.add_argument("site", help="the built site (build-web/site)")
     parser.add_argument("--port", type=int, default=8080)
     parser.add_argument("--bind", default="127.0.0.1")

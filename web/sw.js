@@ -10,9 +10,11 @@ const CACHE = 'zelto-' + VERSION;
 const FILES = [@ZELTO_SITE_FILES@];
 
 self.addEventListener('install', (event) => {
-  // The files are fetched anew, not from the HTTP cache, so that they belong to this version.
+  // Each file is asked for again ("no-cache"), so that it belongs to this
+  // version; what the page has just loaded comes back as "304 Not Modified"
+  // from the HTTP cache, and is not downloaded twice.
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 

@@ -23,7 +23,7 @@ const servers = [];
 
 // scripts/serve-web.py on a free port of the loopback address.
 async function serve(site) {
-  const child = spawn('python3', [SERVE, site, '--port', '0'], { env: { ...process.env, ZELTO_SERVE_QUIET: '1' } });
+  const child = spawn(SERVE, [site, '--port', '0'], { env: { ...process.env, ZELTO_SERVE_QUIET: '1' } });
   servers.push(child);
   const line = await new Promise((resolve, reject) => {
     readline.createInterface({ input: child.stdout }).once('line', resolve);
@@ -104,7 +104,7 @@ describe('the page served and kept', () => {
   let origin;
   before(async () => { origin = await serve(SITE); });
 
-  test('every file of the site goes out with its type, gzip-compressed where that helps', async () => {
+  test('every file of the site goes out with its type, compressed where that helps', async () => {
     const files = fs.readdirSync(SITE, { recursive: true }).filter((f) => fs.statSync(path.join(SITE, f)).isFile());
     const types = {
       '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
@@ -127,19 +127,22 @@ describe('the page served and kept', () => {
       }));
     });
     const cases = [
-      // file, Accept-Encoding, compressed
-      ['zelto.wasm', 'gzip, deflate, br', true],
-      ['zelto.js', 'br;q=1, gzip;q=0.5', true],
-      ['fonts/DejaVuSansMono.ttf', 'gzip', true],
-      ['index.html', 'identity', false],
-      ['zelto.css', 'gzip;q=0', false],
-      ['icons/zelto-192.png', 'gzip', false],
+      // file, Accept-Encoding, the coding it goes out in
+      ['zelto.wasm', 'gzip, deflate, br, zstd', 'br'],
+      ['zelto.js', 'gzip;q=1, br;q=0.5', 'br'],
+      ['zelto-page.js', 'gzip, deflate', 'gzip'],
+      ['fonts/DejaVuSansMono.ttf', '*', 'br'],
+      ['index.html', 'identity', undefined],
+      ['zelto.css', 'gzip;q=0', undefined],
+      ['manifest.webmanifest', 'gzip', 'gzip'],
+      ['icons/zelto-192.png', 'gzip, br', undefined],
     ];
-    for (const [f, accept, compressed] of cases) {
+    const decode = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync };
+    for (const [f, accept, coding] of cases) {
       const r = await raw(f, { 'Accept-Encoding': accept });
-      assert.equal(r.headers['content-encoding'], compressed ? 'gzip' : undefined, f + ' for ' + accept);
+      assert.equal(r.headers['content-encoding'], coding, f + ' for ' + accept);
       assert.equal(r.headers.vary, 'Accept-Encoding', f);
-      const bytes = compressed ? zlib.gunzipSync(r.body) : r.body;
+      const bytes = coding ? decode[coding](r.body) : r.body;
       assert.deepEqual(bytes, fs.readFileSync(path.join(SITE, f)), f + ' for ' + accept);
       const again = await raw(f, { 'Accept-Encoding': accept, 'If-None-Match': r.headers.etag });
       assert.equal(again.status, 304, 'unchanged ' + f);
@@ -149,15 +152,23 @@ describe('the page served and kept', () => {
     }
   });
 
-  test('the first visit stays within 150 KB over the wire, the font within 30 KB', async () => {
-    const { context, page, errors } = await openPage(origin);
-    const sizes = await page.evaluate(() => Object.fromEntries([
-      ...performance.getEntriesByType('resource').map((e) => [new URL(e.name).pathname, e.encodedBodySize]),
-      ['/', performance.getEntriesByType('navigation')[0].encodedBodySize]]));
+  test('the first visit with its offline copy stays within 150 KB over the wire, the font within 20 KB', async () => {
+    const context = await browser.newContext();
+    const requests = [];
+    context.on('requestfinished', (r) => requests.push(r));
+    const page = await context.newPage();
+    await page.goto(origin + '/');
+    await page.evaluate(() => window.zeltoReady);
+    assert.ok((await workerReady(page)).length, 'the offline copy kept');
+    const sizes = {};
+    for (const r of requests) {
+      const { responseBodySize, responseHeadersSize } = await r.sizes();
+      const name = new URL(r.url()).pathname + (r.serviceWorker() ? ' (worker)' : '');
+      sizes[name] = (sizes[name] || 0) + responseBodySize + responseHeadersSize;
+    }
     const total = Object.values(sizes).reduce((a, b) => a + b, 0);
-    assert.ok(total < 150 * 1024, 'bytes of the first visit: ' + JSON.stringify(sizes));
-    assert.ok(sizes['/fonts/DejaVuSansMono.ttf'] < 30 * 1024, 'font bytes: ' + sizes['/fonts/DejaVuSansMono.ttf']);
-    assert.deepEqual(errors, []);
+    assert.ok(total < 150000, `${total} bytes: ${JSON.stringify(sizes)}`);
+    assert.ok(sizes['/fonts/DejaVuSansMono.ttf'] < 20000, 'font: ' + sizes['/fonts/DejaVuSansMono.ttf']);
     await context.close();
   });
 
