@@ -85,7 +85,7 @@ constexpr const char* ErrorFile = "/batch-input/errors";
 std::string output, errors;
 int runs = 0;
 
-// The files that the last run wrote (--picture-out), by the names its arguments gave.
+// The files that the last run wrote (--picture-out, --diagram-out), by the names its arguments gave.
 struct Written {
     std::string name, bytes;
 };
@@ -198,6 +198,7 @@ EMSCRIPTEN_KEEPALIVE int zelto_batch_run(const char* script, int scriptLength, c
     }
     std::vector<std::string> outputs;
     if (line.pictureOut) outputs.push_back(*line.pictureOut);
+    if (line.diagramOut) outputs.push_back(*line.diagramOut);
     for (const auto& name : outputs)
         if (!PlainName(name)) {
             errors =

@@ -254,8 +254,11 @@ describe('zeltoBatch', () => {
       ['a picture written', '1;2;3{507}', ['--picture-out', 'vector.png']],
       ['a task picture, with history and letters', '1;2;3+4;5;6={508}', ['sn', '--history', '--picture-out', 't.png']],
       ['no picture to write', '1;2;3', ['--picture-out', 'none.png']],
-      ['every option at once', 't*2=[copy]', ['--history', '--clipboard-in', 'c', '--picture-out', 'p.png', 'n'],
-        { c: '(1;2)' }],
+      ['a diagram as SVG', '1;2;3+4;5;6', ['--diagram-out', 'd.svg']],
+      ['a capital chart as PNG', '1000;5;10z', ['--diagram-out', 'chart.png']],
+      ['a diagram where no picture is', '1;2;3k4;5;6=', ['--picture-out', 'p.png', '--diagram-out', 'd.svg']],
+      ['every option at once', 't*2=[copy]{507}', ['--history', '--clipboard-in', 'c', '--picture-out', 'p.png',
+        '--diagram-out', 'd.svg', 'n'], { c: '(1;2)' }],
     ];
     const { context, page, errors } = await openPage(origin);
     for (const [name, script, args, files = {}] of cases) {
@@ -267,9 +270,10 @@ describe('zeltoBatch', () => {
       assert.equal(web.status, native.status, name);
       assert.equal(web.stdout, native.stdout, name);
       assert.equal(web.stderr, native.stderr, name);
-      assert.deepEqual(Object.keys(web.files), Object.keys(native.written), name + ': the files written');
+      assert.deepEqual(Object.keys(web.files).sort(), Object.keys(native.written).sort(), name + ': the files written');
       for (const [file, bytes] of Object.entries(native.written)) {
-        assert.deepEqual(pngSize(web.files[file]), pngSize(bytes), name + ': a PNG of the same size');
+        if (file.endsWith('.svg')) assert.equal(Buffer.from(web.files[file]).toString(), bytes.toString(), name);
+        else assert.deepEqual(pngSize(web.files[file]), pngSize(bytes), name + ': a PNG of the same size');
       }
     }
     // Without {full: true} a written picture is a download, and a failed run throws.
@@ -289,8 +293,10 @@ describe('zeltoBatch', () => {
     assert.deepEqual(thrown, { status: 1, message: 'zelto: the clipboard holds no picture; none.png not written',
       output: 'fields: 1 | 0 | 0\n' });
     // The page keeps its own files beside the runs: a run writes only plain names.
-    for (const target of ['../zelto/zelto.ini', '/x.png', 'sub/x.png']) {
-      const r = await page.evaluate((t) => window.zeltoBatch('1;2;3{507}', { args: ['--picture-out', t], full: true }), target);
+    for (const [option, target] of [['--picture-out', '../zelto/zelto.ini'], ['--picture-out', '/x.png'],
+      ['--diagram-out', 'sub/x.svg']]) {
+      const r = await page.evaluate(([o, t]) => window.zeltoBatch('1;2;3{507}', { args: [o, t], full: true }),
+        [option, target]);
       assert.equal(r.status, 2, target);
       assert.match(r.stderr, /plain names/, target);
     }
