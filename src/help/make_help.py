@@ -61,7 +61,7 @@ def select(text, variant, name):
             continue
         if (kind == "man") != (section is not None):
             raise HelpError(f"{name}: {m.group(0)}: only a man block names a section")
-        if kind in VARIANTS and kind in open_blocks:
+        if kind in open_blocks:
             raise HelpError(f"{name}: {m.group(0)} inside itself")
         open_blocks.append(kind)
         if kind in VARIANTS and kind != variant and dropping is None:

@@ -32,6 +32,7 @@ class SelectTest(unittest.TestCase):
             "closes nothing<!--/desktop-->",
             "<!--page-->crossed<!--/desktop-->",
             "<!--page--><!--page-->twice<!--/page--><!--/page-->",
+            "<!--man FILES--><!--man KEYS-->twice<!--/man--><!--/man-->",
             "<!--man-->no section<!--/man-->",
             "<!--desktop FILES-->a section<!--/desktop-->",
         ]:
