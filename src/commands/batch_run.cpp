@@ -1,6 +1,9 @@
 #include "commands/batch_run.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdint>
@@ -114,6 +117,24 @@ bool WriteDiagram(Zelto& zelto, PictureMaker* pictures, const std::string& name,
     return picture->SavePng(name, reason);
 }
 
+// "--picture-out -", or a name for the standard output itself
+// (/dev/stdout, /proc/self/fd/1): the PNG is written to it instead of
+// through a temporary file, which a pipe cannot be replaced by.
+bool NamesStandardOutput(const std::string& name, std::FILE* out) {
+    if (name == "-") return true;
+    struct stat target {
+    }, output{};
+    return ::stat(name.c_str(), &target) == 0 && ::fstat(::fileno(out), &output) == 0 &&
+           target.st_dev == output.st_dev && target.st_ino == output.st_ino;
+}
+
+// Writes all the bytes; 0, or the errno of the failure.
+int WriteAll(std::FILE* out, std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0)
+        return errno ? errno : EIO;
+    return 0;
+}
+
 // The message may hold a file name or a piece of the script: escaped, it stays one line.
 int Fail(std::FILE* err, const std::string& message, int status = 2) {
     std::fprintf(err, "zelto: %s\n", EscapeControls(message).c_str());
@@ -144,9 +165,15 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
         clipboard = std::move(bytes);
     }
 
+    // A picture for the standard output has it to itself: the lines that
+    // would go there (boxes, history, clipboard, fields) go to standard
+    // error, so that what is piped on is a PNG and nothing else.
+    const bool pictureToOutput = options.pictureOut && NamesStandardOutput(*options.pictureOut, out);
+    if (pictureToOutput && ::isatty(::fileno(out)))
+        return Fail(err, "cannot write " + *options.pictureOut + ": standard output is a terminal", 1);
     ProgramValues values;
     ApplySwitches(values, options.letters);
-    BatchServices services(out, pictures);
+    BatchServices services(pictureToOutput ? err : out, pictures);
     if (clipboard) services.TakeClipboardText(std::move(*clipboard));
     ReadSettingsFromStandardPlaces(values, services);
 
@@ -176,15 +203,26 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     // for any tool; the picture is still written.
     int status = 0;
     if (const int writeError = services.FinishOutput())
-        status = Fail(err, std::string("write error on standard output: ") + std::strerror(writeError), 1);
+        status = Fail(err,
+                      std::string("write error on standard ") + (pictureToOutput ? "error: " : "output: ") +
+                          std::strerror(writeError),
+                      1);
 
     if (options.pictureOut) {
         PictureCanvas* picture = services.Picture();
         if (!picture)
             return Fail(err, "the clipboard holds no picture; " + *options.pictureOut + " not written", 1);
         std::string reason;
-        if (!picture->SavePng(*options.pictureOut, reason))
+        if (pictureToOutput) {
+            std::string png;
+            if (!picture->EncodePng(png, reason))
+                return Fail(err, "cannot write " + *options.pictureOut + ": " + reason, 1);
+            if (const int writeError = WriteAll(out, png))
+                return Fail(err, std::string("write error on standard output: ") + std::strerror(writeError),
+                            1);
+        } else if (!picture->SavePng(*options.pictureOut, reason)) {
             return Fail(err, "cannot write " + *options.pictureOut + ": " + reason, 1);
+        }
     }
     if (options.diagramOut) {
         std::string reason;

@@ -13,7 +13,7 @@ class PictureMaker;
 inline constexpr const char* PictureModuleFile = "zelto-pictures.so";
 inline constexpr const char* PictureEntryName = "zelto_open_pictures";
 // Changes whenever PictureMaker or PictureCanvas change.
-inline constexpr int PictureInterfaceVersion = 1;
+inline constexpr int PictureInterfaceVersion = 2;
 using PictureEntry = PictureMaker* (*)(int interfaceVersion);
 
 // The window: the entry runs the Qt application with the program's arguments

@@ -13,6 +13,9 @@ public:
     // Writes the picture through a temporary file and a rename; false, with the
     // reason in error, when it could not be written.
     virtual bool SavePng(const std::string& fileName, std::string& error) = 0;
+    // The picture as the bytes of a PNG file (for standard output); false,
+    // with the reason in error, when it cannot be encoded.
+    virtual bool EncodePng(std::string& png, std::string& error) = 0;
 };
 
 // Makes the pictures of a front end without a window. The maker outlives

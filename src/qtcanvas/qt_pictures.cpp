@@ -13,11 +13,10 @@ namespace zelto {
 
 namespace {
 
-// Qt's own chatter (a missing runtime directory, font notes) is no part of the
-// batch output; only its serious complaints reach standard error.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-}
+// Qt's complaints (a missing runtime directory, font notes, anything else)
+// are no part of the batch output: what fails there, the batch mode says in
+// its own words ("cannot draw pictures", "cannot write FILE").
+void QuietQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 }  // namespace
 
@@ -27,6 +26,18 @@ const QImage& QtPicture::Image() {
         finished_ = true;
     }
     return image_;
+}
+
+bool QtPicture::EncodePng(std::string& png, std::string& error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Image().save(&buffer, "PNG")) {
+        error = "cannot encode the PNG";
+        return false;
+    }
+    png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
 }
 
 bool QtPicture::SavePng(const std::string& fileName, std::string& error) {

@@ -15,6 +15,7 @@ public:
     QtPicture(int width, int height) : ForwardingCanvas(canvas_), canvas_(width, height) {}
 
     bool SavePng(const std::string& fileName, std::string& error) override;
+    bool EncodePng(std::string& png, std::string& error) override;
     // Ends the drawing; the picture as it stands.
     const QImage& Image();
 

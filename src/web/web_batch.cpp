@@ -62,6 +62,10 @@ public:
         }
         return true;
     }
+    bool EncodePng(std::string&, std::string& error) override {
+        error = "the page writes no files";
+        return false;
+    }
 
 private:
     std::unique_ptr<WebCanvas> canvas_;

@@ -8,6 +8,7 @@ import hashlib
 import os
 import random
 import resource
+import shutil
 import signal
 import socket
 import stat
@@ -530,6 +531,237 @@ class HostileInput(unittest.TestCase):
         out, err = self.run_script_file(script[:-6] + b"[nope]", status=2)
         self.assertEqual((out, err), ([], ['zelto: script: no such button: "nope"']))
 
+
+
+    # ---- The payment table reads its list file once: starred records of
+    # 32767 years are counted, not drawn year by year, once the table has
+    # more rows than it can take.
+
+    def test_payment_table_of_a_huge_starred_file_is_refused_in_bounded_time(self):
+        self.write("vlist.dat", b"0 32767 1 *\n" * 100000)
+        out = self.run_batch("{601}", timeout=10, memory=SPECIAL_MEMORY_LIMIT)
+        self.assertEqual(out, ["zelto: file input error: list file 'vlist.dat' has more than 1000 rows:"
+                               " too many for a picture", "fields: 0 | 0 | 0"])
+
+    # ---- Memory in proportion to the work: the largest clipboard file of
+    # control bytes, pasted and printed escaped (four times its size), within
+    # twice its size and the program's own.
+
+    def test_largest_clipboard_file_of_control_bytes_in_bounded_memory(self):
+        size = 64 << 20
+        path = self.write("clip.txt", b"\x01" * size)
+        with open(os.devnull, "wb") as sink:
+            result = subprocess.run([ZELTO, "--batch", "--clipboard-in", path], input=b"t", stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, cwd=self.cwd, timeout=60,
+                                    preexec_fn=bounded(2 * size + (24 << 20)))
+        self.assertEqual(result.returncode, 0, result.stderr[-500:])
+        lines = result.stdout.split(b"\n")
+        self.assertEqual(lines[0], TOO_LONG.encode())
+        self.assertEqual(len(lines[1]), len("clipboard: ") + 4 * size)
+        self.assertEqual(lines[2], b"fields: 0 | 0 | 0")
+
+    # ---- A Unix program: closed standard descriptors are not taken by a
+    # file the program opens; Qt says nothing on standard error; a picture
+    # goes to standard output alone.
+
+    def run_closed(self, closed, *args, script=b"1;2;3+1;1;1{508}"):
+        def close_them():
+            bounded(SPECIAL_MEMORY_LIMIT)()
+            for fd in closed:
+                os.close(fd)
+        return subprocess.run([ZELTO, "--batch", *args], input=script if 0 not in closed else None,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=self.cwd,
+                              timeout=SPECIAL_TIME_LIMIT, preexec_fn=close_them)
+
+    def test_closed_standard_descriptors(self):
+        clip = self.write("clip.txt", b"(1;2;3)")
+        # Standard output closed: still a write error, and the clipboard file,
+        # opened first, never receives the output.
+        result = self.run_closed([1], "--clipboard-in", clip)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, b"zelto: write error on standard output: Bad file descriptor\n")
+        # Standard error closed: the picture is written whole, no message goes into it.
+        result = self.run_closed([2], "--clipboard-in", clip, "--picture-out", "closed.png")
+        self.assertEqual(result.returncode, 0)
+        reference = self.run_batch(self.PICTURE, "--picture-out", "open.png", writes=["open.png", "closed.png"])
+        self.assertEqual(reference[-1], "fields: 1 | 1 | 1")
+        with open(os.path.join(self.cwd, "closed.png"), "rb") as a, open(os.path.join(self.cwd, "open.png"), "rb") as b:
+            self.assertEqual(a.read(), b.read())
+        # Standard input closed: no script to read.
+        result = self.run_closed([0])
+        self.assertEqual((result.returncode, result.stderr),
+                         (2, b"zelto: cannot read the script from standard input\n"))
+        with open(clip, "rb") as f:
+            self.assertEqual(f.read(), b"(1;2;3)")
+
+    def test_qt_says_nothing_on_standard_error(self):
+        for env in ({"XDG_RUNTIME_DIR": ""}, {"XDG_RUNTIME_DIR": "/nonexistent"}, {"QT_QPA_PLATFORM": "xcb"}):
+            with self.subTest(env=env):
+                run_env = dict(os.environ, **env)
+                if not env.get("XDG_RUNTIME_DIR", "x"):
+                    run_env.pop("XDG_RUNTIME_DIR", None)
+                result = subprocess.run([ZELTO, "--batch", "--picture-out", "p.png"], input=self.PICTURE.encode(),
+                                        capture_output=True, cwd=self.cwd, env=run_env, timeout=SPECIAL_TIME_LIMIT,
+                                        preexec_fn=bounded(SPECIAL_MEMORY_LIMIT))
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                os.unlink(os.path.join(self.cwd, "p.png"))
+
+    def test_picture_to_standard_output(self):
+        for target in ("-", "/dev/stdout"):
+            with self.subTest(target):
+                result = subprocess.run([ZELTO, "--batch", "--picture-out", target], input=self.PICTURE.encode(),
+                                        capture_output=True, cwd=self.cwd, timeout=SPECIAL_TIME_LIMIT,
+                                        preexec_fn=bounded(SPECIAL_MEMORY_LIMIT))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                # The PNG alone on standard output; the text lines on standard error.
+                self.assertTrue(result.stdout.startswith(b"\x89PNG\r\n\x1a\n"), result.stdout[:20])
+                self.assertTrue(result.stdout.endswith(b"IEND\xaeB`\x82"), result.stdout[-12:])
+                self.assertEqual(result.stderr.decode().splitlines(), ["clipboard: picture 150x70", "fields: 1 | 1 | 1"])
+                self.assertEqual(os.listdir(self.cwd), [])
+        # No picture: nothing on standard output, the reason and status 1.
+        result = subprocess.run([ZELTO, "--batch", "--picture-out", "-"], input=b"1;2;3", capture_output=True,
+                                cwd=self.cwd, timeout=SPECIAL_TIME_LIMIT)
+        self.assertEqual((result.returncode, result.stdout), (1, b""))
+        self.assertEqual(result.stderr.decode().splitlines()[-1], "zelto: the clipboard holds no picture; - not written")
+
+
+# ---- The window's start: what it keeps (remembered settings, the kept
+# history) in hostile places. The window runs on the offscreen platform and
+# is ended by SIGTERM (which it takes as Ctrl+Q) as soon as it can take it: a
+# start that hangs never gets to take it and fails on the time bound.
+
+WINDOW_TIME_LIMIT = 20  # seconds
+WINDOW_MEMORY_LIMIT = 3 << 29  # bytes of address space: Qt's own, and no file read whole
+
+
+def caught_sigterm(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("SigCgt:"):
+                return int(line.split()[1], 16) & (1 << (signal.SIGTERM - 1))
+    return False
+
+
+class HostileWindowStart(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.home = self.dir.name
+        self.config = os.path.join(self.home, "cfg")
+        self.state = os.path.join(self.home, "state")
+
+    def tearDown(self):
+        for root, dirs, _ in os.walk(self.home):
+            for d in dirs:
+                path = os.path.join(root, d)
+                if not os.path.islink(path):
+                    os.chmod(path, 0o700)
+        self.dir.cleanup()
+
+    def start(self, env=None, file_size=None, watched=()):
+        """Starts the window and ends it; returns its exit status. The files
+        and folders watched (paths) must be as before, link targets too."""
+        before = {path: self.look(path) for path in watched}
+        run_env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=self.config, XDG_STATE_HOME=self.state,
+                       QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
+        run_env.pop("DISPLAY", None)
+        run_env.update(env or {})
+        def limit():
+            if LIMIT_MEMORY:
+                resource.setrlimit(resource.RLIMIT_AS, (WINDOW_MEMORY_LIMIT, WINDOW_MEMORY_LIMIT))
+            if file_size is not None:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (file_size, file_size))
+        window = subprocess.Popen([ZELTO], cwd=self.home, env=run_env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, preexec_fn=limit)
+        try:
+            deadline = WINDOW_TIME_LIMIT
+            while not caught_sigterm(window.pid) and window.poll() is None and deadline > 0:
+                deadline -= 0.01
+                subprocess.run(["sleep", "0.01"])
+            window.send_signal(signal.SIGTERM)
+            status = window.wait(timeout=WINDOW_TIME_LIMIT)
+        finally:
+            if window.poll() is None:
+                window.kill()
+                window.wait()
+        for path, seen in before.items():
+            self.assertEqual(self.look(path), seen, path)
+        return status
+
+    @staticmethod
+    def look(path):
+        info = os.lstat(path)
+        seen = (stat.S_IFMT(info.st_mode), stat.S_IMODE(info.st_mode), info.st_ino, info.st_mtime_ns)
+        if stat.S_ISDIR(info.st_mode):
+            return seen, sorted(os.listdir(path))
+        if stat.S_ISLNK(info.st_mode):
+            return seen, HostileWindowStart.look(os.path.realpath(path))
+        return seen
+
+    def make(self, path, data=b""):
+        os.makedirs(os.path.dirname(path), mode=0o700, exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    def test_remembered_settings_that_are_no_file_to_read(self):
+        folder = os.path.join(self.config, "zelto")
+        cases = [
+            ("a FIFO", "remembered.conf", os.mkfifo),
+            ("a FIFO as the lock of the earlier settings library", "remembered.conf.lock", os.mkfifo),
+            ("a folder", "remembered.conf", os.mkdir),
+            ("a link to /dev/zero", "remembered.conf", lambda path: os.symlink("/dev/zero", path)),
+        ]
+        for what, name, make in cases:
+            with self.subTest(what):
+                shutil.rmtree(folder, ignore_errors=True)
+                os.makedirs(folder, mode=0o700)
+                make(os.path.join(folder, name))
+                self.assertEqual(self.start(watched=[os.path.join(folder, name)]), 0)
+
+    def test_a_huge_remembered_file_is_set_aside_unread(self):
+        folder = os.path.join(self.config, "zelto")
+        path = self.make(os.path.join(folder, "remembered.conf"))
+        os.truncate(path, 1 << 30)
+        self.assertEqual(self.start(), 0)
+        aside = [n for n in os.listdir(folder) if n.startswith("remembered.conf.damaged-")]
+        self.assertEqual(len(aside), 1, os.listdir(folder))
+        self.assertEqual(os.path.getsize(os.path.join(folder, aside[0])), 1 << 30)
+
+    def test_folders_that_are_not_the_programs_are_left_as_they_are(self):
+        elsewhere = os.path.join(self.home, "elsewhere")
+        cases = [
+            ("the state folder a link", lambda: os.symlink(elsewhere, os.path.join(self.state, "zelto"))),
+            ("the config folder a link", lambda: os.symlink(elsewhere, os.path.join(self.config, "zelto"))),
+            ("a read-only state folder", lambda: (os.mkdir(os.path.join(self.state, "zelto")),
+                                                  os.chmod(os.path.join(self.state, "zelto"), 0o500))),
+        ]
+        for what, make in cases:
+            with self.subTest(what):
+                for folder in (self.state, self.config, elsewhere):
+                    if os.path.isdir(folder):
+                        os.chmod(folder, 0o700)
+                    shutil.rmtree(folder, ignore_errors=True)
+                    os.makedirs(folder)
+                os.chmod(elsewhere, 0o755)
+                self.make(os.path.join(elsewhere, "history"), b"zelto history 1\n1 2 3\tx\n")
+                make()
+                watched = [elsewhere, os.path.join(self.state, "zelto"), os.path.join(self.config, "zelto")]
+                self.assertEqual(self.start(watched=[w for w in watched if os.path.lexists(w)]), 0)
+
+    def test_relative_xdg_folders_are_ignored(self):
+        env = {"XDG_CONFIG_HOME": "relcfg", "XDG_STATE_HOME": "relstate", "XDG_CONFIG_DIRS": "reldirs"}
+        self.make(os.path.join(self.home, ".local", "state", "zelto", "history"), b"zelto history 1\n")
+        self.assertEqual(self.start(env), 0)
+        for name in ("relcfg", "relstate", "reldirs"):
+            self.assertFalse(os.path.exists(os.path.join(self.home, name)), name)
+
+    def test_a_start_writes_nothing_even_on_a_full_disk(self):
+        history = self.make(os.path.join(self.state, "zelto", "history"),
+                            b"zelto history 1\n" + b"1 2 3\t(1 ; 2 ; 3)\n" * 1000)
+        os.chmod(os.path.dirname(history), 0o700)
+        # A file-size limit that would end a write with SIGXFSZ.
+        status = self.start(file_size=0, watched=[history, os.path.dirname(history)])
+        self.assertEqual(status, 0)
 
 if __name__ == "__main__":
     unittest.main()
