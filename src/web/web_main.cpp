@@ -10,6 +10,7 @@
 
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
+#include "engine/currency.hpp"
 #include "engine/program_values.hpp"
 #include "finance/settings.hpp"
 #include "surface/rings.hpp"
@@ -90,28 +91,27 @@ public:
 
     // Forgotten files: the default list-file name and rates, as at a first visit.
     void ForgetFiles() {
-        const ProgramValues defaults;
-        values_.ListFileName = defaults.ListFileName;
-        values_.EuroRate = defaults.EuroRate;
-        values_.DollarRate = defaults.DollarRate;
+        values_.ListFileName = ProgramValues{}.ListFileName;
+        DefaultRates();
     }
 
     // zelto.ini picked by the user. Whatever earlier file gave, a refused one
     // (unreadable, or a line without a rate) leaves the default rates, as the
     // next visit, which does not keep it, starts with.
     bool TakeSettings() {
-        const ProgramValues defaults;
-        values_.EuroRate = defaults.EuroRate;
-        values_.DollarRate = defaults.DollarRate;
+        DefaultRates();
         const int boxes = services_.BoxesShown();
         if (ReadSettings(values_, services_, SettingsFileName) && services_.BoxesShown() == boxes)
             return true;
-        values_.EuroRate = defaults.EuroRate;
-        values_.DollarRate = defaults.DollarRate;
+        DefaultRates();
         return false;
     }
 
 private:
+    void DefaultRates() {
+        for (const Currency& currency : Currencies) values_.*currency.rate = currency.defaultRate;
+    }
+
     // "[save picture]" stands on the hint line only while the page holds a
     // picture to save (a text copied since takes its place on the clipboard).
     void OfferOnlyPicturesAtHand() {
