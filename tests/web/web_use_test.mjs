@@ -148,7 +148,10 @@ describe('keys and focus', () => {
         fields: nativeFields('3+45') },
       {
         name: 'forget kept files', focus: () => page.focus('#forget'), fields: pending,
-        before: () => page.setInputFiles('#list-input', { name: 'plan.dat', mimeType: 'text/plain', buffer: Buffer.from('5 2 100 *\n') }),
+        before: async () => {
+          await page.setInputFiles('#list-input', { name: 'plan.dat', mimeType: 'text/plain', buffer: Buffer.from('5 2 100 *\n') });
+          await page.waitForFunction(() => localStorage.length === 1);
+        },
         then: async () => assert.equal(await page.evaluate(() => localStorage.length), 0, 'forgotten'),
       },
       {
@@ -424,6 +427,8 @@ describe('every state shown', () => {
 
   test('"[save picture]" is offered only while there is a picture to save', async () => {
     const { context, page, errors } = await openPage({ width: 900 });
+    // The clipboard allowed, so that no refusal comes in later than the boxes of the angle.
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
     const hintBand = async () => (await surfacePixels(page)).slice(4 * 340 * 218);
     const plain = await hintBand();
     const closeBoxes = async () => {
@@ -438,7 +443,6 @@ describe('every state shown', () => {
     await page.mouse.click(17 + 300, 39 + 230);
     assert.equal((await download).suggestedFilename(), 'zelto.png');
     // A text copied takes the picture's place on the clipboard: the offer goes.
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
     await page.keyboard.press('F10');
     await page.getByRole('menuitem', { name: 'copy...' }).click();
     await page.getByRole('menuitem', { name: '... vector to clipboard (as text)' }).click();
