@@ -43,6 +43,7 @@ deb=$(ls build/package/zelto_*.deb)
 contents=$(dpkg-deb -c "$deb")
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for f in ./usr/bin/zelto ./usr/lib/$multiarch/zelto/zelto-window.so ./usr/lib/$multiarch/zelto/zelto-pictures.so \
+         ./usr/lib/$multiarch/zelto/zelto-window \
          ./usr/share/applications/org.example.Zelto.desktop \
          ./usr/share/icons/hicolor/scalable/apps/org.example.Zelto.svg \
          ./usr/share/icons/hicolor/48x48/apps/org.example.Zelto.png ./usr/share/doc/zelto/copyright \
