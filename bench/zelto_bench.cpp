@@ -313,9 +313,9 @@ std::string BenchHistoryPath() {
 void BM_SaveKeptHistory(benchmark::State& state) {
     const auto entries = ThousandEntries();
     const std::string path = BenchHistoryPath();
-    std::string error;
+    Text error;
     for (auto _ : state)
-        if (!SaveKeptHistory(path, entries, error)) state.SkipWithError(error.c_str());
+        if (!SaveKeptHistory(path, entries, error)) state.SkipWithError(error.English().c_str());
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
@@ -323,7 +323,7 @@ BENCHMARK(BM_SaveKeptHistory)->Unit(benchmark::kMillisecond);
 
 void BM_LoadKeptHistory(benchmark::State& state) {
     const std::string path = BenchHistoryPath();
-    std::string error;
+    Text error;
     SaveKeptHistory(path, ThousandEntries(), error);
     for (auto _ : state) benchmark::DoNotOptimize(LoadKeptHistory(path));
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());

@@ -16,8 +16,9 @@ namespace zelto {
 
 namespace {
 
-std::string Errno(const std::string& what, const std::string& path, int error = errno) {
-    return what + " " + path + ": " + std::strerror(error);
+// A pattern of "%1" the path and "%2" the system's words for the error.
+Text Errno(const char* pattern, const std::string& path, int error = errno) {
+    return Text(pattern, {path, std::string(std::strerror(error))});
 }
 
 std::optional<std::string> BaseFolder(const char* variable, const char* home, const char* below) {
@@ -28,12 +29,12 @@ std::optional<std::string> BaseFolder(const char* variable, const char* home, co
 
 // Makes the missing folders on the way to path, 0700 each; existing ones,
 // links included (a home that is a link is common), are left as they are.
-bool MakeParents(const std::string& path, std::string& error) {
+bool MakeParents(const std::string& path, Text& error) {
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
          slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = Errno("cannot make the folder", part);
+            error = Errno(ZELTO_TEXT("zelto", "cannot make the folder %1: %2"), part);
             return false;
         }
     }
@@ -79,7 +80,7 @@ KeptFolder::KeptFolder(const std::string& path, Create create) : path_(path) {
         if (errno == ENOENT && create == Create::Never)
             missing_ = true;
         else
-            error_ = Errno("cannot open the folder", parent);
+            error_ = Errno(ZELTO_TEXT("zelto", "cannot open the folder %1: %2"), parent);
         return;
     }
     const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
@@ -97,20 +98,24 @@ KeptFolder::KeptFolder(const std::string& path, Create create) : path_(path) {
         else if (openError == ELOOP || openError == ENOTDIR) {
             struct stat info {};
             const bool link = ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-            error_ = path + (link ? " is a symbolic link" : " is not a folder");
+            error_ = Text(link ? ZELTO_TEXT("zelto", "%1 is a symbolic link")
+                               : ZELTO_TEXT("zelto", "%1 is not a folder"),
+                          {path});
         } else
-            error_ = Errno(made ? "cannot open the folder" : "cannot make the folder", path, openError);
+            error_ = Errno(made ? ZELTO_TEXT("zelto", "cannot open the folder %1: %2")
+                                : ZELTO_TEXT("zelto", "cannot make the folder %1: %2"),
+                           path, openError);
         return;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        error_ = Errno("cannot look at the folder", path);
+        error_ = Errno(ZELTO_TEXT("zelto", "cannot look at the folder %1: %2"), path);
     } else if (info.st_uid != ::geteuid()) {
-        error_ = path + " belongs to another user";
+        error_ = Text(ZELTO_TEXT("zelto", "%1 belongs to another user"), {path});
     } else if ((info.st_mode & S_IWUSR) == 0 || (info.st_mode & S_IXUSR) == 0) {
-        error_ = path + " is not writable";
+        error_ = Text(ZELTO_TEXT("zelto", "%1 is not writable"), {path});
     } else if ((info.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0) {
-        error_ = Errno("cannot make private the folder", path);
+        error_ = Errno(ZELTO_TEXT("zelto", "cannot make private the folder %1: %2"), path);
     } else {
         fd_ = fd;
         return;
@@ -122,7 +127,7 @@ KeptFolder::~KeptFolder() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool KeptFolder::Lock(int waitMilliseconds, std::string& error) {
+bool KeptFolder::Lock(int waitMilliseconds, Text& error) {
     if (fd_ < 0) {
         error = error_;
         return false;
@@ -134,11 +139,11 @@ bool KeptFolder::Lock(int waitMilliseconds, std::string& error) {
             return true;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            error = Errno("cannot lock the folder", path_);
+            error = Errno(ZELTO_TEXT("zelto", "cannot lock the folder %1: %2"), path_);
             return false;
         }
         if (std::chrono::steady_clock::now() >= until) {
-            error = path_ + " is kept busy by another program";
+            error = Text(ZELTO_TEXT("zelto", "%1 is kept busy by another program"), {path_});
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -155,15 +160,15 @@ std::unique_ptr<InputFile> KeptFolder::Open(const std::string& name, std::uint64
 }
 
 bool KeptFolder::ReadWhole(const std::string& name, std::uint64_t maxBytes, std::string& out,
-                           InputFile::Status& status, std::string& cause) const {
+                           InputFile::Status& status, Text& cause) const {
     InputFile file(fd_, name, maxBytes);
     const bool read = file.IsOpen() && ReadRest(file, out);
     status = file.GetStatus();
-    cause = file.Cause();
+    cause = file.CauseText();
     return read;
 }
 
-bool KeptFolder::Write(const std::string& name, std::string_view bytes, std::string& error) const {
+bool KeptFolder::Write(const std::string& name, std::string_view bytes, Text& error) const {
     if (fd_ < 0) {
         error = error_;
         return false;
@@ -176,34 +181,34 @@ bool KeptFolder::Write(const std::string& name, std::string_view bytes, std::str
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        error = Errno("cannot make a temporary file in", path_);
+        error = Errno(ZELTO_TEXT("zelto", "cannot make a temporary file in %1: %2"), path_);
         return false;
     }
     const std::string shown = path_ + "/" + temporary;
-    auto fail = [&](const std::string& what, int cause) {
+    auto fail = [&](const char* what, int cause) {
         error = Errno(what, shown, cause);
         if (fd >= 0) ::close(fd);
         ::unlinkat(fd_, temporary.c_str(), 0);
         return false;
     };
     // The umask may have taken bits of 0600 away; nothing more is wanted.
-    if (::fchmod(fd, 0600) != 0) return fail("cannot make private", errno);
+    if (::fchmod(fd, 0600) != 0) return fail(ZELTO_TEXT("zelto", "cannot make private %1: %2"), errno);
     for (std::size_t done = 0; done < bytes.size();) {
         // A file-size limit gives EFBIG here: the program ignores SIGXFSZ.
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail("cannot write", n < 0 ? errno : ENOSPC);
+        if (n <= 0) return fail(ZELTO_TEXT("zelto", "cannot write %1: %2"), n < 0 ? errno : ENOSPC);
         done += static_cast<std::size_t>(n);
     }
     // On the disk before the rename, so that a crash leaves the old file or the new one.
-    if (::fsync(fd) != 0) return fail("cannot write", errno);
+    if (::fsync(fd) != 0) return fail(ZELTO_TEXT("zelto", "cannot write %1: %2"), errno);
     const int closed = ::close(fd);
     fd = -1;
-    if (closed != 0) return fail("cannot write", errno);
+    if (closed != 0) return fail(ZELTO_TEXT("zelto", "cannot write %1: %2"), errno);
     if (::renameat(fd_, temporary.c_str(), fd_, name.c_str()) != 0) {
         const int cause = errno;
         ::unlinkat(fd_, temporary.c_str(), 0);
-        error = Errno("cannot replace", path_ + "/" + name, cause);
+        error = Errno(ZELTO_TEXT("zelto", "cannot replace %1: %2"), path_ + "/" + name, cause);
         return false;
     }
     return true;
@@ -218,13 +223,13 @@ bool KeptFolder::Exists(const std::string& name) const {
     return fd_ >= 0 && ::fstatat(fd_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool KeptFolder::Remove(const std::string& name, std::string& error) const {
+bool KeptFolder::Remove(const std::string& name, Text& error) const {
     if (fd_ < 0) {
         error = error_;
         return false;
     }
     if (::unlinkat(fd_, name.c_str(), 0) != 0 && errno != ENOENT) {
-        error = Errno("cannot remove", path_ + "/" + name);
+        error = Errno(ZELTO_TEXT("zelto", "cannot remove %1: %2"), path_ + "/" + name);
         return false;
     }
     return true;

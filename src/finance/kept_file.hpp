@@ -42,31 +42,31 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     // True when the folder is simply not there (Create::Never): nothing kept yet.
     bool Missing() const { return missing_; }
-    const std::string& Error() const { return error_; }
+    const Text& Error() const { return error_; }
     const std::string& Path() const { return path_; }
 
     // Takes the folder's lock, which every program that writes here takes
     // first, waiting at most waitMilliseconds for another holder. The lock
     // lives on the folder's own descriptor, so no lock file (which a FIFO
     // could replace) is ever opened. Released by Unlock or at the end.
-    bool Lock(int waitMilliseconds, std::string& error);
+    bool Lock(int waitMilliseconds, Text& error);
     void Unlock();
 
     // A file in the folder, opened as the program's one reader opens every
     // file (not blocking, bounded) and without following a link.
     std::unique_ptr<InputFile> Open(const std::string& name, std::uint64_t maxBytes) const;
     bool ReadWhole(const std::string& name, std::uint64_t maxBytes, std::string& out,
-                   InputFile::Status& status, std::string& cause) const;
+                   InputFile::Status& status, Text& cause) const;
 
     // Writes the bytes as the file name: through a temporary file (0600) in
     // the folder, synced, and renamed over the old one. Every step is checked;
     // on failure the old file stays and no temporary file is left.
-    bool Write(const std::string& name, std::string_view bytes, std::string& error) const;
+    bool Write(const std::string& name, std::string_view bytes, Text& error) const;
     // Renames a file in the folder (to set it aside); false with errno set.
     bool Rename(const std::string& from, const std::string& to) const;
     bool Exists(const std::string& name) const;
     // Removes the file; a missing file is no failure.
-    bool Remove(const std::string& name, std::string& error) const;
+    bool Remove(const std::string& name, Text& error) const;
     // Renames a damaged or foreign file beside itself ("history.damaged-
     // 20261222-150102") so that it is neither lost nor overwritten, private
     // (0600) when it is a regular file. The new name within the folder, or
@@ -80,7 +80,7 @@ private:
     bool locked_ = false;
     bool missing_ = false;
     std::string path_;
-    std::string error_;
+    Text error_;
 };
 
 // The folder of a path and its last name.

@@ -81,14 +81,14 @@ RememberedLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
     const std::string path = folder.Path() + "/" + name;
     std::string text;
     InputFile::Status status;
-    std::string cause;
+    Text cause;
     if (!folder.ReadWhole(name, MaxRememberedBytes, text, status, cause)) {
         if (status == InputFile::Status::Missing) return load;  // nothing remembered yet
         // A FIFO, a folder, a device or a link in its place is not ours to
         // move; a regular file too large for us is set aside below.
         if (status != InputFile::Status::TooLarge) {
             load.status = RememberedLoad::Failed;
-            load.error = "cannot read " + path + ": " + cause;
+            load.error = Text(ZELTO_TEXT("zelto", "cannot read %1: %2"), {path, cause});
             return load;
         }
     } else if (auto values = ParseRemembered(text)) {
@@ -98,7 +98,8 @@ RememberedLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
     const std::optional<std::string> aside = folder.SetAside(name);
     if (!aside) {
         load.status = RememberedLoad::Failed;
-        load.error = std::string("cannot set aside ") + path + ": " + std::strerror(errno);
+        load.error =
+            Text(ZELTO_TEXT("zelto", "cannot set aside %1: %2"), {path, std::string(std::strerror(errno))});
         return load;
     }
     load.status = RememberedLoad::SetAside;
@@ -186,11 +187,11 @@ RememberedLoad LoadRemembered(const std::string& path) {
     return LoadFrom(folder, NameOf(path));
 }
 
-bool StoreRemembered(const std::string& path, const std::string& key, const std::string& value,
-                     std::string& error, int lockMilliseconds) {
+bool StoreRemembered(const std::string& path, const std::string& key, const std::string& value, Text& error,
+                     int lockMilliseconds) {
     if (value.size() > MaxRememberedValueBytes) {
-        error =
-            "the value of " + key + " is longer than " + std::to_string(MaxRememberedValueBytes) + " bytes";
+        error = Text(ZELTO_TEXT("zelto", "the value of %1 is longer than %2 bytes"),
+                     {key, std::to_string(MaxRememberedValueBytes)});
         return false;
     }
     KeptFolder folder(FolderOf(path), KeptFolder::Create::IfMissing);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.hpp"
+
 namespace zelto {
 
 // What the window remembers from one run to the next, in
@@ -51,7 +53,7 @@ struct RememberedLoad {
     Status status = Read;
     RememberedValues values;
     std::string setAsideAs;
-    std::string error;
+    Text error;
 };
 
 RememberedLoad LoadRemembered(const std::string& path);
@@ -59,7 +61,7 @@ RememberedLoad LoadRemembered(const std::string& path);
 // Sets one value in what the file holds now (another window may have written
 // since), under the folder's lock; false with the reason. A file that cannot
 // be read is not overwritten; a value that is too long is refused.
-bool StoreRemembered(const std::string& path, const std::string& key, const std::string& value,
-                     std::string& error, int lockMilliseconds = RememberedLockMilliseconds);
+bool StoreRemembered(const std::string& path, const std::string& key, const std::string& value, Text& error,
+                     int lockMilliseconds = RememberedLockMilliseconds);
 
 }  // namespace zelto

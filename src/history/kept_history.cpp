@@ -106,7 +106,7 @@ KeptHistoryLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
     const std::string path = folder.Path() + "/" + name;
     std::string text;
     InputFile::Status status;
-    std::string cause;
+    Text cause;
     std::optional<std::vector<HistoryEntry>> entries;
     if (folder.ReadWhole(name, MaxKeptHistoryBytes, text, status, cause)) {
         entries = ParseHistory(text);
@@ -114,7 +114,7 @@ KeptHistoryLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
         return load;  // nothing kept yet
     } else if (status == InputFile::Status::Unreadable) {
         load.status = KeptHistoryLoad::Failed;
-        load.error = "cannot read " + path + ": " + cause;
+        load.error = Text(ZELTO_TEXT("zelto", "cannot read %1: %2"), {path, cause});
         return load;
     }
     // Else a folder, a link, a device or a file too large: foreign.
@@ -125,7 +125,8 @@ KeptHistoryLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
     const std::optional<std::string> aside = folder.SetAside(name);
     if (!aside) {
         load.status = KeptHistoryLoad::Failed;
-        load.error = std::string("cannot set aside ") + path + ": " + std::strerror(errno);
+        load.error =
+            Text(ZELTO_TEXT("zelto", "cannot set aside %1: %2"), {path, std::string(std::strerror(errno))});
         return load;
     }
     load.status = KeptHistoryLoad::SetAside;
@@ -133,7 +134,7 @@ KeptHistoryLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
     return load;
 }
 
-bool WriteUnderLock(const std::string& path, std::string& error, int lockMilliseconds,
+bool WriteUnderLock(const std::string& path, Text& error, int lockMilliseconds,
                     const std::function<bool(const KeptFolder&, std::string& text)>& make) {
     KeptFolder folder(FolderOf(path), KeptFolder::Create::IfMissing);
     if (!folder.IsOpen()) {
@@ -204,7 +205,7 @@ KeptHistoryLoad LoadKeptHistory(const std::string& path) {
     return LoadFrom(folder, NameOf(path));
 }
 
-bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries, std::string& error,
+bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries, Text& error,
                      int lockMilliseconds) {
     return WriteUnderLock(path, error, lockMilliseconds, [&](const KeptFolder&, std::string& text) {
         text = SerializeHistory(entries);
@@ -212,7 +213,7 @@ bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& e
     });
 }
 
-bool MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added, std::string& error,
+bool MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added, Text& error,
                       int lockMilliseconds) {
     return WriteUnderLock(path, error, lockMilliseconds, [&](const KeptFolder& folder, std::string& text) {
         KeptHistoryLoad now = LoadFrom(folder, NameOf(path));
@@ -226,7 +227,7 @@ bool MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& 
     });
 }
 
-bool RemoveKeptHistory(const std::string& path, std::string& error) {
+bool RemoveKeptHistory(const std::string& path, Text& error) {
     const KeptFolder folder(FolderOf(path), KeptFolder::Create::Never);
     if (folder.Missing()) return true;
     return folder.Remove(NameOf(path), error);

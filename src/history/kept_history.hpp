@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "history/history_entry.hpp"
+#include "platform/text.hpp"
 
 namespace zelto {
 
@@ -51,7 +52,7 @@ struct KeptHistoryLoad {
     Status status = Read;
     std::vector<HistoryEntry> entries;
     std::string setAsideAs;
-    std::string error;
+    Text error;
 };
 
 // Reads the kept file. A file that is damaged or not ours is renamed beside
@@ -63,7 +64,7 @@ KeptHistoryLoad LoadKeptHistory(const std::string& path);
 // rename, every step checked: the folder is made 0700, the file is 0600. On
 // failure the old file stays as it was; error says what failed. A folder that
 // is a link, another user's or not writable is left alone (see KeptFolder).
-bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries, std::string& error,
+bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries, Text& error,
                      int lockMilliseconds = KeptHistoryLockMilliseconds);
 
 // Adds entries to what the file holds now (another window may have written
@@ -71,10 +72,10 @@ bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& e
 // happen under the folder's lock, so two windows writing at once both keep
 // their entries. A file that cannot be read is not overwritten; a damaged one
 // is set aside first.
-bool MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added, std::string& error,
+bool MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added, Text& error,
                       int lockMilliseconds = KeptHistoryLockMilliseconds);
 
 // Removes the kept file (keeping turned off); a missing file is no failure.
-bool RemoveKeptHistory(const std::string& path, std::string& error);
+bool RemoveKeptHistory(const std::string& path, Text& error);
 
 }  // namespace zelto

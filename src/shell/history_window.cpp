@@ -80,7 +80,7 @@ void HistoryKeeping::SetKeeping(bool keep) {
         return;
     }
     saveTimer_.stop();
-    std::string error;
+    Text error;
     if (!RemoveKeptHistory(*path_, error))
         services_.MessageBox(BoxOwner::FocusWindow,
                              Text(ZELTO_TEXT("zelto", "The kept history could not be removed:\n%1"), {error}),
@@ -107,7 +107,7 @@ void HistoryKeeping::Save() {
     if (!started_ || !keep_ || !path_ || blocked_ || !HasNews()) return;
     const HistoryTape& tape = zelto_.History();
     const auto& entries = tape.Entries();
-    std::string error;
+    Text error;
     bool written;
     if (replace_ || tape.Clears() != clearsWritten_) {
         written = SaveKeptHistory(*path_, {entries.begin(), entries.end()}, error);

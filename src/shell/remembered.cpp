@@ -51,7 +51,7 @@ QVariant Value(const QString& key, const QVariant& fallback) {
     return load.status == RememberedLoad::Read ? ValueIn(load.values, key, fallback) : fallback;
 }
 
-bool SetValue(const QString& key, const QVariant& value, std::string& error) {
+bool SetValue(const QString& key, const QVariant& value, Text& error) {
     const auto path = Path();
     if (!path) {
         error = "neither XDG_CONFIG_HOME nor HOME names an absolute folder";
@@ -68,7 +68,7 @@ bool SetValue(const QString& key, const QVariant& value, std::string& error) {
 }
 
 bool SetValue(const QString& key, const QVariant& value) {
-    std::string error;
+    Text error;
     return SetValue(key, value, error);
 }
 

@@ -30,7 +30,7 @@ QVariant ValueIn(const RememberedValues& values, const QString& key, const QVari
 // Keeps the value under key at once, beside what other windows keep; false
 // with the reason when it could not be written (the value is then not kept,
 // and nothing else changes).
-bool SetValue(const QString& key, const QVariant& value, std::string& error);
+bool SetValue(const QString& key, const QVariant& value, Text& error);
 bool SetValue(const QString& key, const QVariant& value);
 
 // Keys used by the calculator window.

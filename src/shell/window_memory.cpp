@@ -71,7 +71,7 @@ void WindowMemory::Restore(QWidget& window, WindowZoom& zoom, HistoryKeeping& ke
 }
 
 void WindowMemory::Keep(const char* key, const QVariant& value) {
-    std::string error;
+    Text error;
     if (remembered::SetValue(key, value, error) || failureShown_ || !services_) return;
     // Once a run: a full disk would otherwise bring a box at every change.
     failureShown_ = true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "finance/finance_fixture.hpp"
+#include "support/text_printer.hpp"
 
 namespace zelto::testing {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(KeptFileTest, AMissingFolderAndItsParentsAreMadePrivate) {
     ASSERT_TRUE(kept.IsOpen()) << kept.Error();
     EXPECT_EQ(Mode(folder), 0700);
     EXPECT_EQ(Mode(dir / "new" / "base"), 0700);
-    std::string error;
+    Text error;
     ASSERT_TRUE(kept.Write("f", "bytes", error)) << error;
     EXPECT_EQ(Mode(folder / "f"), 0600);
     EXPECT_EQ(Names(folder), std::vector<std::string>{"f"});
@@ -99,8 +100,9 @@ TEST_F(KeptFileTest, AFolderThatIsNotOursIsLeftAsItIs) {
             KeptFolder kept((dir / c.name).string(), create);
             EXPECT_FALSE(kept.IsOpen()) << c.name;
             EXPECT_FALSE(kept.Missing()) << c.name;
-            EXPECT_NE(kept.Error().find(c.error), std::string::npos) << c.name << ": " << kept.Error();
-            std::string error;
+            EXPECT_NE(kept.Error().English().find(c.error), std::string::npos)
+                << c.name << ": " << kept.Error();
+            Text error;
             EXPECT_FALSE(kept.Write("f", "x", error)) << c.name;
         }
         if (c.mode != -2) {
@@ -119,7 +121,7 @@ TEST_F(KeptFileTest, AnotherUsersFolderIsLeftAsItIs) {
     ASSERT_EQ(::chown((dir / "theirs").c_str(), 65534, 65534), 0);
     KeptFolder kept((dir / "theirs").string(), KeptFolder::Create::IfMissing);
     EXPECT_FALSE(kept.IsOpen());
-    EXPECT_NE(kept.Error().find("belongs to another user"), std::string::npos) << kept.Error();
+    EXPECT_NE(kept.Error().English().find("belongs to another user"), std::string::npos) << kept.Error();
     EXPECT_EQ(Mode(dir / "theirs"), 0755);
 }
 
@@ -147,19 +149,20 @@ TEST_F(KeptFileTest, FilesInItAreReadWithoutFollowingLinks) {
         {"absent", InputFile::Status::Missing, "No such file or directory"},
     };
     for (const Case& c : cases) {
-        std::string out, cause;
+        std::string out;
+        Text cause;
         InputFile::Status status;
         EXPECT_EQ(kept.ReadWhole(c.name, 100, out, status, cause), c.status == InputFile::Status::Open)
             << c.name;
         EXPECT_EQ(status, c.status) << c.name;
-        EXPECT_EQ(cause, c.cause) << c.name;
+        EXPECT_EQ(cause.English(), c.cause) << c.name;
     }
 }
 
 TEST_F(KeptFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     KeptFolder kept(dir.string(), KeptFolder::Create::Never);
     ASSERT_TRUE(kept.IsOpen()) << kept.Error();
-    std::string error;
+    Text error;
     ASSERT_TRUE(kept.Write("f", "old", error)) << error;
     // A file-size limit: the program ignores the signal, so the write fails with EFBIG.
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -172,11 +175,11 @@ TEST_F(KeptFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(written);
-    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    EXPECT_NE(error.English().find("File too large"), std::string::npos) << error;
     // A folder in the file's place cannot be replaced.
     fs::create_directories(dir / "occupied" / "inside");
     EXPECT_FALSE(kept.Write("occupied", "new", error));
-    EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+    EXPECT_NE(error.English().find("cannot replace"), std::string::npos) << error;
     EXPECT_EQ(Read(dir / "f"), "old");
     EXPECT_EQ(Names(dir), (std::vector<std::string>{"f", "occupied"}));
 }
@@ -184,10 +187,10 @@ TEST_F(KeptFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
 TEST_F(KeptFileTest, TheLockWaitsOnlyAsLongAsItIsAllowedTo) {
     KeptFolder first(dir.string(), KeptFolder::Create::Never);
     KeptFolder second(dir.string(), KeptFolder::Create::Never);
-    std::string error;
+    Text error;
     ASSERT_TRUE(first.Lock(0, error)) << error;
     EXPECT_FALSE(second.Lock(50, error));
-    EXPECT_NE(error.find("busy"), std::string::npos) << error;
+    EXPECT_NE(error.English().find("busy"), std::string::npos) << error;
     first.Unlock();
     EXPECT_TRUE(second.Lock(0, error)) << error;
 }

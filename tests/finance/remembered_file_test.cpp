@@ -15,6 +15,7 @@
 #include <string>
 
 #include "finance/finance_fixture.hpp"
+#include "support/text_printer.hpp"
 
 namespace zelto::testing {
 namespace {
@@ -107,8 +108,8 @@ TEST_F(RememberedFileTest, WhatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
         c.make();
         const RememberedLoad load = LoadRemembered(path);
         EXPECT_EQ(load.status, RememberedLoad::Failed) << c.name;
-        EXPECT_NE(load.error.find(c.cause), std::string::npos) << c.name << ": " << load.error;
-        std::string error;
+        EXPECT_NE(load.error.English().find(c.cause), std::string::npos) << c.name << ": " << load.error;
+        Text error;
         EXPECT_FALSE(StoreRemembered(path, "window/zoom", "150", error)) << c.name;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << c.name;
     }
@@ -119,9 +120,9 @@ TEST_F(RememberedFileTest, WhatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
     fs::create_directory(dir / "target");
     fs::create_directory_symlink(dir / "target", folder);
     EXPECT_EQ(LoadRemembered(path).status, RememberedLoad::Failed);
-    std::string error;
+    Text error;
     EXPECT_FALSE(StoreRemembered(path, "window/zoom", "150", error));
-    EXPECT_NE(error.find("is a symbolic link"), std::string::npos) << error;
+    EXPECT_NE(error.English().find("is a symbolic link"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_empty(dir / "target"));
 }
 
@@ -145,7 +146,7 @@ TEST_F(RememberedFileTest, ADamagedOrHugeFileIsSetAsideWithEveryByte) {
 }
 
 TEST_F(RememberedFileTest, AWriteKeepsWhatAnotherWindowWrote) {
-    std::string error;
+    Text error;
     ::umask(022);
     ASSERT_TRUE(StoreRemembered(path, "window/zoom", "150", error)) << error;
     struct stat info {};
@@ -166,7 +167,7 @@ TEST_F(RememberedFileTest, AWriteKeepsWhatAnotherWindowWrote) {
     const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     EXPECT_FALSE(StoreRemembered(path, "window/zoom", "300", error, 50));
-    EXPECT_NE(error.find("busy"), std::string::npos) << error;
+    EXPECT_NE(error.English().find("busy"), std::string::npos) << error;
     ::close(held);
     EXPECT_EQ(LoadRemembered(path).values.at("window/zoom"), "200");
 }

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "history/kept_history.hpp"
+#include "support/text_printer.hpp"
 
 namespace zelto {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(KeptHistoryTest, RoundTripPrivately) {
         {"odd text: tab\there, line\nbreak, \\ back\\slash, \r, caf\xc3\xa9", {1.0 / 3, -0.1, 1e300}},
         {"", {-0.0, 5e-324, -1.7976931348623157e308}},
     };
-    std::string error;
+    Text error;
     ASSERT_TRUE(SaveKeptHistory(path, entries, error)) << error;
     EXPECT_EQ(Mode(path), 0600);
     EXPECT_EQ(Mode(fs::path(path).parent_path().string()), 0700);
@@ -146,7 +147,7 @@ TEST_F(KeptHistoryTest, DamagedOrForeignFilesAreSetAside) {
         EXPECT_EQ(Read(load.setAsideAs), c.bytes) << c.name;  // kept as it was, and private
         EXPECT_EQ(Mode(load.setAsideAs), 0600) << c.name;
         // A new history can be kept at once.
-        std::string error;
+        Text error;
         EXPECT_TRUE(SaveKeptHistory(path, {{"x", {1, 2, 3}}}, error)) << c.name << ": " << error;
     }
 }
@@ -164,7 +165,7 @@ TEST_F(KeptHistoryTest, AFolderInItsPlaceIsSetAsideAndTwoDamagedFilesKeepTheirNa
 }
 
 TEST_F(KeptHistoryTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
-    std::string error;
+    Text error;
     ASSERT_TRUE(SaveKeptHistory(path, {{"old", {1, 2, 3}}}, error)) << error;
     const std::string before = Read(path);
 
@@ -172,14 +173,14 @@ TEST_F(KeptHistoryTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     const std::string blocked = (dir / "plain" / "zelto" / "history").string();
     std::ofstream(dir / "plain") << "a file";
     EXPECT_FALSE(SaveKeptHistory(blocked, {{"new", {0, 0, 0}}}, error));
-    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+    EXPECT_NE(error.English().find("folder"), std::string::npos) << error;
 
     // The rename cannot replace a folder that stands in the file's place.
     const std::string occupied = (dir / "occupied" / "history").string();
     fs::create_directories(fs::path(occupied) / "inside");
-    error.clear();
+    error = Text();
     EXPECT_FALSE(SaveKeptHistory(occupied, {{"new", {0, 0, 0}}}, error));
-    EXPECT_NE(error.find("cannot replace"), std::string::npos) << error;
+    EXPECT_NE(error.English().find("cannot replace"), std::string::npos) << error;
     EXPECT_EQ(
         std::vector<fs::path>(fs::directory_iterator(dir / "occupied"), fs::directory_iterator()).size(), 1u)
         << "the temporary file is removed";
@@ -210,7 +211,7 @@ TEST_F(KeptHistoryTest, AMergeAddsToWhatTheFileHoldsNow) {
     };
     for (const Case& k : cases) {
         fs::remove_all(fs::path(path).parent_path());
-        std::string error;
+        Text error;
         if (k.before) {
             ASSERT_TRUE(SaveKeptHistory(path, *k.before, error)) << error;
         }
@@ -220,20 +221,20 @@ TEST_F(KeptHistoryTest, AMergeAddsToWhatTheFileHoldsNow) {
     }
     // A damaged file is set aside, not merged into, nor lost.
     Write("garbage");
-    std::string error;
+    Text error;
     ASSERT_TRUE(MergeKeptHistory(path, {a}, error)) << error;
     EXPECT_EQ(LoadKeptHistory(path).entries, Entries{a});
     EXPECT_EQ(FolderEntries().size(), 2u);
 }
 
 TEST_F(KeptHistoryTest, AWriteWaitsForAnotherWindowOnlySoLong) {
-    std::string error;
+    Text error;
     ASSERT_TRUE(SaveKeptHistory(path, {{"old", {1, 2, 3}}}, error)) << error;
     const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(folder, 0);
     ASSERT_EQ(::flock(folder, LOCK_EX), 0);  // another window in the middle of its write
     EXPECT_FALSE(MergeKeptHistory(path, {{"new", {0, 0, 0}}}, error, 50));
-    EXPECT_NE(error.find("busy"), std::string::npos) << error;
+    EXPECT_NE(error.English().find("busy"), std::string::npos) << error;
     EXPECT_FALSE(SaveKeptHistory(path, {}, error, 50));
     ::close(folder);
     EXPECT_TRUE(MergeKeptHistory(path, {{"new", {0, 0, 0}}}, error, 50)) << error;
@@ -264,8 +265,8 @@ TEST_F(KeptHistoryTest, AFolderThatIsALinkIsNeitherReadNorWrittenNorChanged) {
     fs::create_directory_symlink(target, fs::path(path).parent_path());
     const KeptHistoryLoad load = LoadKeptHistory(path);
     EXPECT_EQ(load.status, KeptHistoryLoad::Failed);
-    EXPECT_NE(load.error.find("is a symbolic link"), std::string::npos) << load.error;
-    std::string error;
+    EXPECT_NE(load.error.English().find("is a symbolic link"), std::string::npos) << load.error;
+    Text error;
     EXPECT_FALSE(SaveKeptHistory(path, {}, error));
     EXPECT_FALSE(RemoveKeptHistory(path, error));
     EXPECT_EQ(Mode(target.string()), 0755);

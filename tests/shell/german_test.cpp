@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include "finance/settings.hpp"
 #include "shell/calculator_window.hpp"
 #include "shell/help_window.hpp"
+#include "shell/history_window.hpp"
 #include "shell/qt_services.hpp"
 #include "shell/window_text.hpp"
 #include "test_app.hpp"
@@ -241,6 +243,22 @@ TEST_F(GermanTest, BoxesOnceLeftInEnglish) {
     ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 3; }));
     EXPECT_EQ(boxes.back(), "zelto: Datei kann nicht geöffnet werden: Listendatei '" + folder.path() +
                                 "' kann nicht gelesen werden: keine reguläre Datei (ein Ordner) [OK]");
+}
+
+// The kept files' causes are German as well: a kept history in a linked folder.
+TEST_F(GermanTest, KeptHistoryCauses) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    ASSERT_TRUE(QFile::link(dir.filePath("real"), dir.filePath("link")));
+    Zelto zelto{values, *services};
+    HistoryKeeping keeping{zelto, *services};
+    keeping.Start((dir.filePath("link") + "/history").toStdString(), true);
+    ASSERT_TRUE(WaitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(boxes.back(),
+              "zelto: Fehler beim Lesen der Datei: Der gespeicherte Verlauf kann nicht gelesen werden:\n" +
+                  dir.filePath("link") +
+                  " ist eine symbolische Verknüpfung\nEr bleibt, wie er ist; dieser Lauf speichert "
+                  "keinen Verlauf. [OK]");
 }
 
 // The settings file is read before the window exists: its boxes are German too.

@@ -13,6 +13,7 @@
 #include "history/kept_history.hpp"
 #include "shell/history_window.hpp"
 #include "support/fake_services.hpp"
+#include "support/text_printer.hpp"
 #include "test_app.hpp"
 
 namespace zelto {
@@ -115,7 +116,7 @@ TEST_F(HistoryKeepingTest, KeepingTurnedOffRemovesTheFileAndWritesNothing) {
 }
 
 TEST_F(HistoryKeepingTest, AStartWritesNothing) {
-    std::string error;
+    Text error;
     ASSERT_TRUE(SaveKeptHistory(path, {{"kept", {1, 2, 3}}}, error)) << error;
     const auto written = fs::last_write_time(path);
     const auto inode = fs::status(path);
