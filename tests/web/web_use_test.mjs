@@ -154,23 +154,23 @@ describe('keys and focus', () => {
         },
         then: async () => assert.equal(await page.evaluate(() => localStorage.length), 0, 'forgotten'),
       },
-      {
-        name: 'the pop-up button', focus: () => page.focus('#menu-button'), fields: pending,
+      ...['Enter', ' '].map((press) => ({
+        name: `${press === ' ' ? 'Space' : 'Enter'} on the pop-up button`, press, focus: () => page.focus('#menu-button'), fields: pending,
         then: async () => {
           assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'menuitem');
           await page.keyboard.press('Escape');
         },
-      },
+      })),
       ...['#list-input', '#ini-input'].map((input) => ({
         name: input, focus: () => page.focus(input), fields: pending, chooser: true,
       })),
-      {
-        name: 'a row of the pop-up', focus: async () => {
+      ...['Enter', ' '].map((press) => ({
+        name: `${press === ' ' ? 'Space' : 'Enter'} on a row of the pop-up`, press, focus: async () => {
           await page.keyboard.press('F10');
           await page.getByRole('menuitem', { name: 'normate vector' }).focus();
         },
         fields: nativeFields('3+4{502}'),
-      },
+      })),
       {
         name: 'a button of the help panel', fields: pending, focus: async () => {
           await page.keyboard.press('F1');
