@@ -2,72 +2,22 @@
 // tests/web/run.sh, which gives the site, the native binary, the batch
 // table's recorded runs and the desktop window's first frame.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
+import {
+  LAUNCH_ARGS, boxText, fieldsOf, installedChromium, keyButton, nativeBatch, nativeFields, serveSite, settle,
+} from './page_harness.mjs';
 
 const SITE = process.env.ZELTO_SITE;
-const ZELTO = process.env.ZELTO;
 const RECORD = process.env.ZELTO_BATCH_RECORD;
 const DESKTOP_PNG = process.env.ZELTO_DESKTOP_PNG;
 const OUT = process.env.ZELTO_WEB_OUT;
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.svg': 'image/svg+xml', '.png': 'image/png',
-};
-
 let server;
 let origin;
 let browser;
-
-function serve() {
-  return new Promise((resolve) => {
-    server = http.createServer((req, res) => {
-      const url = new URL(req.url, 'http://127.0.0.1');
-      const file = path.join(SITE, decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname));
-      if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-        res.writeHead(404).end();
-        return;
-      }
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-      fs.createReadStream(file).pipe(res);
-    });
-    server.listen(0, '127.0.0.1', () => resolve(`http://127.0.0.1:${server.address().port}`));
-  });
-}
-
-function installedChromium() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
-    } catch (e) { /* try the next name */ }
-  }
-  throw new Error('no chromium on the PATH (Debian package "chromium")');
-}
-
-// The native batch mode: what the page is held against.
-function nativeBatch(script, { args = [], clipboard = null, files = {} } = {}) {
-  const dir = fs.mkdtempSync(path.join(OUT, 'native-'));
-  try {
-    for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), content);
-    const extra = [];
-    if (clipboard !== null) {
-      fs.writeFileSync(path.join(dir, '.clipboard'), clipboard);
-      extra.push('--clipboard-in', path.join(dir, '.clipboard'));
-    }
-    return execFileSync(ZELTO, ['--batch', ...args, ...extra], {
-      input: script, cwd: dir, env: { ...process.env, XDG_CONFIG_HOME: dir, XDG_CONFIG_DIRS: dir },
-    }).toString('utf8');
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
-}
-const nativeFields = (script, options) => nativeBatch(script, options).trimEnd().split('\n').pop()
-  .replace(/^fields: /, '').split(' | ');
 
 // A fresh context (storage, permissions) and page; console errors are kept.
 async function openPage({ permissions = [], scale = 1, query = '' } = {}) {
@@ -82,20 +32,10 @@ async function openPage({ permissions = [], scale = 1, query = '' } = {}) {
   return { context, page, errors };
 }
 
-const fieldsOf = (page) => page.evaluate(() => [0, 1, 2].map((i) => document.getElementById('field' + i).textContent));
-const settle = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 20))));
-const keyButton = (page, caption) => page.locator('.key').filter({ hasText: new RegExp('^' + caption.replace(/[.*+?^${}()|[\]\\]/g, '\\$&') + '$') });
-const boxText = (page) => page.evaluate(() => (document.getElementById('box').open
-  ? document.getElementById('box-caption').textContent + ': ' + document.getElementById('box-text').textContent : null));
-
 before(async () => {
   fs.mkdirSync(OUT, { recursive: true });
-  origin = await serve();
-  browser = await chromium.launch({
-    executablePath: installedChromium(),
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-default-apps',
-      '--disable-sync', '--no-first-run', '--disable-features=Translate,MediaRouter', '--font-render-hinting=full'],
-  });
+  ({ server, origin } = await serveSite(SITE));
+  browser = await chromium.launch({ executablePath: installedChromium(), args: LAUNCH_ARGS });
 });
 
 after(async () => {

@@ -2,52 +2,23 @@
 // and focus, every state it can be in, the touch layout of a phone, and
 // axe-core's WCAG 2.2 AA rules. Run by tests/web/run.sh beside web_test.mjs.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
+import {
+  LAUNCH_ARGS, boxText, fieldsOf, installedChromium, keyButton as key, nativeFields, serveSite, settle,
+} from './page_harness.mjs';
 
 const SITE = process.env.ZELTO_SITE;
-const ZELTO = process.env.ZELTO;
 const OUT = process.env.ZELTO_WEB_OUT;
 const AXE = path.join(path.dirname(new URL(import.meta.url).pathname), 'node_modules/axe-core/axe.min.js');
 const WCAG22_AA = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
-
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.svg': 'image/svg+xml',
-};
 
 let server;
 let port;
 let origin;
 let browser;
-const launchArgs = ['--disable-background-networking', '--disable-component-update', '--disable-default-apps',
-  '--disable-sync', '--no-first-run', '--disable-features=Translate,MediaRouter', '--font-render-hinting=full'];
-
-function installedChromium() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
-    } catch (e) { /* try the next name */ }
-  }
-  throw new Error('no chromium on the PATH (Debian package "chromium")');
-}
-
-function nativeFields(script, { files = {} } = {}) {
-  const dir = fs.mkdtempSync(path.join(OUT, 'native-'));
-  try {
-    for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), content);
-    const out = execFileSync(ZELTO, ['--batch'], {
-      input: script, cwd: dir, env: { ...process.env, XDG_CONFIG_HOME: dir, XDG_CONFIG_DIRS: dir },
-    }).toString('utf8');
-    return out.trimEnd().split('\n').pop().replace(/^fields: /, '').split(' | ');
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
-}
 
 // A fresh context and page; console errors and uncaught exceptions are kept.
 async function openPage({ width = 900, height = 700, scale = 1, wait = true, on = browser, url = origin } = {}) {
@@ -63,11 +34,6 @@ async function openPage({ width = 900, height = 700, scale = 1, wait = true, on 
   return { context, page, errors };
 }
 
-const fieldsOf = (page) => page.evaluate(() => [0, 1, 2].map((i) => document.getElementById('field' + i).textContent));
-const settle = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 20))));
-const key = (page, caption) => page.locator('.key').filter({ hasText: new RegExp('^' + caption.replace(/[.*+?^${}()|[\]\\]/g, '\\$&') + '$') });
-const boxText = (page) => page.evaluate(() => (document.getElementById('box').open
-  ? document.getElementById('box-caption').textContent + ': ' + document.getElementById('box-text').textContent : null));
 const focused = (page) => page.evaluate(() => {
   const e = document.activeElement;
   return e.id || e.textContent;
@@ -105,29 +71,11 @@ async function axeFindings(page, frame = null) {
     html: n.html })));
 }
 
-function serve() {
-  return new Promise((resolve) => {
-    server = http.createServer((req, res) => {
-      const url = new URL(req.url, 'http://127.0.0.1');
-      const file = path.join(SITE, decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname));
-      if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-        res.writeHead(404).end();
-        return;
-      }
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-      fs.createReadStream(file).pipe(res);
-    });
-    server.listen(0, '127.0.0.1', () => {
-      port = server.address().port;
-      resolve(`http://127.0.0.1:${port}`);
-    });
-  });
-}
-
 before(async () => {
   fs.mkdirSync(OUT, { recursive: true });
-  origin = await serve();
-  browser = await chromium.launch({ executablePath: installedChromium(), args: launchArgs });
+  ({ server, origin } = await serveSite(SITE));
+  port = new URL(origin).port;
+  browser = await chromium.launch({ executablePath: installedChromium(), args: LAUNCH_ARGS });
 });
 
 after(async () => {
@@ -461,7 +409,7 @@ describe('every state shown', () => {
   test('clipboard refusals name the cause and what helps', async () => {
     // An origin that is not secure: a name other than the loopback address.
     const insecureBrowser = await chromium.launch({ executablePath: installedChromium(),
-      args: [...launchArgs, '--host-resolver-rules=MAP zelto.test 127.0.0.1'] });
+      args: [...LAUNCH_ARGS, '--host-resolver-rules=MAP zelto.test 127.0.0.1'] });
     const cases = [
       { name: 'not a secure origin', on: insecureBrowser, url: `http://zelto.test:${port}`,
         says: /secure origin.*http:\/\/zelto\.test.*\n.*https:\/\/.*localhost/s },
