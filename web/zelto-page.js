@@ -400,7 +400,6 @@
       // A page of another origin keeps its keys; the close button stays.
     }
   });
-  window.addEventListener('resize', placeHelp);
 
   // ---- memory helpers -----------------------------------------------------
 
