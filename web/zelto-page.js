@@ -110,6 +110,12 @@
     const url = entry ? entry.canvas.toDataURL('image/png') : '';
     return url.startsWith('data:image/png;base64,') ? fromBase64(url.slice(url.indexOf(',') + 1)) : null;
   };
+  // A picture handed over for good (the diagram panel's download).
+  page.takeCanvas = (handle) => {
+    const entry = canvases.get(handle);
+    canvases.delete(handle);
+    return entry ? entry.canvas : null;
+  };
   page.canvasRatio = (handle) => entryOf(handle).ratio;
 
   page.fillRect = (handle, x, y, w, h, rgb) => {
@@ -280,7 +286,8 @@
     navigator.clipboard.writeText(text).catch(() => sayClipboardRefusal(refused, state));
   };
 
-  page.setClipboardPicture = (handle) => {
+  // The diagram (what 'diagram') is offered as a download by its own panel.
+  page.setClipboardPicture = (handle, what = 'picture') => {
     const entry = canvases.get(handle);
     canvases.delete(handle);
     if (!entry) return;
@@ -288,8 +295,11 @@
     const png = new Promise((resolve, reject) => entry.canvas.toBlob(
       (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
     const state = permissionState('clipboard-write');
-    const refused = () => sayClipboardRefusal('The browser did not let the page put the picture on the clipboard.',
-      state, '\nA click on "[save picture]" below the keypad offers it as a download.');
+    const offer = what === 'diagram'
+      ? '\n"diagram\u2026" in the pop-up opens the diagram, whose button "download PNG" offers it as a download.'
+      : '\nA click on "[save picture]" below the keypad offers it as a download.';
+    const refused = () => sayClipboardRefusal('The browser did not let the page put the ' + what +
+      ' on the clipboard.', state, offer);
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
       refused();
       return;

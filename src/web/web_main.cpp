@@ -16,6 +16,7 @@
 #include "surface/rings.hpp"
 #include "surface/surface_click.hpp"
 #include "surface/window_drawing.hpp"
+#include "web/web_diagram.hpp"
 #include "web/web_services.hpp"
 
 namespace zelto {
@@ -83,6 +84,7 @@ public:
         const Calculator& calc = zelto_->Calc();
         zw_status(calc.OpLabel.c_str(), values_.ActiveField, calc.ComponentCount);
         OfferOnlyPicturesAtHand();
+        FollowPageDiagram();
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
         zw_restore_rings(HintBandTopPixels, PageClientHeight);
         PaintHintLine(services_.Window(), values_, PageSentence);
@@ -213,6 +215,7 @@ EMSCRIPTEN_KEEPALIVE const char* zelto_tables() {
 EMSCRIPTEN_KEEPALIVE void zelto_start(const char* commandLine) {
     zelto::EnterFilesDirectory();
     page = std::make_unique<zelto::Page>(commandLine ? commandLine : "");
+    zelto::StartPageDiagram(page->App(), page->Services());
 }
 
 EMSCRIPTEN_KEEPALIVE void zelto_paint() {
@@ -264,7 +267,8 @@ EMSCRIPTEN_KEEPALIVE void zelto_click_button(int index) {
 
 EMSCRIPTEN_KEEPALIVE void zelto_system_command(int id) {
     if (!page) return;
-    page->App().SystemCommand(static_cast<zelto::MenuCommand>(id));
+    if (!zelto::RunPageDiagramCommand(static_cast<zelto::MenuCommand>(id)))
+        page->App().SystemCommand(static_cast<zelto::MenuCommand>(id));
     page->AfterCalculator();
 }
 
