@@ -7,17 +7,60 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { OUT, axeFindings, nativeDiagram, settle, startHarness } from './harness.mjs';
+import { chromium } from 'playwright-core';
+import { LAUNCH_ARGS, boxText, fieldsOf as fields, installedChromium, nativeBatch, serveSite, settle } from './page_harness.mjs';
 
-let harness;
-before(async () => { harness = await startHarness(); });
-after(async () => { await harness?.stop(); });
+const SITE = process.env.ZELTO_SITE;
+const OUT = process.env.ZELTO_WEB_OUT;
+const AXE = path.join(path.dirname(new URL(import.meta.url).pathname), 'node_modules/axe-core/axe.min.js');
+
+const harness = {};
+before(async () => {
+  fs.mkdirSync(OUT, { recursive: true });
+  Object.assign(harness, await serveSite(SITE));
+  harness.browser = await chromium.launch({ executablePath: installedChromium(), args: LAUNCH_ARGS });
+  // A fresh context and page, started; console errors and uncaught exceptions are kept.
+  harness.openPage = async ({ width = 900, height = 700, scale = 1, touch = false } = {}) => {
+    const context = await harness.browser.newContext({ deviceScaleFactor: scale, viewport: { width, height },
+      hasTouch: touch, acceptDownloads: true });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') errors.push(m.text()); });
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(harness.origin + '/');
+    await page.evaluate(() => window.zeltoReady);
+    return { context, page, errors };
+  };
+});
+after(async () => {
+  await harness.browser?.close();
+  harness.server?.close();
+});
+
+// What the batch mode's --diagram-out writes after the script.
+let diagrams = 0;
+function nativeDiagram(script, ending) {
+  const file = path.join(OUT, `native-diagram-${process.pid}-${diagrams++}.${ending}`);
+  try {
+    nativeBatch(script, { args: ['--diagram-out', file] });
+    return fs.readFileSync(file);
+  } finally {
+    fs.rmSync(file, { force: true });
+  }
+}
+
+async function axeFindings(page) {
+  await page.addScriptTag({ path: AXE });
+  const result = await page.evaluate(() => window.axe.run(document, { runOnly: { type: 'tag',
+    values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] } }));
+  return result.violations.flatMap((v) => v.nodes.map((n) => ({ id: v.id, impact: v.impact, target: n.target.join(' '),
+    html: n.html })));
+}
 
 const panelShown = (page) => page.evaluate(() => !document.getElementById('diagram').hidden);
 const focusedId = (page) => page.evaluate(() => document.activeElement.id);
 const words = (page) => page.textContent('#diagram-words');
 const selectedTab = (page) => page.getAttribute('[role="tab"][aria-selected="true"]', 'id');
-const fields = (page) => page.evaluate(() => [0, 1, 2].map((i) => document.getElementById('field' + i).textContent));
 // The drawing in the panel, as the page's DOM writes it.
 const shownSvg = (page) => page.evaluate(() => document.querySelector('#diagram-drawing svg').outerHTML);
 // An SVG document as the panel shows it: what the batch mode writes, seen through the same DOM.
@@ -312,9 +355,7 @@ describe('the diagram panel', () => {
       await blocked.page.keyboard.press('F10');
       await blocked.page.getByRole('menuitem', { name }).click();
       await blocked.page.waitForFunction(() => document.getElementById('box').open);
-      const said = await blocked.page.evaluate(() => document.getElementById('box-caption').textContent + ': ' +
-        document.getElementById('box-text').textContent);
-      assert.match(said, says, name);
+      assert.match(await boxText(blocked.page), says, name);
       await blocked.context.close();
     }
   });
