@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "finance/kept_file.hpp"
 
@@ -137,7 +138,11 @@ std::optional<RememberedValues> ParseRemembered(std::string_view text) {
         if (equals == std::string_view::npos) continue;
         const std::string_view name = Trimmed(line.substr(0, equals));
         std::string_view raw = Trimmed(line.substr(equals + 1));
-        if (name.empty()) continue;
+        // A "/" stands between a section and a name: in either it would make
+        // another key when written back.
+        if (name.empty() || name.find('/') != std::string_view::npos ||
+            section.find('/') != std::string::npos)
+            continue;
         if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
         std::string value = Unescaped(raw);
         if (value.size() > MaxRememberedValueBytes) continue;
@@ -206,6 +211,9 @@ bool StoreRemembered(const std::string& path, const std::string& key, const std:
         return false;
     }
     now.values[key] = value;
+    // A file full of other names makes room for this one: it is what the window keeps.
+    for (auto it = now.values.begin(); now.values.size() > MaxRememberedKeys;)
+        it = it->first == key ? std::next(it) : now.values.erase(it);
     return folder.Write(NameOf(path), SerializeRemembered(now.values), error);
 }
 
