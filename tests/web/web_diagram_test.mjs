@@ -153,6 +153,32 @@ describe('the diagram panel', () => {
     }
   });
 
+  test('the pop-up and the help come over the open panel, and the panel over the help once it has the focus', async () => {
+    // The element on top at the middle of another.
+    const onTop = (page, selector) => page.evaluate((sel) => {
+      const r = document.querySelector(sel).getBoundingClientRect();
+      const e = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      return e.closest('#diagram') ? 'diagram' : e.closest('#help') ? 'help' : e.closest('.menu') ? 'menu' : e.tagName;
+    }, selector);
+    for (const width of [1200, 700, 390]) {
+      const { context, page, errors } = await harness.openPage({ width, height: 800 });
+      await openWithCtrlD(page);
+      await page.keyboard.press('F10');
+      assert.equal(await onTop(page, '#menu [role="menuitem"]'), 'menu', width + ': the pop-up');
+      await page.keyboard.press('Escape');
+      assert.equal(await panelShown(page), true, width + ': Escape closed the pop-up only');
+      assert.equal(await onTop(page, '#diagram-drawing'), 'diagram', width);
+      await page.keyboard.press('F1');
+      await page.waitForFunction(() => !document.getElementById('help').hidden);
+      assert.equal(await onTop(page, '#help-close'), 'help', width + ': the help');
+      await page.keyboard.press('Escape');
+      assert.equal(await focusedId(page), 'diagram-drawing', width + ': back from the help');
+      assert.equal(await onTop(page, '#diagram-drawing'), 'diagram', width);
+      assert.deepEqual(errors, [], String(width));
+      await context.close();
+    }
+  });
+
   test('follows every key while open, drawing what the batch mode draws', async () => {
     const { context, page, errors } = await harness.openPage();
     await openWithCtrlD(page);
