@@ -5,6 +5,11 @@ function(zelto_warnings target)
   # bug 105329), a false alarm that would only hide real warnings.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
+    # With the sanitizers it also reports -Wmaybe-uninitialized inside
+    # std::regex's own std::function: the library's code, not ours.
+    if(ZELTO_SANITIZE)
+      target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    endif()
   endif()
 endfunction()
 
