@@ -107,19 +107,23 @@ void DiagramWindow::hideEvent(QHideEvent* event) {
 void DiagramWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, width(), tabs_->height()), palette().window());
-    const QImage picture = Picture();
-    painter.drawImage(DrawingRect(), picture);
+    // What Follow last saw: painting looks at nothing new.
+    painter.drawImage(DrawingRect(), Drawn());
 }
 
-QImage DiagramWindow::Picture() {
-    follower_.Refresh();
+QImage DiagramWindow::Drawn() {
     QImageCanvas canvas(DiagramWidth, DiagramHeight, devicePixelRatioF());
     follower_.Draw(canvas, DiagramWindowWords);
     return canvas.TakeImage();
 }
 
+QImage DiagramWindow::Picture() {
+    if (follower_.Refresh()) Refreshed();
+    return Drawn();
+}
+
 std::string DiagramWindow::Svg() {
-    follower_.Refresh();
+    if (follower_.Refresh()) Refreshed();
     return follower_.Svg(DiagramWindowWords);
 }
 

@@ -55,6 +55,7 @@ protected:
 
 private:
     void Refreshed();
+    QImage Drawn();
     void Turn(double byAzimuth, double byElevation);
     QRect DrawingRect() const;
 

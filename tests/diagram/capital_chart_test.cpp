@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -134,6 +135,34 @@ TEST_F(CapitalChartTest, ThirtyTwoThousandStarredYearsDrawOneColumnAtATime) {
     // The last year's value is the highest, and it is drawn.
     EXPECT_LT(highest, DiagramHeight / 3);
     EXPECT_EQ(diagram.Describe().find("in 32767 years, 32767 payments") != std::string::npos, true);
+}
+
+TEST_F(CapitalChartTest, AChartOfMoreValuesThanItKeepsIsCutAndSaysSo) {
+    std::string plan;
+    for (int i = 0; i < 5; ++i) plan += "0.01 32767 1 *\n";  // 327670 values
+    Write(plan);
+    Type("1000l");
+    diagram.Refresh();
+    EXPECT_EQ(diagram.Chart().points.size(), CapitalTrace::MaxPoints);
+    EXPECT_TRUE(diagram.Chart().cut);
+    RecordingCanvas canvas(DiagramWidth, DiagramHeight);
+    diagram.Draw(canvas);
+    const std::string note =
+        "only the first " + std::to_string(CapitalTrace::MaxPoints) + " values are drawn";
+    EXPECT_NE(std::find(canvas.Texts().begin(), canvas.Texts().end(), note), canvas.Texts().end());
+    // The reading itself is not cut: the field has the whole plan's capital.
+    const std::string field = services.Field(0);
+    EXPECT_EQ(HistoryNumber(zelto.Calc().ListCapital).substr(0, field.size()), field);
+    EXPECT_LT(diagram.Chart().points.back().capital, zelto.Calc().ListCapital);
+}
+
+TEST_F(CapitalChartTest, KnOfMoreYearsThanTheChartHoldsEndsInTheFieldsValue) {
+    Type("1;0.001;100000z");
+    const std::vector<CapitalPoint> points = Points();
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(MaxChartYears) + 2);
+    EXPECT_TRUE(diagram.Chart().cut);
+    EXPECT_EQ(points.back().year, 100000);
+    EXPECT_EQ(HistoryNumber(points.back().capital), services.Field(0));
 }
 
 TEST_F(CapitalChartTest, AListFileReadWhileNobodyFollowedSaysSo) {
