@@ -66,16 +66,18 @@ rm -rf build/package/root && dpkg-deb -x "$deb" build/package/root
 # BIND_NOW, and the C library's checked (fortified) functions.
 # readelf's whole output first: grep -q stops reading at its first match,
 # and under pipefail the reader's broken pipe would fail the check at random.
-for f in build/package/root/usr/bin/zelto build/package/root/usr/lib/$multiarch/zelto/*.so; do
+for f in build/package/root/usr/bin/zelto build/package/root/usr/lib/$multiarch/zelto/*; do
   segments=$(readelf -lW "$f") dynamic=$(readelf -dW "$f") symbols=$(readelf --dyn-syms -W "$f")
   grep -q GNU_RELRO <<<"$segments" || { echo "$f: no RELRO"; exit 1; }
   grep -q 'BIND_NOW' <<<"$dynamic" || { echo "$f: no BIND_NOW"; exit 1; }
   grep -q 'FLAGS_1.*NOW' <<<"$dynamic" || { echo "$f: no full RELRO"; exit 1; }
   grep -q '__[a-z0-9_]*_chk' <<<"$symbols" || { echo "$f: no fortified functions"; exit 1; }
 done
-header=$(readelf -hW build/package/root/usr/bin/zelto) dynamic=$(readelf -dW build/package/root/usr/bin/zelto)
-grep -q 'DYN (Position-Independent' <<<"$header" && grep -q 'FLAGS_1.*PIE' <<<"$dynamic" ||
-  { echo "zelto is no PIE"; exit 1; }
+for f in build/package/root/usr/bin/zelto build/package/root/usr/lib/$multiarch/zelto/zelto-window; do
+  header=$(readelf -hW "$f") dynamic=$(readelf -dW "$f")
+  grep -q 'DYN (Position-Independent' <<<"$header" && grep -q 'FLAGS_1.*PIE' <<<"$dynamic" ||
+    { echo "$f is no PIE"; exit 1; }
+done
 appstreamcli validate --no-net build/package/root/usr/share/metainfo/org.example.Zelto.metainfo.xml
 man -l build/package/root/usr/share/man/man1/zelto.1.gz 2>&1 >/dev/null | grep . && { echo "the manual page has faults"; exit 1; }
 # Errors and warnings fail; the overrides file says why each one left is
