@@ -134,15 +134,7 @@
 
   // ---- downloads ----------------------------------------------------------
 
-  function offer(blob, name) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-  }
+  const offer = (blob, name) => M.zeltoPage.download(name, blob);
 
   const refuse = (what) => M.zeltoPage.messageBox(FILE_CAPTION, 'The browser gave the page no ' + what +
     ' for the diagram.\nClose other tabs or windows and try again.');

@@ -319,6 +319,7 @@
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
+  page.download = download;
 
   // Where the desktop starts its paint program, the page offers the picture.
   page.offerPicture = () => {

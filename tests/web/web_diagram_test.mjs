@@ -291,9 +291,9 @@ describe('the diagram panel', () => {
     assert.equal(await page.getAttribute('#diagram-drawing', 'aria-labelledby'), 'diagram-tab-capital');
     // The keyboard moves between the tabs, the one chosen drawn.
     const moves = [
-      ['ArrowLeft', 'diagram-tab-vectors', /^entry \(1000 ; 5 ; 10\)|^entry/],
+      ['ArrowLeft', 'diagram-tab-vectors', /^entry \(1628\.8946268 ; 0 ; 0\)$/],
       ['ArrowRight', 'diagram-tab-capital', /^capital from/],
-      ['Home', 'diagram-tab-vectors', /^entry/],
+      ['Home', 'diagram-tab-vectors', /^entry \(1628\.8946268 ; 0 ; 0\)$/],
       ['End', 'diagram-tab-capital', /^capital from/],
     ];
     await page.focus('#diagram-tab-capital');
