@@ -222,6 +222,8 @@
     open();
   });
   window.addEventListener('resize', place);
+  // The calculator grows and shrinks too (the touch layout, a zoom).
+  if (typeof ResizeObserver === 'function') new ResizeObserver(place).observe(document.getElementById('window'));
 
   // What the calculator calls (src/web/web_diagram.cpp).
   window.zeltoDiagramPanel = {

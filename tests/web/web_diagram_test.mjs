@@ -137,6 +137,14 @@ describe('the diagram panel', () => {
       }));
       if (c.beside) {
         assert.ok(panel[0] >= calculator[2], `${c.name}: beside, ${panel} right of ${calculator}`);
+        // The calculator grown (as by a zoom): the panel moves along.
+        const [left, right] = await page.evaluate(() => new Promise((resolve) => {
+          document.getElementById('client').style.width = '500px';
+          requestAnimationFrame(() => requestAnimationFrame(() => resolve([
+            document.getElementById('diagram').getBoundingClientRect().left,
+            document.getElementById('window').getBoundingClientRect().right])));
+        }));
+        assert.ok(left >= right && right > calculator[2], `${c.name}: ${left} right of the grown ${right}`);
       } else {
         assert.deepEqual([panel[0], panel[1], panel[2]], [0, 0, c.width], `${c.name}: over the page`);
       }
