@@ -216,6 +216,27 @@
     });
   };
 
+  // The operand column, and a computation's result once, as one sentence
+  // (the fields themselves stay silent: three bare numbers say less).
+  const spokenOperand = document.createElement('p');
+  const spokenResult = document.createElement('p');
+  spokenOperand.className = spokenResult.className = 'spoken';
+  spokenOperand.id = 'operand-spoken';
+  spokenResult.id = 'result-spoken';
+  spokenResult.setAttribute('aria-live', 'assertive');
+  spokenResult.setAttribute('aria-atomic', 'true');
+  $('status').after(spokenOperand, spokenResult);
+  let resultTimer = 0;
+  page.setSpoken = (operand, result, announce) => {
+    const text = 'operand ' + operand;
+    if (spokenOperand.textContent !== text) spokenOperand.textContent = text;
+    if (!announce) return;
+    // Emptied first, so that a result equal to the last one is spoken again.
+    spokenResult.textContent = '';
+    clearTimeout(resultTimer);
+    resultTimer = setTimeout(() => { spokenResult.textContent = 'result ' + result; }, 30);
+  };
+
   page.setCaption = (text) => {
     $('caption').textContent = text;
     document.title = text;
@@ -486,6 +507,14 @@
       button.append(...captionNodes(key.caption));
       const at = key.caption.indexOf('&');
       if (at >= 0) button.accessKey = key.caption[at + 1];
+      // The window's spoken name ("scalar product" for "s.p."), and after it the
+      // caption, so that what a person sees is in the name (voice control
+      // finds "s.p."); digits read as they are.
+      const seen = key.caption.replace('&', '');
+      if (key.spoken) {
+        button.setAttribute('aria-label', key.spoken.toLowerCase() === seen.toLowerCase()
+          ? key.spoken : key.spoken + ', ' + seen);
+      }
       place(button, key);
       button.addEventListener('click', () => enqueue(() => M._zelto_click_button(index), key.id === PASTE_KEY));
       keypad.push(button);
@@ -496,6 +525,7 @@
       field.className = 'field';
       field.id = 'field' + i;
       field.setAttribute('role', 'status');
+      field.setAttribute('aria-live', 'off');
       field.setAttribute('aria-label', 'component ' + (i + 1));
       field.textContent = control.caption;
       place(field, control);

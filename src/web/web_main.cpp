@@ -7,12 +7,16 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
 #include "engine/currency.hpp"
+#include "engine/key_properties.hpp"
+#include "engine/number_text.hpp"
 #include "engine/program_values.hpp"
 #include "finance/settings.hpp"
+#include "history/history_entry.hpp"
 #include "surface/rings.hpp"
 #include "surface/surface_click.hpp"
 #include "surface/window_drawing.hpp"
@@ -39,6 +43,20 @@ EM_JS(void, zw_keep_rings, (), { Module.zeltoPage.keepRings(); });
 EM_JS(bool, zw_picture_available, (), { return Module.zeltoPage.pictureAvailable(); });
 EM_JS(void, zw_status, (const char* opLabel, int activeField, int componentCount),
       { Module.zeltoPage.setStatus(UTF8ToString(opLabel), activeField, componentCount); });
+EM_JS(void, zw_spoken, (const char* operand, const char* result, int announce),
+      { Module.zeltoPage.setSpoken(UTF8ToString(operand), UTF8ToString(result), announce); });
+
+// The operand column as the window's screen-reader text gives it: "(1 ; 2 ; 3)", or "none".
+std::string SpokenOperand(const Calculator& calc) {
+    if (calc.OperandShown != 1) return "none";
+    std::vector<std::string> parts;
+    for (int i = 0; i < calc.ComponentCount; ++i) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%.15g", calc.Operand[0][i]);
+        parts.emplace_back(number);
+    }
+    return FormatVector(parts, VectorSeparators::Between);
+}
 
 class Page {
 public:
@@ -79,10 +97,15 @@ public:
 
     // After every call into the calculator: a new hint shows at once, and the
     // page tells screen readers what the canvas shows of the task (the
-    // operator label and the active field).
+    // operator label, the active field and the operand), and what a
+    // computation gave, once for each computation, as the window does.
     void AfterCalculator() {
         const Calculator& calc = zelto_->Calc();
         zw_status(calc.OpLabel.c_str(), values_.ActiveField, calc.ComponentCount);
+        const bool computed = zelto_->Computations() != announced_;
+        announced_ = zelto_->Computations();
+        zw_spoken(SpokenOperand(calc).c_str(), computed ? ResultWords(zelto_->LastComputation()).c_str() : "",
+                  computed ? 1 : 0);
         OfferOnlyPicturesAtHand();
         FollowPageDiagram();
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
@@ -125,6 +148,7 @@ private:
     std::unique_ptr<Zelto> zelto_;
     bool painted_ = false;
     int hintShown_ = 0;
+    unsigned long long announced_ = 0;
 };
 
 std::unique_ptr<Page> page;
@@ -185,6 +209,13 @@ EMSCRIPTEN_KEEPALIVE const char* zelto_tables() {
     for (const auto& key : Keypad()) {
         if (&key != Keypad().data()) out += ',';
         AppendControl(out, key, static_cast<unsigned char>(CharOf(key.code)));
+        // The button's name for screen readers, from the table the window's names come from.
+        if (const char* spoken = KeyPropertiesOf(key.code).spokenName) {
+            out.pop_back();
+            out += ",\"spoken\":";
+            AppendJsonString(out, spoken);
+            out += '}';
+        }
     }
     out += "],\"fields\":[";
     for (const auto& field : FieldControls()) {

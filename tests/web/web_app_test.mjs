@@ -354,3 +354,56 @@ describe('zeltoBatch', () => {
     await context.close();
   });
 });
+
+describe('what a screen reader gets', () => {
+  let origin;
+  before(async () => { origin = await serve(SITE); });
+
+  test('the buttons by the window\'s spoken names, the operand, and each result once as one sentence', async () => {
+    const { context, page, errors } = await openPage(origin);
+    // The window's name first, then the caption, which voice control goes by.
+    const names = [
+      // caption, accessible name
+      ['s.p.', 'scalar product, s.p.'], ['v.p.', 'vector product, v.p.'], ['+ r *', 'entry to operand, + r *'],
+      ['e.v.', 'end value of annual payments, e.v.'], ['KnL', 'capital from the list file, KnL'],
+      ['|x|', 'length, |x|'], ['2<->3', 'two or three components, 2<->3'], ['a_b/c', 'fraction, a_b/c'],
+      ['<-', 'backspace, <-'], ['copy', 'copy'], ['7', '7'],
+    ];
+    for (const [caption, name] of names) {
+      const button = page.getByRole('button', { name, exact: true });
+      assert.equal(await button.first().textContent(), caption, name);
+    }
+    // What the live region said, in order, and the operand as the canvas shows it.
+    await page.evaluate(() => {
+      window.spokenResults = [];
+      new MutationObserver(() => {
+        const text = document.getElementById('result-spoken').textContent;
+        if (text) window.spokenResults.push(text);
+      }).observe(document.getElementById('result-spoken'), { childList: true, characterData: true, subtree: true });
+    });
+    const said = async () => {
+      await page.waitForTimeout(80);
+      return page.evaluate(() => window.spokenResults.splice(0));
+    };
+    const cases = [
+      // keys, what is announced, the operand then (null: not looked at)
+      ['1;2;3+4;5;6', [], 'operand (1 ; 2 ; 3)'],
+      ['=', ['result (5 ; 7 ; 9)'], 'operand (5 ; 7 ; 9)'],
+      ['c1000;5;10z', ['result 1628.8946268'], 'operand (1000 ; 5 ; 10)'],
+      // The same result again is a computation of its own, and is spoken again.
+      ['c1;1;1+1;1;1=', ['result (2 ; 2 ; 2)'], null],
+      ['c1;1;1+1;1;1=', ['result (2 ; 2 ; 2)'], null],
+      ['12;', [], null],
+    ];
+    for (const [keys, results, operand] of cases) {
+      await page.keyboard.type(keys);
+      assert.deepEqual(await said(), results, keys);
+      if (operand) assert.equal(await page.textContent('#operand-spoken'), operand, keys);
+    }
+    // The fields are read where they stand, never spoken by themselves.
+    for (const i of [0, 1, 2]) assert.equal(await page.getAttribute('#field' + i, 'aria-live'), 'off');
+    assert.equal(await page.getAttribute('#result-spoken', 'aria-live'), 'assertive');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
