@@ -12,6 +12,7 @@ import readline from 'node:readline';
 import zlib from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
+import { fieldsOf, installedChromium, LAUNCH_ARGS } from './page_harness.mjs';
 
 const SITE = process.env.ZELTO_SITE;
 const ZELTO = process.env.ZELTO;
@@ -47,7 +48,6 @@ async function openPage(origin, { query = '', persistent = false } = {}) {
   return { context, page, errors };
 }
 
-const fieldsOf = (page) => page.evaluate(() => [0, 1, 2].map((i) => document.getElementById('field' + i).textContent));
 const workerReady = (page) => page.evaluate(async () => {
   await navigator.serviceWorker.ready;
   if (!navigator.serviceWorker.controller) {
@@ -56,8 +56,9 @@ const workerReady = (page) => page.evaluate(async () => {
   return (await caches.keys()).filter((n) => n.startsWith('zelto-'));
 });
 
-// The native batch mode in a folder of its own: what zeltoBatch is held against.
-function nativeBatch(script, { args = [], files = {} } = {}) {
+// The native batch mode in a folder of its own, with its status, its messages
+// and the files it wrote: what zeltoBatch is held against.
+function nativeRun(script, { args = [], files = {} } = {}) {
   const dir = fs.mkdtempSync(path.join(OUT, 'native-app-'));
   try {
     for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), content);
@@ -83,15 +84,11 @@ function nativeBatch(script, { args = [], files = {} } = {}) {
   }
 }
 
-const launchOptions = {
-  args: ['--disable-background-networking', '--disable-component-update', '--disable-default-apps',
-    '--disable-sync', '--no-first-run', '--disable-features=Translate,MediaRouter'],
-};
+const launchOptions = { args: LAUNCH_ARGS };
 
 before(async () => {
   fs.mkdirSync(OUT, { recursive: true });
-  launchOptions.executablePath = execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
-    .toString().trim();
+  launchOptions.executablePath = installedChromium();
   browser = await chromium.launch(launchOptions);
 });
 
@@ -262,7 +259,7 @@ describe('zeltoBatch', () => {
     ];
     const { context, page, errors } = await openPage(origin);
     for (const [name, script, args, files = {}] of cases) {
-      const native = nativeBatch(script, { args, files });
+      const native = nativeRun(script, { args, files });
       const web = await page.evaluate(([s, a, f]) => {
         const r = window.zeltoBatch(s, { args: a, files: f, full: true });
         return { ...r, files: Object.fromEntries(Object.entries(r.files).map(([n, b]) => [n, [...b]])) };
@@ -281,7 +278,7 @@ describe('zeltoBatch', () => {
       page.evaluate(() => window.zeltoBatch('1;2;3{507}', { args: ['--picture-out', 'v.png'] }))]);
     assert.equal(download.suggestedFilename(), 'v.png');
     assert.deepEqual(pngSize(fs.readFileSync(await download.path())),
-      pngSize(nativeBatch('1;2;3{507}', { args: ['--picture-out', 'v.png'] }).written['v.png']));
+      pngSize(nativeRun('1;2;3{507}', { args: ['--picture-out', 'v.png'] }).written['v.png']));
     const thrown = await page.evaluate(() => {
       try {
         window.zeltoBatch('1', { args: ['--picture-out', 'none.png'] });
