@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "history/kept_history.hpp"
@@ -239,6 +240,40 @@ TEST_F(KeptHistoryTest, AWriteWaitsForAnotherWindowOnlySoLong) {
     ::close(folder);
     EXPECT_TRUE(MergeKeptHistory(path, {{"new", {0, 0, 0}}}, error, 50)) << error;
     EXPECT_EQ(LoadKeptHistory(path).entries.size(), 2u);
+}
+
+TEST_F(KeptHistoryTest, WindowsWritingAtOnceLoseNoEntry) {
+    // Processes of their own, as windows are: the lock is the folder's, not the process's.
+    constexpr int Writers = 8, Writes = 40;
+    std::vector<pid_t> children;
+    for (int w = 0; w < Writers; ++w) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0; n < Writes; ++n) {
+                Text error;
+                const HistoryEntry entry{std::to_string(w) + " " + std::to_string(n),
+                                         {double(w), double(n), 0}};
+                if (!MergeKeptHistory(path, {entry}, error, 10000)) ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const KeptHistoryLoad load = LoadKeptHistory(path);
+    ASSERT_EQ(load.entries.size(), std::size_t{Writers * Writes});
+    // Each writer's entries in the order it wrote them.
+    int next[Writers] = {};
+    for (const HistoryEntry& e : load.entries) {
+        const int w = static_cast<int>(e.values[0]);
+        EXPECT_EQ(static_cast<int>(e.values[1]), next[w]++) << e.text;
+    }
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"history"});
 }
 
 TEST_F(KeptHistoryTest, WhatIsWrittenIsNeverMoreThanIsReadBack) {
