@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTimer>
 
 #include "shell/line_dialog.hpp"
@@ -30,6 +31,14 @@ TEST_F(ServicesTest, ClipboardTextKeepsItsBytesAndIsAbsentWithoutText) {
     // A huge text is cut, but stays too long for the paste to take.
     QApplication::clipboard()->setText(QString(1 << 20, 'x'));
     EXPECT_EQ(services.ClipboardText()->size(), std::size_t(MaxClipboardChars));
+    // Offered as bytes, only the first are made text; characters stay whole.
+    const QByteArray umlauts = QByteArray("\xc3\xa4").repeated(8 << 20);
+    auto* data = new QMimeData;
+    data->setData("text/plain", umlauts);
+    QApplication::clipboard()->setMimeData(data);
+    const auto cut = services.ClipboardText();
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(*cut, umlauts.left(2 * MaxClipboardChars).toStdString());
 }
 
 TEST_F(ServicesTest, MessageBoxShowsTheTextAsPlainText) {
