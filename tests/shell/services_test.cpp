@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -86,6 +87,21 @@ TEST(FitBytesTest, CutsBetweenCharacters) {
         {"", 0, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(FitBytes(QString::fromUtf8(c.utf8), c.limit), c.expected) << c.utf8;
+}
+
+// A file chosen with Browse… goes in by its absolute path, so that the name
+// remembered for the next start finds it from any folder.
+TEST(ChosenFileNameTest, IsAbsolute) {
+    const QString here = QDir::currentPath();
+    const struct {
+        QString chosen, expected;
+    } cases[] = {
+        {"plan.dat", here + "/plan.dat"},
+        {"sub/../plan.dat", here + "/plan.dat"},
+        {here + "/sub/plan.dat", here + "/sub/plan.dat"},
+        {"/elsewhere/./x/../plan.dat", "/elsewhere/plan.dat"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ChosenFileName(c.chosen), c.expected) << c.chosen.toStdString();
 }
 
 }  // namespace
