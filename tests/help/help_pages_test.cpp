@@ -160,7 +160,7 @@ TEST(HelpKeys, EachFrontEndListsItsOwnKeys) {
         {"Escape", true, true},  {"Menu", true, true},    {"F10", true, true},     {"Alt+Space", true, true},
         {"Ctrl+H", true, false}, {"Ctrl+1", true, false}, {"Ctrl+2", true, false}, {"Ctrl++", true, false},
         {"Ctrl+-", true, false}, {"Ctrl+0", true, false}, {"Ctrl+C", true, false}, {"Ctrl+V", true, false},
-        {"Ctrl+Q", true, false}, {"Ctrl+W", true, false}, {"Ctrl+D", true, false},
+        {"Ctrl+Q", true, false}, {"Ctrl+W", true, false}, {"Ctrl+D", true, true},
     };
     for (const Front& front : Fronts) {
         const bool page = front.folder == std::string(ZELTO_PAGE_HELP);

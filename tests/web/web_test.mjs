@@ -226,7 +226,7 @@ describe('the page', () => {
       assert.equal(await help.evaluate(() => document.documentElement.lang), 'en', name);
       const text = await help.locator('body').innerText();
       // The desktop's paint program and folders, and the keys that the browser keeps for itself.
-      for (const word of [/PINTA|paint app|ZELTO_PAINT_PROGRAM/, /XDG_|~\/\./, /Ctrl\+[12HWQD]\b/]) {
+      for (const word of [/PINTA|paint app|ZELTO_PAINT_PROGRAM/, /XDG_|~\/\./, /Ctrl\+[12HWQ]\b/]) {
         assert.doesNotMatch(text, word, name);
       }
     }
@@ -243,7 +243,8 @@ describe('the page', () => {
       }
     }
     for (const caption of captions) assert.ok(named.has(caption), 'no row for the button ' + caption);
-    assert.ok(!rows.some((cells) => /^Ctrl\+/.test(cells[0])), 'a key with Ctrl promised in the page');
+    // Of the window's keys with Ctrl the page takes only Ctrl+D from the browser.
+    assert.deepEqual(rows.filter((cells) => /^Ctrl\+/.test(cells[0])).map((cells) => cells[0]), ['Ctrl+D']);
     assert.ok(rows.some((cells) => cells[0] === 'Escape'), 'Escape clears in the page too');
     assert.deepEqual(errors, []);
     await context.close();
