@@ -136,6 +136,19 @@ class BatchContract(unittest.TestCase):
         self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">II", head[16:24]), (480, 400))
 
+    def test_diagram_out_of_a_list_file_with_a_hostile_name_is_well_formed(self):
+        name = b"\xff<&\x01>\xc3.dat"
+        with open(os.path.join(self.cwd.encode(), name), "wb") as f:
+            f.write(b"5 3 10 *\n")
+        svg = os.path.join(self.cwd, "hostile.svg")
+        result = run("", "--diagram-out", svg, cwd=self.cwd,
+                     stdin_bytes=b"{522=" + name + b"}1000l")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        check = subprocess.run(["xmllint", "--noout", "--nonet", svg], capture_output=True)
+        self.assertEqual(check.returncode, 0, check.stderr)
+        with open(svg, encoding="utf-8") as f:
+            self.assertIn("KnL: list file '\ufffd&lt;&amp;\ufffd&gt;\ufffd.dat'", f.read())
+
     def test_diagram_out_failures_keep_the_old_file(self):
         old = self.write("old.svg", "old")
         os.chmod(self.cwd, 0o500)
