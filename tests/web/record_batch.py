@@ -52,6 +52,13 @@ def main():
 
     files = {}
     for name in sorted(os.listdir(".")):
+        try:
+            name.encode("utf-8")
+        except UnicodeEncodeError:
+            # The page names its files by text: bytes that are no UTF-8 are
+            # a name only the native run can have.
+            unusable = unusable or "working folder holds a file whose name is no UTF-8"
+            continue
         if os.path.isfile(name) and os.path.getsize(name) <= MAX_FILE_BYTES:
             with open(name, "rb") as f:
                 files[name] = b64(f.read())
