@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(::mkdir(folder.c_str(), 0700) == 0, "cannot make the folder");
     const std::string path = fuzz::PlaceFile("zelto/remembered.conf", kind, bytes);
     const RememberedLoad load = LoadRemembered(path);
-    std::string error;
+    Text error;
     const bool stored = StoreRemembered(path, key, value, error, 0);
     switch (load.status) {
         case RememberedLoad::Read:
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(kind != FileKind::Regular && kind != FileKind::Absent, "a regular file was not read");
             return 0;
     }
-    Require(stored == (value.size() <= MaxRememberedValueBytes), error.c_str());
+    Require(stored == (value.size() <= MaxRememberedValueBytes), error.English().c_str());
     if (stored) {
         const RememberedLoad after = LoadRemembered(path);
         Require(after.status == RememberedLoad::Read && after.values.at(key) == value,
