@@ -32,7 +32,13 @@ self.addEventListener('fetch', (event) => {
   // letters): the one page kept. A help page in the frame is its own file.
   const scope = new URL('./', self.location);
   const page = request.mode === 'navigate' && (url.pathname === scope.pathname || url.pathname === scope.pathname + 'index.html');
-  event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(page ? scope.href : request, { ignoreSearch: request.mode === 'navigate' }))
-    .then((kept) => kept || fetch(request)));
+  // A help page not kept yet is kept once read, for the next time offline.
+  const help = url.pathname.startsWith(scope.pathname + 'help/');
+  event.respondWith(caches.open(CACHE).then(async (cache) => {
+    const kept = await cache.match(page ? scope.href : request, { ignoreSearch: request.mode === 'navigate' });
+    if (kept) return kept;
+    const response = await fetch(request);
+    if (help && response.ok) cache.put(request, response.clone());
+    return response;
+  }));
 });

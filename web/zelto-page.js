@@ -70,9 +70,13 @@
 
   const css = (rgb) => '#' + (rgb | 0x1000000).toString(16).slice(1);
 
-  // Device pixels per client pixel: the screen's, times the touch layout's scale.
+  // Device pixels per client pixel: the screen's, times the touch layout's
+  // scale, times the zoom of the pop-up (the window layout only: the touch
+  // layout is scaled to the screen's width already).
   let stageScale = 1;
-  const surfaceRatio = () => (window.devicePixelRatio || 1) * stageScale;
+  let zoom = 1;
+  const zoomNow = () => (document.documentElement.classList.contains('touch') ? 1 : zoom);
+  const surfaceRatio = () => (window.devicePixelRatio || 1) * stageScale * zoomNow();
 
   function windowEntry() {
     const ratio = surfaceRatio();
@@ -970,6 +974,8 @@
       root.classList.toggle('touch', touch);
       if (tables) keysBox.append(...keysInTabOrder(tables.keypad));
     }
+    // The whole window at the zoom, laid out anew (sharp text and keys), its surface drawn anew.
+    $('window').style.zoom = touch || zoom === 1 ? '' : String(zoom);
     stageScale = touch && client.clientWidth > 0 ? client.clientWidth / CLIENT_WIDTH : 1;
     stage.style.transform = touch ? 'scale(' + stageScale + ')' : '';
     stage.style.marginBottom = touch ? CLIENT_HEIGHT * (stageScale - 1) + 'px' : '';
@@ -978,6 +984,44 @@
   }
   window.addEventListener('resize', layOut);
   touchQuery.addEventListener('change', layOut);
+
+  // The pop-up's zoom, 100 to 300 %, kept for the next visit; its items show the one in use.
+  const STORE_ZOOM = 'zelto.zoom';
+  const ZOOM_COMMANDS = { 100: 530, 150: 531, 200: 532, 300: 533 };
+  function markZoom() {
+    for (const [percent, id] of Object.entries(ZOOM_COMMANDS)) {
+      for (const item of document.querySelectorAll('.menu [data-command="' + id + '"]')) {
+        item.setAttribute('role', 'menuitemradio');
+        item.setAttribute('aria-checked', String(Number(percent) === Math.round(zoom * 100)));
+      }
+    }
+  }
+  // "forget kept files" forgets the zoom too (this visit keeps it).
+  $('forget').addEventListener('click', () => {
+    try {
+      localStorage.removeItem(STORE_ZOOM);
+    } catch (e) {
+      // Nothing was kept.
+    }
+  });
+  page.setZoom = (percent) => {
+    if (!ZOOM_COMMANDS[percent]) return;
+    zoom = percent / 100;
+    try {
+      if (percent === 100) localStorage.removeItem(STORE_ZOOM);
+      else localStorage.setItem(STORE_ZOOM, String(percent));
+    } catch (e) {
+      // Not kept: this visit has the zoom all the same.
+    }
+    markZoom();
+    layOut();
+  };
+  try {
+    const kept = Number(localStorage.getItem(STORE_ZOOM));
+    if (ZOOM_COMMANDS[kept]) zoom = kept / 100;
+  } catch (e) {
+    // No storage: 100 %.
+  }
   layOut();
 
   // What failed, in words, and what helps.
@@ -1011,6 +1055,7 @@
     tables = JSON.parse(M.UTF8ToString(M._zelto_tables()));
     buildKeypad(tables);
     buildMenu(tables);
+    markZoom();
 
     const list = stored(STORE_LIST);
     const settings = stored(STORE_SETTINGS);

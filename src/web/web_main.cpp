@@ -21,6 +21,7 @@
 #include "surface/surface_click.hpp"
 #include "surface/window_drawing.hpp"
 #include "web/web_diagram.hpp"
+#include "web/web_history.hpp"
 #include "web/web_services.hpp"
 
 namespace zelto {
@@ -247,6 +248,7 @@ EMSCRIPTEN_KEEPALIVE void zelto_start(const char* commandLine) {
     zelto::EnterFilesDirectory();
     page = std::make_unique<zelto::Page>(commandLine ? commandLine : "");
     zelto::StartPageDiagram(page->App(), page->Services());
+    zelto::StartPageHistory(page->App(), page->Services(), [] { page->AfterCalculator(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void zelto_paint() {
@@ -298,8 +300,9 @@ EMSCRIPTEN_KEEPALIVE void zelto_click_button(int index) {
 
 EMSCRIPTEN_KEEPALIVE void zelto_system_command(int id) {
     if (!page) return;
-    if (!zelto::RunPageDiagramCommand(static_cast<zelto::MenuCommand>(id)))
-        page->App().SystemCommand(static_cast<zelto::MenuCommand>(id));
+    const auto command = static_cast<zelto::MenuCommand>(id);
+    if (!zelto::RunPageDiagramCommand(command) && !zelto::RunPageWindowCommand(command))
+        page->App().SystemCommand(command);
     page->AfterCalculator();
 }
 

@@ -404,3 +404,113 @@ describe('what a screen reader gets', () => {
     await context.close();
   });
 });
+
+describe('the window\'s own commands in the page', () => {
+  let origin;
+  before(async () => { origin = await serve(SITE); });
+
+  const popUp = async (page, name) => {
+    await page.keyboard.press('F10');
+    await page.getByRole('menuitem', { name }).click();
+  };
+  const zoomTo = async (page, percent) => {
+    await popUp(page, 'zoom');
+    await page.getByRole('menuitemradio', { name: percent + ' %' }).click();
+  };
+  const entries = (page) => page.evaluate(() => [...document.querySelectorAll('#history-list option')].map((o) => o.textContent));
+
+  test('"history…" shows the tape, copies and puts back, and keeps it for the next visit', async () => {
+    const { context, page, errors } = await openPage(origin);
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
+    await page.keyboard.type('1;2;3+4;5;6=c1000;5;10z');
+    await popUp(page, 'history…');
+    assert.deepEqual(await entries(page), ['(1 ; 2 ; 3) + (4 ; 5 ; 6) = (5 ; 7 ; 9)', '1000 ; 5 ; 10 Kn = 1628.8946268']);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'history-list', 'the newest selected');
+    // A new computation shows at once while the panel is open.
+    await page.click('.key >> text="C"');
+    await page.keyboard.type('9/0=');
+    assert.deepEqual(await fieldsOf(page), ['Error', '0', '0']);
+    // Put back ends the error: the fields hold a finished value, the next digit starts a new number.
+    await page.selectOption('#history-list', { index: 0 });
+    await page.focus('#history-list');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await fieldsOf(page), ['5', '7', '9']);
+    await page.click('.key >> text="7"');
+    assert.deepEqual(await fieldsOf(page), ['7', '7', '9'], 'a digit after put back');
+    await page.dblclick('#history-list option >> nth=1');
+    assert.deepEqual(await fieldsOf(page), ['1628.8946268', '0', '0'], 'a double click puts back');
+    await page.focus('#history-list');
+    await page.keyboard.press('Control+c');
+    await page.waitForTimeout(50);
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '1000 ; 5 ; 10 Kn = 1628.8946268');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isHidden('#history'), true);
+    assert.equal(await page.evaluate(() => document.activeElement.classList.contains('key')), true, 'focus back');
+    assert.deepEqual(await fieldsOf(page), ['1628.8946268', '0', '0'], 'Escape closed the panel, not cleared');
+
+    // The next visit has it; unticked, it is forgotten.
+    await page.waitForTimeout(400);
+    await page.reload();
+    await page.evaluate(() => window.zeltoReady);
+    await popUp(page, 'history…');
+    assert.equal((await entries(page)).length, 2);
+    await page.uncheck('#history-keep');
+    await page.reload();
+    await page.evaluate(() => window.zeltoReady);
+    await popUp(page, 'history…');
+    assert.deepEqual(await entries(page), []);
+    assert.equal(await page.isChecked('#history-keep'), false);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a damaged kept history is said, not read, and a new one begins', async () => {
+    const { context, page } = await openPage(origin);
+    for (const damaged of ['not a history', 'zelto history 1\n1 2 3\tok\n\0']) {
+      await page.evaluate((text) => localStorage.setItem('zelto.history', text), damaged);
+      await page.reload();
+      await page.evaluate(() => window.zeltoReady);
+      assert.match(await page.textContent('#box-text'), /damaged or not a history of Zelto/, JSON.stringify(damaged));
+      await page.keyboard.press('Enter');
+      assert.equal(await page.evaluate(() => localStorage.getItem('zelto.history')), null);
+    }
+    await context.close();
+  });
+
+  test('"zoom" shows the whole calculator at 100 to 300 %, drawn anew and sharp, kept for the next visit', async () => {
+    const { context, page, errors } = await openPage(origin);
+    await page.keyboard.type('1;2;3+');
+    for (const percent of [150, 300, 200, 100]) {
+      await zoomTo(page, percent);
+      const z = percent / 100;
+      await page.waitForFunction((w) => document.getElementById('surface').width === w, Math.round(340 * z));
+      const looks = await page.evaluate((scale) => {
+        const canvas = document.getElementById('surface');
+        const r = canvas.getBoundingClientRect();
+        const key = document.querySelector('.key').getBoundingClientRect();
+        // The operand column's digits stand on white, which the rings never are.
+        const data = canvas.getContext('2d').getImageData(20 * scale, 2 * scale, 70 * scale, 68 * scale).data;
+        let white = 0;
+        for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 740) ++white;
+        return { width: r.width, keyWidth: key.width, white,
+          checked: [...document.querySelectorAll('[role=menuitemradio][aria-checked=true]')].map((m) => m.textContent) };
+      }, z);
+      // The canvas has a device pixel for each of its pixels on the screen: sharp, not stretched.
+      assert.ok(Math.abs(looks.width - 340 * z) < 1, percent + ': the surface is ' + looks.width + ' pixels wide');
+      assert.ok(looks.keyWidth > 20 * z, percent + ': the keys grow too');
+      assert.ok(looks.white > 150 * z * z, percent + ': the operand column drawn anew: ' + looks.white);
+      assert.deepEqual(looks.checked, [percent + ' %']);
+      // A click lands on the key under the pointer, also zoomed.
+      await page.click('.key >> text="C"');
+      await page.click('.key >> text="4"');
+      assert.deepEqual(await fieldsOf(page), ['4', '0', '0'], percent + ' %');
+      await page.keyboard.type('c1;2;3+');
+    }
+    await zoomTo(page, 200);
+    await page.reload();
+    await page.evaluate(() => window.zeltoReady);
+    assert.equal(await page.evaluate(() => document.getElementById('surface').width), 680, 'kept for the next visit');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});

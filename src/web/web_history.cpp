@@ -1,0 +1,135 @@
+#include "web/web_history.hpp"
+
+#include <emscripten.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/zelto.hpp"
+#include "history/kept_history.hpp"
+#include "platform/services.hpp"
+
+namespace zelto {
+
+namespace {
+
+EM_JS(void, zw_history_attach, (), {
+    if (window.zeltoHistoryPanel) window.zeltoHistoryPanel.attach(Module);
+});
+EM_JS(void, zw_history_changed, (), {
+    if (window.zeltoHistoryPanel) window.zeltoHistoryPanel.changed();
+});
+EM_JS(void, zw_history_open, (), {
+    if (window.zeltoHistoryPanel) window.zeltoHistoryPanel.open();
+});
+EM_JS(void, zw_zoom, (int percent), { Module.zeltoPage.setZoom(percent); });
+
+// The zoom steps of the pop-up's items, in their order.
+constexpr int ZoomPercents[] = {100, 150, 200, 300};
+
+Zelto* app = nullptr;
+Services* services = nullptr;
+std::function<void()> afterPutBack;
+std::string text;
+
+const HistoryEntry* EntryAt(int index) {
+    if (!app || index < 0 || static_cast<std::size_t>(index) >= app->History().Size()) return nullptr;
+    return &app->History().Entries()[static_cast<std::size_t>(index)];
+}
+
+void AppendJsonString(std::string& out, const std::string& value) {
+    out += '"';
+    for (char c : value) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char Hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += Hex[(c >> 4) & 0xf];
+            out += Hex[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+void StartPageHistory(Zelto& zelto, Services& pageServices, std::function<void()> after) {
+    app = &zelto;
+    services = &pageServices;
+    afterPutBack = std::move(after);
+    zelto.OnHistoryChanged([] { zw_history_changed(); });
+    zw_history_attach();
+}
+
+bool RunPageWindowCommand(MenuCommand id) {
+    if (id == MenuCommand::History) {
+        zw_history_open();
+        return true;
+    }
+    if (id >= MenuCommand::Zoom100 && id <= MenuCommand::Zoom300) {
+        zw_zoom(ZoomPercents[static_cast<int>(id) - static_cast<int>(MenuCommand::Zoom100)]);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace zelto
+
+using zelto::app;
+
+extern "C" {
+
+// The entries' texts, oldest first, as a JSON array.
+EMSCRIPTEN_KEEPALIVE const char* zelto_history_entries() {
+    zelto::text = "[";
+    if (app)
+        for (const auto& entry : app->History().Entries()) {
+            if (zelto::text.size() > 1) zelto::text += ',';
+            zelto::AppendJsonString(zelto::text, entry.text);
+        }
+    zelto::text += ']';
+    return zelto::text.c_str();
+}
+
+// The tape as the window keeps it in its file, for the browser's storage.
+EMSCRIPTEN_KEEPALIVE const char* zelto_history_kept() {
+    if (!app) return "";
+    const auto& entries = app->History().Entries();
+    zelto::text = zelto::SerializeHistory({entries.begin(), entries.end()});
+    return zelto::text.c_str();
+}
+
+// The tape from what the browser kept; 0 when that is no history of ours
+// (it is then left out and a new history begins).
+EMSCRIPTEN_KEEPALIVE int zelto_history_restore(const char* kept, int length) {
+    if (!app) return 0;
+    auto entries = zelto::ParseHistory(std::string_view(kept, static_cast<std::size_t>(length)));
+    if (!entries) return 0;
+    app->RestoreHistory(std::move(*entries));
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE void zelto_history_clear() {
+    if (app) app->ClearHistory();
+}
+
+EMSCRIPTEN_KEEPALIVE void zelto_history_copy(int index) {
+    if (const auto* entry = zelto::EntryAt(index)) zelto::services->SetClipboardText(entry->text);
+}
+
+// Puts the entry's result back into the fields: a finished value, which ends an error.
+EMSCRIPTEN_KEEPALIVE int zelto_history_put_back(int index) {
+    const auto* entry = zelto::EntryAt(index);
+    if (!entry) return 0;
+    const zelto::HistoryEntry copy = *entry;
+    app->PutBack(copy);
+    if (zelto::afterPutBack) zelto::afterPutBack();
+    return 1;
+}
+
+}  // extern "C"
