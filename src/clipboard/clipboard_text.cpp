@@ -346,7 +346,9 @@ bool PasteLoneNumber(Calculator& calc, std::string_view text) {
     // point of the desktop's language.
     std::string typed;
     bool point = false, digit = false;
-    for (char c : text) {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
         if (c >= '0' && c <= '9') {
             digit = true;
             typed += c;
@@ -354,10 +356,22 @@ bool PasteLoneNumber(Calculator& calc, std::string_view text) {
             point = true;
             typed += '.';
         } else {
-            return false;
+            break;
         }
     }
     if (!digit) return false;
+    // An exponent ("1.5e3", as other programs copy numbers) is the number
+    // too: left to the task paste, its point would be the scalar product.
+    std::string exponent;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        exponent = "e";
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) exponent += text[i++];
+        const std::size_t digits = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') exponent += text[i++];
+        if (i == digits) return false;
+    }
+    if (i != text.size()) return false;
     if (calc.EntryState == EntryError) return true;  // only "C" is accepted
 
     // As typing shows it: a leading zero gives way to the next digit, and a
@@ -367,10 +381,11 @@ bool PasteLoneNumber(Calculator& calc, std::string_view text) {
     if (typed[0] == '.') typed.insert(0, 1, '0');
 
     const int a = calc.Values.ActiveField;
-    const double value = LeadingDecimal(typed);
+    const double value = LeadingDecimal(typed + exponent);
     const int mark = calc.ErrorMark();
     calc.EntryState = EntryTyping;
-    if (typed.size() <= MaxFieldLength && value < LargestFieldValue) {
+    // No key types an exponent: such a number is written as a result is.
+    if (exponent.empty() && typed.size() <= MaxFieldLength && value < LargestFieldValue) {
         calc.FieldText[a] = typed;
         calc.FieldNegative[a] = negative;
     } else {

@@ -29,8 +29,8 @@ enum class PasteResult {
 };
 PasteResult PasteFromClipboard(Calculator& calc);
 // The desktop's paste of one number (Ctrl+V): digits with at most one "." or
-// "," as the point, an optional sign before them, blanks, tabs and line ends
-// around. false for any other text, and nothing changes. Otherwise the
+// "," as the point, an optional exponent after them, an optional sign before
+// them, blanks, tabs and line ends around. false for any other text, and nothing changes. Otherwise the
 // number replaces the active field as the same number typed would, also a
 // number being typed, with the sign of the text; one that does not fit a
 // field is written as the paste writes it (rounded, or the error state from

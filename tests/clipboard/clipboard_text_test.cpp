@@ -527,6 +527,18 @@ TEST(PasteLoneNumberTest, ReplacesTheActiveFieldAsTypedWithTheValueOfThePaste) {
         {"", "-0,12345678901234567", "-0.1234568;0;0", zelto::EntryTyping},
         {"", "1.000000000000000001", "1;0;0", zelto::EntryTyping},
         {"", "0000000000000000000007", "7;0;0", zelto::EntryTyping},
+        // An exponent is part of the number, not a point of a scalar product
+        // or a minus of a task; no key types it, so it is written as a result.
+        {"", "1e5", "100000;0;0", zelto::EntryTyping},
+        {"", "1.5e3", "1500;0;0", zelto::EntryTyping},
+        {"", "-2,5E-1", "-0.25;0;0", zelto::EntryTyping},
+        {"", "1e+2", "100;0;0", zelto::EntryTyping},
+        {"", "1e-400", "0;0;0", zelto::EntryTyping},
+        {"", "9.99999999999999e14", "999999999999999;0;0", zelto::EntryTyping},
+        {"", "1e15", "Error;0;0", zelto::EntryError},
+        {"", "1e400", "Error;0;0", zelto::EntryError},
+        {"1.5", "2e1", "20;0;0", zelto::EntryTyping},
+        {"5_", "-1.5e3", "-1500;0;0", zelto::EntryTyping},
         // Only "C" is accepted in the error state.
         {"1;2;3/;0=", "5", "0;Error;0", zelto::EntryError},
     };
@@ -554,9 +566,10 @@ TEST(PasteLoneNumberTest, ReplacesTheActiveFieldAsTypedWithTheValueOfThePaste) {
 }
 
 TEST(PasteLoneNumberTest, AnythingButOneNumberChangesNothing) {
-    const char* texts[] = {"",        " \n",  "-",     ".",   ",",        "1,5,5", "1.5.5",
-                           "1e5",     "1/2",  "1_1/2", "--1", "1-",       "1 000", "(1)",
-                           "(1;2;3)", "0x10", "inf",   "5a",  "\xd9\xa3", "1\x01", "1\xc2\xa0"};
+    const char* texts[] = {"",        " \n",  "-",     ".",     ",",        "1,5,5", "1.5.5",
+                           "1e",      "1/2",  "1_1/2", "--1",   "1-",       "1 000", "(1)",
+                           "(1;2;3)", "0x10", "inf",   "5a",    "\xd9\xa3", "1\x01", "1\xc2\xa0",
+                           "e5",      "1e+",  "1e5e",  "1e5.5", "1e 5",     "1e1,5", ".e5"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         KeyedCalculator k;

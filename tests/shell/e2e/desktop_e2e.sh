@@ -101,6 +101,7 @@ done <<'CASES'
 5_|-3|(-3 ; 0 ; 0)
 5_|3|(3 ; 0 ; 0)
 7|0.12345678901234567|(0.1234568 ; 0 ; 0)
+4|1.5e3|(1500 ; 0 ; 0)
 CASES
 # The keypad's decimal key on a German layout types a comma (KP_Separator).
 setxkbmap de 2>/dev/null && layout=de || layout=us
