@@ -9,6 +9,7 @@
 #include "commands/zelto.hpp"
 #include "history/kept_history.hpp"
 #include "platform/services.hpp"
+#include "web/json_text.hpp"
 
 namespace zelto {
 
@@ -36,24 +37,6 @@ std::string text;
 const HistoryEntry* EntryAt(int index) {
     if (!app || index < 0 || static_cast<std::size_t>(index) >= app->History().Size()) return nullptr;
     return &app->History().Entries()[static_cast<std::size_t>(index)];
-}
-
-void AppendJsonString(std::string& out, const std::string& value) {
-    out += '"';
-    for (char c : value) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char Hex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += Hex[(c >> 4) & 0xf];
-            out += Hex[c & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
 }
 
 }  // namespace

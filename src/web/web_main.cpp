@@ -20,6 +20,7 @@
 #include "surface/rings.hpp"
 #include "surface/surface_click.hpp"
 #include "surface/window_drawing.hpp"
+#include "web/json_text.hpp"
 #include "web/web_diagram.hpp"
 #include "web/web_history.hpp"
 #include "web/web_services.hpp"
@@ -160,23 +161,6 @@ bool EnterFilesDirectory() {
     return ::chdir(FilesDirectory) == 0;
 }
 std::string tables;
-
-void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
 
 // A keypad button (its id is its code) or a field control.
 template <typename Control>
