@@ -464,6 +464,18 @@ describe('the window\'s own commands in the page', () => {
     await context.close();
   });
 
+  test('an entry that names a list file of quotes and backslashes reads as it is', async () => {
+    const { context, page, errors } = await openPage(origin);
+    const name = 'a"b\\c\'.dat';
+    await page.setInputFiles('#list-input', { name, mimeType: 'text/plain', buffer: Buffer.from('5 2 100 *\n') });
+    await page.keyboard.type('1000l');
+    await popUp(page, 'history…');
+    const [entry] = await entries(page);
+    assert.ok(entry.includes(name), entry);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('a damaged kept history is said, not read, and a new one begins', async () => {
     const { context, page } = await openPage(origin);
     for (const damaged of ['not a history', 'zelto history 1\n1 2 3\tok\n\0']) {
