@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "batch/modules.hpp"
@@ -29,6 +31,15 @@ void HoldClosedStandardDescriptors() {
     }
 }
 
+// Help or version text that did not arrive (a full disk, a closed standard
+// output) is a failure, as the batch mode's output is.
+int FinishStandardOutput() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "zelto: write error on standard output: %s\n", std::strerror(errno ? errno : EIO));
+    return 1;
+}
+
 }  // namespace
 
 // The program links no Qt: the batch mode, --help and --version start like a
@@ -41,8 +52,10 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     const zelto::CommandLine line = zelto::ParseCommandLine(argc, argv);
     switch (line.mode) {
-        case zelto::CommandLine::Help: std::fputs(zelto::UsageText, stdout); return 0;
-        case zelto::CommandLine::Version: std::printf("zelto %s\n", zelto::ProgramVersion()); return 0;
+        case zelto::CommandLine::Help: std::fputs(zelto::UsageText, stdout); return FinishStandardOutput();
+        case zelto::CommandLine::Version:
+            std::printf("zelto %s\n", zelto::ProgramVersion());
+            return FinishStandardOutput();
         case zelto::CommandLine::UsageError:
             std::fprintf(stderr, "zelto: %s\n\n%s", zelto::EscapeControls(line.error).c_str(),
                          zelto::UsageText);

@@ -67,6 +67,26 @@ class CommandLine(unittest.TestCase):
                 if not err:
                     self.assertEqual(result.stderr, b"")
 
+    def test_help_and_version_that_do_not_arrive_fail(self):
+        # standard output, what standard error says
+        outputs = [
+            ("a full device", "/dev/full", b"zelto: write error on standard output: No space left on device\n"),
+            ("closed", None, b"zelto: write error on standard output: Bad file descriptor\n"),
+        ]
+        for option in ["--help", "-h", "--version", "-V"]:
+            for what, device, err in outputs:
+                with self.subTest(option=option, output=what):
+                    out = open(device, "wb") if device else None
+                    try:
+                        result = subprocess.run([ZELTO, option], stdout=out if out else subprocess.DEVNULL,
+                                                stderr=subprocess.PIPE, env=no_display_env(), timeout=60,
+                                                preexec_fn=None if out else lambda: os.close(1))
+                    finally:
+                        if out:
+                            out.close()
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stderr, err)
+
     def test_version_is_one_line(self):
         result = run(ZELTO, ["-V"])
         self.assertRegex(result.stdout.decode(), r"^zelto \d+\.\d+\.\d+\n$")
