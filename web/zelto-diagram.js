@@ -234,4 +234,6 @@
     changed: schedule,
     open,
   };
+  // The calculator started before this script ran.
+  if (window.zeltoStarted) window.zeltoDiagramPanel.attach(window.zeltoStarted);
 })();

@@ -186,4 +186,6 @@
     },
     open,
   };
+  // The calculator started before this script ran.
+  if (window.zeltoStarted) window.zeltoHistoryPanel.attach(window.zeltoStarted);
 })();

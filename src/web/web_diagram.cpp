@@ -15,8 +15,11 @@ namespace zelto {
 
 namespace {
 
-// The panel's script (web/zelto-diagram.js) draws what these hand it.
+// The panel's script (web/zelto-diagram.js) draws what these hand it. The
+// calculator may start before that script has run (it is fetched apart):
+// the module is left where the script looks for it when it comes.
 EM_JS(void, zw_diagram_attach, (), {
+    window.zeltoStarted = Module;
     if (window.zeltoDiagramPanel) window.zeltoDiagramPanel.attach(Module);
 });
 EM_JS(void, zw_diagram_changed, (), {

@@ -15,7 +15,10 @@ namespace zelto {
 
 namespace {
 
+// As the diagram's: a panel script that runs after the start finds the
+// module on the window.
 EM_JS(void, zw_history_attach, (), {
+    window.zeltoStarted = Module;
     if (window.zeltoHistoryPanel) window.zeltoHistoryPanel.attach(Module);
 });
 EM_JS(void, zw_history_changed, (), {

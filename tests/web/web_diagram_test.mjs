@@ -161,6 +161,40 @@ describe('the diagram panel', () => {
     }
   });
 
+  test('opens also when its script and the history panel script arrive after the calculator has started', async () => {
+    const context = await harness.browser.newContext({ viewport: { width: 1200, height: 800 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    let release;
+    const started = new Promise((resolve) => { release = resolve; });
+    // The panels' scripts held back until the calculator has drawn its first frame.
+    await page.route(/zelto-(diagram|history)\.js$/, async (route) => {
+      await started;
+      await route.continue();
+    });
+    // The load waits for every script: it ends only once the held one is let through.
+    const loaded = page.goto(harness.origin + '/');
+    await page.waitForFunction(() => !document.getElementById('client')?.hasAttribute('aria-busy'));
+    release();
+    await loaded;
+    await page.waitForFunction(() => window.zeltoDiagramPanel !== undefined);
+    await page.evaluate(() => window.zeltoReady);
+    await page.keyboard.type('1;2;3');
+    await openWithCtrlD(page);
+    await settle(page);
+    assert.ok(await panelShown(page));
+    assert.match(await words(page), /entry \(1 ; 2 ; 3\)/);
+    await page.keyboard.press('Escape');
+    await page.keyboard.type('+4;5;6=');
+    await page.keyboard.press('F10');
+    await page.getByRole('menuitem', { name: 'history…' }).click();
+    await settle(page);
+    assert.match(await page.textContent('#history'), /\(5 ; 7 ; 9\)/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('the pop-up and the help come over the open panel, and the panel over the help once it has the focus', async () => {
     // The element on top at the middle of another.
     const onTop = (page, selector) => page.evaluate((sel) => {
