@@ -115,10 +115,12 @@ QString ButtonAccessibleDescription(const KeyDescription& key) {
             keys << QString(QChar(c));
     }
     // Enter computes as "=" does and flashes that button.
-    if (key.code == KeyCode::Equals) keys << "Enter";
-    if (AcceleratorCommand(VirtualKey::Backspace) == key.code) keys << "Backspace";
+    // Keys with a name are named as the desktop's language names them.
+    if (key.code == KeyCode::Equals) keys << WindowText(QString(ZELTO_TEXT("zelto", "Enter")));
+    if (AcceleratorCommand(VirtualKey::Backspace) == key.code)
+        keys << WindowText(QString(ZELTO_TEXT("zelto", "Backspace")));
     if (AcceleratorCommand(VirtualKey::F1) == key.code) keys << "F1";
-    if (key.code == KeyCode::Clear) keys << "Escape";
+    if (key.code == KeyCode::Clear) keys << WindowText(QString(ZELTO_TEXT("zelto", "Escape")));
     if (key.code == KeyCode::Point)
         keys << WindowText(QString(ZELTO_TEXT("zelto", "the keypad's decimal key")));
     // "N" and "$" send the same code; the key shows on "N", which it flashes.

@@ -2,6 +2,7 @@
 // dialogs and help window speak German; the button captions stay.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -191,6 +192,30 @@ TEST_F(GermanTest, AccessLettersAreUniqueInEachMenu) {
         }
     };
     check(window->Menu());
+}
+
+// A screen reader hears the buttons' names and their keys in German, the keys
+// with a name too.
+TEST_F(GermanTest, ButtonsAreSpokenInGerman) {
+    struct Case {
+        const char* caption;
+        QString name, description;
+    } const cases[] = {
+        {"s.p.", "Skalarprodukt", "Taste: s"},
+        {"C", "löschen", "Tasten: c oder Esc"},
+        {"=", "gleich", "Tasten: = oder Eingabetaste"},
+        {"<-", "Rücktaste", "Taste: Rücktaste"},
+        {"?", "Hilfe", "Tasten: ? oder h oder F1"},
+        {".", "Dezimalpunkt", "Tasten: . oder die Dezimaltaste des Ziffernblocks"},
+    };
+    for (const Case& c : cases) {
+        const KeyDescription* key = FindButtonByCaption(c.caption);
+        ASSERT_NE(key, nullptr) << c.caption;
+        QPushButton* button = window->Buttons()[static_cast<std::size_t>(key - Keypad().data())];
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(button);
+        EXPECT_EQ(i->text(QAccessible::Name), c.name) << c.caption;
+        EXPECT_EQ(i->text(QAccessible::Description), c.description) << c.caption;
+    }
 }
 
 // A pattern is translated, its arguments filled in as they are or, where they

@@ -959,5 +959,17 @@ They are left as they are; this run remembers nothing.</source>
         <source>the value of %1 is longer than %2 bytes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1006,5 +1006,17 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <source>the value of %1 is longer than %2 bytes</source>
         <translation>der Wert von %1 ist länger als %2 Bytes</translation>
     </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 </TS>
