@@ -10,9 +10,8 @@ here=$(dirname "$self")
 zelto=$(readlink -f "$1")
 entry=$(readlink -f "$2")
 out=$3
-for tool in xvfb-run xdotool xclip xprop dbus-run-session; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"; exit 77; }
-done
+. "$here/x_session.sh"
+needs xvfb-run xdotool xclip xprop dbus-run-session
 if [ -z "${ZELTO_E2E_INNER:-}" ]; then
   rm -rf "$out" && mkdir -p "$out"
   out=$(readlink -f "$out")
@@ -30,27 +29,11 @@ mkdir -p "$XDG_CONFIG_HOME/zelto"
 # The rates come from the user's config folder; the current folder has none.
 printf '2.0\n3.0\n' >"$XDG_CONFIG_HOME/zelto/zelto.ini"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() {  # check WHAT EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
-}
-clip() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
-clip_becomes() {
-  local expected=$1 got=""
-  for _ in $(seq 50); do got=$(clip); [ "$got" = "$expected" ] && break; sleep 0.2; done
-  printf '%s' "$got"
-}
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
-typed() { xdotool type --delay 40 "$1"; sleep 0.3; }
 copied() { printf 'stale' | xclip -i -selection clipboard; key ctrl+c; clip_becomes "$1"; }
 start() {  # start [ENV=VALUE...]: the window, focused; sets pid and win
   env "$@" "$zelto" -s >>zelto.log 2>&1 &
   pid=$!
-  win=$(timeout 10 xdotool search --sync --onlyvisible --name 'Zelto' | head -1)
-  [ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
-  xdotool windowfocus --sync "$win"
-  sleep 0.5
+  focus_window Zelto
 }
 stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
 # Reads the AT-SPI tree; a reader that could not reach the accessibility bus

@@ -7,24 +7,12 @@ set -uo pipefail
 self=$(readlink -f "$0")
 zelto=$(readlink -f "$1")
 out=$2
-for tool in xvfb-run xdotool xclip identify xmllint; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"; exit 77; }
-done
-if [ -z "${ZELTO_E2E_INNER:-}" ]; then
-  rm -rf "$out" && mkdir -p "$out"
-  ZELTO_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$self" "$zelto" "$out"
-fi
+. "$(dirname "$self")/x_session.sh"
+needs xvfb-run xdotool xclip identify xmllint
+in_x_server 1280x1024x24 "$out" "$self" "$zelto" "$out"
 cd "$out" || exit 1
 export XDG_STATE_HOME=$PWD/state XDG_CONFIG_HOME=$PWD/config HOME=$PWD
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() {  # check WHAT EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
-}
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
-typed() { xdotool type --delay 40 "$1"; sleep 0.3; }
-find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 # Waits for the clipboard to offer TYPE and writes it to FILE.
 clip_to() {
   for _ in $(seq 50); do
@@ -45,10 +33,7 @@ popup() {
 "$zelto" -s n >>zelto.log 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
-win=$(find_window '^ Zelto$')
-[ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
-xdotool windowfocus --sync "$win"
-sleep 0.5
+focus_window '^ Zelto$'
 
 typed '1;2;3k4;5;6='
 key ctrl+d

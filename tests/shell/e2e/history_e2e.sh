@@ -6,31 +6,13 @@ set -uo pipefail
 self=$(readlink -f "$0")
 zelto=$(readlink -f "$1")
 out=$2
-for tool in xvfb-run xdotool xclip import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"; exit 77; }
-done
-if [ -z "${ZELTO_E2E_INNER:-}" ]; then
-  rm -rf "$out" && mkdir -p "$out"
-  ZELTO_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$self" "$zelto" "$out"
-fi
+. "$(dirname "$self")/x_session.sh"
+needs xvfb-run xdotool xclip import convert
+in_x_server 1280x1024x24 "$out" "$self" "$zelto" "$out"
 cd "$out" || exit 1
 # Private places for what the window keeps.
 export XDG_STATE_HOME=$PWD/state XDG_CONFIG_HOME=$PWD/config HOME=$PWD
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() {  # check WHAT EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
-}
-clip() { timeout 5 xclip -o -selection clipboard "$@" 2>/dev/null; }
-clip_becomes() {  # waits up to ten seconds for the clipboard to hold EXPECTED; prints what it holds
-  local expected=$1 got=""
-  for _ in $(seq 50); do got=$(clip); [ "$got" = "$expected" ] && break; sleep 0.2; done
-  printf '%s' "$got"
-}
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
-typed() { xdotool type --delay 40 "$1"; sleep 0.3; }
-find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 size_becomes() {  # size_becomes WINDOW WxH: prints the size at the end
   local got=""
   for _ in $(seq 50); do
@@ -42,10 +24,7 @@ size_becomes() {  # size_becomes WINDOW WxH: prints the size at the end
 start() {
   "$zelto" -s >>zelto.log 2>&1 &
   pid=$!
-  win=$(find_window '^ Zelto$')
-  [ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
-  xdotool windowfocus --sync "$win"
-  sleep 0.5
+  focus_window '^ Zelto$'
 }
 trap 'kill $pid 2>/dev/null' EXIT
 

@@ -6,45 +6,22 @@ set -uo pipefail
 self=$(readlink -f "$0")
 zelto=$(readlink -f "$1")
 out=$2
-for tool in xvfb-run xdotool xclip import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/install-deps.sh installs it)"; exit 77; }
-done
-rm -rf "$out" && mkdir -p "$out"
+. "$(dirname "$self")/x_session.sh"
+needs xvfb-run xdotool xclip import convert
 # No zelto.ini or list file here: the window starts with its defaults.
+in_x_server 800x600x24 "$out" "$self" "$zelto" "$out"
 cd "$out" || exit 1
 
-if [ -z "${ZELTO_E2E_INNER:-}" ]; then
-  ZELTO_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$self" "$zelto" "$out"
-fi
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() {  # check WHAT EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected '$2', got '$3'"; fi
-}
-clip() { timeout 5 xclip -o -selection clipboard "$@" 2>/dev/null; }
-# A slow machine may take a while to answer a key: wait for what must come,
-# up to ten seconds, instead of trusting a fixed pause.
-clip_becomes() {  # clip_becomes EXPECTED [xclip options]: prints what the clipboard holds at the end
-  local expected=$1 got=""; shift
-  for _ in $(seq 50); do got=$(clip "$@"); [ "$got" = "$expected" ] && break; sleep 0.2; done
-  printf '%s' "$got"
-}
 offers_png() {
   for _ in $(seq 50); do clip -t TARGETS | grep -qx 'image/png' && return 0; sleep 0.2; done
   return 1
 }
 wait_box() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null; }
-key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
-typed() { xdotool type --delay 40 "$1"; sleep 0.3; }
 
 "$zelto" -s >zelto.log 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
-win=$(xdotool search --sync --onlyvisible --name '^ Zelto$' | head -1)
-[ -n "$win" ] || { echo "FAIL: no window"; exit 1; }
-xdotool windowfocus --sync "$win"
-sleep 0.5
+focus_window '^ Zelto$'
 
 # 1;2;3+4;5;6= shows 5, 7 and 9. The copy key copies the task now (after an
 # operator) and shows it first in a box, which Return closes.
