@@ -321,6 +321,22 @@ void ReportUnreadable(Calculator& calc, const std::string& name, const InputFile
     calc.Svc.MessageBox(BoxOwner::MainWindow, text, ZELTO_TEXT("zelto", "zelto: file open error"));
 }
 
+// What a reading changes, put back when it does not come to its end.
+class ListValuesBefore {
+public:
+    explicit ListValuesBefore(Calculator& calc)
+        : calc_(calc), capital_(calc.ListCapital), rate_(calc.ListRate), addition_(calc.ListAddition) {}
+    void Restore() const {
+        calc_.ListCapital = capital_;
+        calc_.ListRate = rate_;
+        calc_.ListAddition = addition_;
+    }
+
+private:
+    Calculator& calc_;
+    const double capital_, rate_, addition_;
+};
+
 }  // namespace
 
 struct ListTable::Drawing {
@@ -352,12 +368,7 @@ ListTable ReadListTable(Calculator& calc, const std::string& name, int maxRows, 
         ReportUnreadable(calc, name, file);
         return table;
     }
-    const double capital = calc.ListCapital, rate = calc.ListRate, addition = calc.ListAddition;
-    auto restore = [&] {
-        calc.ListCapital = capital;
-        calc.ListRate = rate;
-        calc.ListAddition = addition;
-    };
+    const ListValuesBefore before(calc);
     if (trace) trace->Clear();
     auto drawing = std::make_unique<ListTable::Drawing>();
     ListReading reading(calc, ListFileMode::Draw, &drawing->recording, trace);
@@ -366,18 +377,18 @@ ListTable ReadListTable(Calculator& calc, const std::string& name, int maxRows, 
     reading.Run(file);
     calc.Svc.EndWork();
     if (reading.Cancelled()) {
-        restore();
+        before.Restore();
         table.result_ = {ListFileResult::Outcome::Cancelled};
         return table;
     }
     if (reading.TooManyRows()) {
         // Refused before anything is drawn: nothing changes.
-        restore();
+        before.Restore();
         table.result_ = {ListFileResult::Outcome::Read, maxRows + 1};
         return table;
     }
     if (file.ReadFailed()) {
-        restore();
+        before.Restore();
         ReportUnreadable(calc, name, file);
         ReportUnreadable(calc, name, file);
         return table;
@@ -396,25 +407,19 @@ ListFileResult ReadListFile(Calculator& calc, ListFileMode mode, const std::stri
         return {};
     }
     const int mark = calc.ErrorMark();
-    // What a reading changes, put back when it does not come to its end.
-    const double capital = calc.ListCapital, rate = calc.ListRate, addition = calc.ListAddition;
-    auto restore = [&] {
-        calc.ListCapital = capital;
-        calc.ListRate = rate;
-        calc.ListAddition = addition;
-    };
+    const ListValuesBefore before(calc);
     if (trace) trace->Clear();
     ListReading reading(calc, mode, canvas, trace);
     calc.Svc.BeginWork(Text(ZELTO_TEXT("zelto", "list file '%1' is being read"), {name}));
     reading.Run(file);
     calc.Svc.EndWork();
     if (reading.Cancelled()) {
-        restore();
+        before.Restore();
         return {ListFileResult::Outcome::Cancelled};
     }
     // A reading that broke off has no final capital to show.
     if (file.ReadFailed()) {
-        restore();
+        before.Restore();
         ReportUnreadable(calc, name, file);
         return {};
     }
