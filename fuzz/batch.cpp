@@ -56,28 +56,6 @@ std::string Contents(const std::string& path) {
     return bytes;
 }
 
-std::set<std::string> Names() {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(fuzz::PrivateDir()))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-// Collects what a stream receives.
-struct Capture {
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* stream = open_memstream(&data, &size);
-    ~Capture() {
-        if (stream) std::fclose(stream);
-        std::free(data);
-    }
-    std::string_view Text() {
-        std::fflush(stream);
-        return {data, size};
-    }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -96,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string settingsPath = fuzz::PlaceFile("zelto.ini", settingsKind, settings);
     const std::string clipPath = fuzz::PlaceFile("clip.txt", FileKind::Regular, clipboard);
     const std::string scriptPath = fuzz::PlaceFile("script", FileKind::Regular, script);
-    const std::set<std::string> before = Names();
+    const std::set<std::string> before = fuzz::Names(fuzz::PrivateDir());
     const std::string listBefore = Contents(listPath), settingsBefore = Contents(settingsPath);
 
     CommandLine line;
@@ -107,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::FILE* in = std::fopen(scriptPath.c_str(), "rb");
     Require(in != nullptr, "cannot open the script");
-    Capture out, err;
+    fuzz::Capture out, err;
     // No picture maker: a picture cannot be made, as in a build without Qt.
     const int status = RunBatch(line, nullptr, in, out.stream, err.stream);
     std::fclose(in);
@@ -138,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(last.substr(0, 8) == "fields: " && fieldsLines == 1, "the result is not the one last line");
     }
     // The batch mode reads; it writes no file.
-    Require(Names() == before, "a file appeared or went");
+    Require(fuzz::Names(fuzz::PrivateDir()) == before, "a file appeared or went");
     Require(Contents(listPath) == listBefore && Contents(settingsPath) == settingsBefore,
             "an input file changed");
     return 0;

@@ -106,4 +106,25 @@ FileKind KindFromByte(std::uint8_t byte) {
     return static_cast<FileKind>(byte % static_cast<int>(FileKind::Count));
 }
 
+std::set<std::string> Names(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+Capture::Capture() : stream(open_memstream(&data_, &size_)) {
+    Require(stream != nullptr, "cannot capture a stream");
+}
+
+Capture::~Capture() {
+    if (stream) std::fclose(stream);
+    std::free(data_);
+}
+
+std::string_view Capture::Text() {
+    std::fflush(stream);
+    return {data_, size_};
+}
+
 }  // namespace zelto::fuzz

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "commands/zelto.hpp"
 #include "engine/calculator.hpp"
@@ -53,6 +56,25 @@ enum class FileKind { Absent, Regular, Fifo, Directory, Device, Dangling, Unread
 std::string PlaceFile(const std::string& name, FileKind kind, const std::string& bytes);
 // The kind a byte chooses: mostly regular files, the others now and then.
 FileKind KindFromByte(std::uint8_t byte);
+
+// The names in a folder, to see that nothing appeared or went.
+std::set<std::string> Names(const std::string& folder);
+
+// Collects what a stream receives, in memory.
+class Capture {
+public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    std::string_view Text();
+
+    std::FILE* stream = nullptr;
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
 
 // Aborts with the message when the condition is false.
 void Require(bool condition, const char* what);

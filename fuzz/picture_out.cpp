@@ -9,14 +9,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "commands/batch_run.hpp"
 #include "commands/command_line.hpp"
@@ -58,30 +56,9 @@ public:
     }
 };
 
-struct Capture {
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* stream = open_memstream(&data, &size);
-    ~Capture() {
-        if (stream) std::fclose(stream);
-        std::free(data);
-    }
-    std::string_view Text() {
-        std::fflush(stream);
-        return {data, size};
-    }
-};
-
 std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::set<std::string> Names(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 }  // namespace
@@ -101,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string names[] = {"new.png", "old.png", "folder", "fifo", "none/new.png", "-"};
     const std::string name = names[target];
     const bool toOutput = name == "-";
-    const std::set<std::string> before = Names(folder);
+    const std::set<std::string> before = fuzz::Names(folder);
 
     const std::string scriptPath = fuzz::PlaceFile("script", fuzz::FileKind::Regular, script);
     CommandLine line;
@@ -109,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     line.pictureOut = toOutput ? name : folder + "/" + name;
     std::FILE* in = std::fopen(scriptPath.c_str(), "rb");
     Require(in != nullptr, "cannot open the script");
-    Capture out, err;
+    fuzz::Capture out, err;
     FakeMaker maker;
     const int status = RunBatch(line, &maker, in, out.stream, err.stream);
     std::fclose(in);
@@ -121,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // The target that cannot take a file, or no picture: status 1 and the old file whole.
-    std::set<std::string> after = Names(folder);
+    std::set<std::string> after = fuzz::Names(folder);
     if (status == 0 && name == "new.png") after.erase("new.png");
     Require(after == before, "a temporary file is left, or a file went");
     if (status != 0 || name != "old.png")
