@@ -28,54 +28,17 @@
 #include "shell/qt_services.hpp"
 #include "shell/window_text.hpp"
 #include "test_app.hpp"
+#include "window_fixture.hpp"
 
 namespace zelto {
 namespace {
 
 using testing::WaitFor;
 
-class GermanTest : public ::testing::Test {
+// The boxes keep their buttons and the dialogs their labels: they are translated too.
+class GermanTest : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        testing::TestApp();
-        QObject::connect(&closer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                QStringList buttons;
-                for (QAbstractButton* b : box->buttons()) buttons << b->text();
-                boxes << box->windowTitle() + ": " + box->text() + " [" + buttons.join(",") + "]";
-                box->accept();
-            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                QStringList texts{dialog->windowTitle()};
-                for (auto* label : dialog->findChildren<QLabel*>()) texts << label->text();
-                for (auto* button : dialog->findChildren<QPushButton*>()) texts << button->text();
-                boxes << texts.join(" | ");
-                dialog->reject();
-            }
-        });
-        closer_.start(10);
-        services = std::make_unique<QtServices>();
-        window = std::make_unique<CalculatorWindow>(values, *services);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        window->Buttons().front()->setFocus();
-    }
-    void TearDown() override {
-        window.reset();
-        services.reset();
-    }
-    void Type(const char* keys) {
-        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), keys);
-    }
-
-    ProgramValues values;
-    std::unique_ptr<QtServices> services;
-    std::unique_ptr<CalculatorWindow> window;
-    QStringList boxes;
-
-private:
-    QTimer closer_;
+    GermanTest() { boxDetail = testing::BoxCloser::Detail::Everything; }
 };
 
 TEST_F(GermanTest, PopupBoxesAndDialogsAreGermanAndCaptionsStay) {
@@ -91,32 +54,32 @@ TEST_F(GermanTest, PopupBoxesAndDialogsAreGermanAndCaptionsStay) {
 
     // An angle: its usage hint, then a second comma in the same task.
     Type("1;0;0,0;1;0=");
-    ASSERT_TRUE(WaitFor([&] { return !boxes.isEmpty(); }));
-    EXPECT_TRUE(boxes.back().startsWith("zelto: Bedienhinweis: Nach einem Klick auf 'OK'"))
-        << boxes.back().toStdString();
-    EXPECT_TRUE(boxes.back().contains("Malprogramm")) << boxes.back().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return !boxes->texts.isEmpty(); }));
+    EXPECT_TRUE(boxes->texts.back().startsWith("zelto: Bedienhinweis: Nach einem Klick auf 'OK'"))
+        << boxes->texts.back().toStdString();
+    EXPECT_TRUE(boxes->texts.back().contains("Malprogramm")) << boxes->texts.back().toStdString();
     Type("c1,,");
-    ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 2; }));
-    EXPECT_TRUE(boxes.back().startsWith("zelto: Meldung: Das Komma wurde bereits eingegeben."))
-        << boxes.back().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return boxes->texts.size() >= 2; }));
+    EXPECT_TRUE(boxes->texts.back().startsWith("zelto: Meldung: Das Komma wurde bereits eingegeben."))
+        << boxes->texts.back().toStdString();
 
     // A text made around a name: its words translated, the name kept.
     values.ListFileName = "fehlt/nirgends.dat";
     Type("cl");
-    ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 3; }));
-    EXPECT_TRUE(boxes.back().startsWith(
+    ASSERT_TRUE(WaitFor([&] { return boxes->texts.size() >= 3; }));
+    EXPECT_TRUE(boxes->texts.back().startsWith(
         "zelto: Datei kann nicht geöffnet werden: Listendatei 'fehlt/nirgends.dat' nicht gefunden"))
-        << boxes.back().toStdString();
+        << boxes->texts.back().toStdString();
 
     for (QAction* a : menu->actions()) {
         if (a->text() == "&Über Zelto / Urheberrecht") a->trigger();
         if (a->text() == "&Optionen: Dateiname...") a->trigger();
     }
-    ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 5; }));
-    const QString about = boxes.filter("Über Zelto: ").value(0);
+    ASSERT_TRUE(WaitFor([&] { return boxes->texts.size() >= 5; }));
+    const QString about = boxes->texts.filter("Über Zelto: ").value(0);
     EXPECT_TRUE(about.startsWith("Über Zelto: Zelto 1.")) << about.toStdString();
     EXPECT_TRUE(about.contains("Gelesene Einstellungsdatei: keine gefunden")) << about.toStdString();
-    const QString options = boxes.filter("Optionen | ").value(0);
+    const QString options = boxes->texts.filter("Optionen | ").value(0);
     EXPECT_TRUE(options.startsWith("Optionen | Name der Listendatei für [KnL]?")) << options.toStdString();
     EXPECT_TRUE(options.contains("Durchsuchen…")) << options.toStdString();
     EXPECT_TRUE(options.contains("Abbrechen")) << "Qt's own buttons in German: " << options.toStdString();
@@ -252,22 +215,21 @@ TEST_F(GermanTest, PatternsAndTheirArguments) {
 // a list file that is a folder.
 TEST_F(GermanTest, BoxesOnceLeftInEnglish) {
     Type("3;4x");
-    ASSERT_TRUE(WaitFor([&] { return !boxes.isEmpty(); }));
-    EXPECT_EQ(boxes.back(), "Länge des angezeigten Vektors:: 5.00 Längeneinheiten [OK]");
+    ASSERT_TRUE(WaitFor([&] { return !boxes->texts.isEmpty(); }));
+    EXPECT_EQ(boxes->texts.back(), "Länge des angezeigten Vektors:: 5.00 Längeneinheiten [OK]");
     QApplication::clipboard()->setText("abc");
     window->activateWindow();
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_V,
-                    Qt::ControlModifier);
-    ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 2; }));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(WaitFor([&] { return boxes->texts.size() >= 2; }));
     EXPECT_EQ(
-        boxes.back(),
+        boxes->texts.back(),
         "Bedienfehler: der kopierte Text ist keine Zahl, kein Vektor und keine Aufgabe aus Zahlen [OK]");
     QTemporaryDir folder;
     values.ListFileName = folder.path().toStdString();
     Type("cl");
-    ASSERT_TRUE(WaitFor([&] { return boxes.size() >= 3; }));
-    EXPECT_EQ(boxes.back(), "zelto: Datei kann nicht geöffnet werden: Listendatei '" + folder.path() +
-                                "' kann nicht gelesen werden: keine reguläre Datei (ein Ordner) [OK]");
+    ASSERT_TRUE(WaitFor([&] { return boxes->texts.size() >= 3; }));
+    EXPECT_EQ(boxes->texts.back(), "zelto: Datei kann nicht geöffnet werden: Listendatei '" + folder.path() +
+                                       "' kann nicht gelesen werden: keine reguläre Datei (ein Ordner) [OK]");
 }
 
 // The kept files' causes are German as well: a kept history in a linked folder.
@@ -278,15 +240,15 @@ TEST_F(GermanTest, KeptHistoryCauses) {
     Zelto zelto{values, *services};
     HistoryKeeping keeping{zelto, *services};
     keeping.Start((dir.filePath("link") + "/history").toStdString(), true);
-    ASSERT_TRUE(WaitFor([&] { return !boxes.isEmpty(); }));
-    EXPECT_EQ(boxes.back(),
+    ASSERT_TRUE(WaitFor([&] { return !boxes->texts.isEmpty(); }));
+    EXPECT_EQ(boxes->texts.back(),
               "zelto: Fehler beim Lesen der Datei: Der gespeicherte Verlauf kann nicht gelesen werden:\n" +
                   dir.filePath("link") +
                   " ist eine symbolische Verknüpfung\nEr bleibt, wie er ist; dieser Lauf speichert "
                   "keinen Verlauf. [OK]");
 }
 
-// The settings file is read before the window exists: its boxes are German too.
+// The settings file is read before the window exists: its boxes->texts are German too.
 TEST(GermanStart, SettingsBoxesBeforeTheWindow) {
     testing::TestApp();
     QTemporaryDir dir;

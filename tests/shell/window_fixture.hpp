@@ -23,15 +23,32 @@
 namespace zelto::testing {
 
 // Answers every modal box with OK and keeps its text, so that commands that
-// show one do not wait for a user.
+// show one do not wait for a user. With Detail::Everything it keeps the
+// buttons' texts too, and a dialog's title, labels and buttons, for the tests
+// of a translation.
 class BoxCloser {
 public:
-    BoxCloser() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->windowTitle() + ": " + box->text());
+    enum class Detail { Text, Everything };
+    explicit BoxCloser(Detail detail = Detail::Text) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, detail] {
+            QWidget* modal = QApplication::activeModalWidget();
+            const bool everything = detail == Detail::Everything;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                QString text = box->windowTitle() + ": " + box->text();
+                if (everything) {
+                    QStringList buttons;
+                    for (QAbstractButton* b : box->buttons()) buttons << b->text();
+                    text += " [" + buttons.join(",") + "]";
+                }
+                texts.push_back(text);
                 box->accept();
-            } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                if (everything) {
+                    QStringList parts{dialog->windowTitle()};
+                    for (auto* label : dialog->findChildren<QLabel*>()) parts << label->text();
+                    for (auto* button : dialog->findChildren<QPushButton*>()) parts << button->text();
+                    texts.push_back(parts.join(" | "));
+                }
                 dialog->reject();
             }
         });
@@ -59,7 +76,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::TestApp();
-        boxes = std::make_unique<BoxCloser>();  // its timer needs the application
+        boxes = std::make_unique<BoxCloser>(boxDetail);  // its timer needs the application
         services = std::make_unique<QtServices>();
         window = std::make_unique<CalculatorWindow>(values, *services);
         window->show();
@@ -103,6 +120,7 @@ protected:
     std::unique_ptr<QtServices> services;
     std::unique_ptr<CalculatorWindow> window;
     std::unique_ptr<BoxCloser> boxes;
+    BoxCloser::Detail boxDetail = BoxCloser::Detail::Text;  // set before SetUp runs
 };
 
 inline QAction* ActionOf(QMenu* menu, MenuCommand id) {
