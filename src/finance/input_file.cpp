@@ -11,9 +11,8 @@
 
 namespace zelto {
 
-namespace {
-
-const char* KindOf(mode_t mode) {
+const char* KindOfFile(mode_t mode) {
+    if (S_ISLNK(mode)) return ZELTO_TEXT("zelto", "a symbolic link");
     if (S_ISDIR(mode)) return ZELTO_TEXT("zelto", "a directory");
     if (S_ISFIFO(mode)) return ZELTO_TEXT("zelto", "a FIFO");
     if (S_ISCHR(mode)) return ZELTO_TEXT("zelto", "a character device");
@@ -21,6 +20,8 @@ const char* KindOf(mode_t mode) {
     if (S_ISSOCK(mode)) return ZELTO_TEXT("zelto", "a socket");
     return ZELTO_TEXT("zelto", "not a plain file");
 }
+
+namespace {
 
 Text TooLarge(std::uint64_t bytes) {
     constexpr std::uint64_t MiB = 1 << 20;
@@ -67,7 +68,7 @@ void InputFile::Take(int fd, int openError, std::uint64_t maxBytes) {
         cause_ = SystemCause(errno);
     } else if (!S_ISREG(info.st_mode)) {
         status_ = Status::NotRegular;
-        cause_ = Text(ZELTO_TEXT("zelto", "not a regular file (%1)"), {Text(KindOf(info.st_mode))});
+        cause_ = Text(ZELTO_TEXT("zelto", "not a regular file (%1)"), {Text(KindOfFile(info.st_mode))});
     } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
         status_ = Status::TooLarge;
         cause_ = TooLarge(maxBytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -62,5 +64,8 @@ bool ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string&
                    InputFile::Status& status, std::string& cause);
 // The rest of an open file, at most the bound it was opened with.
 bool ReadRest(InputFile& file, std::string& out);
+
+// What a file that is no regular file is ("a FIFO", "a directory"), a marked text.
+const char* KindOfFile(mode_t mode);
 
 }  // namespace zelto

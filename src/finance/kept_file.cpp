@@ -1,5 +1,7 @@
 #include "finance/kept_file.hpp"
 
+#include "finance/output_file.hpp"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,7 +11,6 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <random>
 #include <thread>
 
 namespace zelto {
@@ -39,14 +40,6 @@ bool MakeParents(const std::string& path, Text& error) {
         }
     }
     return true;
-}
-
-std::string TemporaryName(const std::string& name) {
-    static thread_local std::mt19937_64 random{std::random_device{}()};
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string out = name + ".";
-    for (int i = 0; i < 6; ++i) out += letters[random() % (sizeof letters - 1)];
-    return out;
 }
 
 }  // namespace
@@ -173,45 +166,31 @@ bool KeptFolder::Write(const std::string& name, std::string_view bytes, Text& er
         error = error_;
         return false;
     }
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = TemporaryName(name);
-        fd = ::openat(fd_, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0 && errno != EEXIST) break;
+    // The umask may take bits of 0600 away; nothing more is wanted.
+    const WriteOutcome outcome = WriteAtomically(fd_, name, bytes, 0600, 0600);
+    const std::string shown = path_ + "/" + outcome.temporary;
+    switch (outcome.step) {
+        case WriteOutcome::Step::Done: return true;
+        case WriteOutcome::Step::NotRegular:
+            error = Text(ZELTO_TEXT("zelto", "cannot replace %1: %2"),
+                         {path_ + "/" + name, Text(ZELTO_TEXT("zelto", "not a regular file (%1)"),
+                                                   {Text(KindOfFile(outcome.kind))})});
+            break;
+        case WriteOutcome::Step::Temporary:
+            error =
+                Errno(ZELTO_TEXT("zelto", "cannot make a temporary file in %1: %2"), path_, outcome.cause);
+            break;
+        case WriteOutcome::Step::Mode:
+            error = Errno(ZELTO_TEXT("zelto", "cannot make private %1: %2"), shown, outcome.cause);
+            break;
+        case WriteOutcome::Step::Write:
+            error = Errno(ZELTO_TEXT("zelto", "cannot write %1: %2"), shown, outcome.cause);
+            break;
+        case WriteOutcome::Step::Replace:
+            error = Errno(ZELTO_TEXT("zelto", "cannot replace %1: %2"), path_ + "/" + name, outcome.cause);
+            break;
     }
-    if (fd < 0) {
-        error = Errno(ZELTO_TEXT("zelto", "cannot make a temporary file in %1: %2"), path_);
-        return false;
-    }
-    const std::string shown = path_ + "/" + temporary;
-    auto fail = [&](const char* what, int cause) {
-        error = Errno(what, shown, cause);
-        if (fd >= 0) ::close(fd);
-        ::unlinkat(fd_, temporary.c_str(), 0);
-        return false;
-    };
-    // The umask may have taken bits of 0600 away; nothing more is wanted.
-    if (::fchmod(fd, 0600) != 0) return fail(ZELTO_TEXT("zelto", "cannot make private %1: %2"), errno);
-    for (std::size_t done = 0; done < bytes.size();) {
-        // A file-size limit gives EFBIG here: the program ignores SIGXFSZ.
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail(ZELTO_TEXT("zelto", "cannot write %1: %2"), n < 0 ? errno : ENOSPC);
-        done += static_cast<std::size_t>(n);
-    }
-    // On the disk before the rename, so that a crash leaves the old file or the new one.
-    if (::fsync(fd) != 0) return fail(ZELTO_TEXT("zelto", "cannot write %1: %2"), errno);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return fail(ZELTO_TEXT("zelto", "cannot write %1: %2"), errno);
-    if (::renameat(fd_, temporary.c_str(), fd_, name.c_str()) != 0) {
-        const int cause = errno;
-        ::unlinkat(fd_, temporary.c_str(), 0);
-        error = Errno(ZELTO_TEXT("zelto", "cannot replace %1: %2"), path_ + "/" + name, cause);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool KeptFolder::Rename(const std::string& from, const std::string& to) const {

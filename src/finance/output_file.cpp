@@ -5,50 +5,102 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 
 namespace zelto {
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+namespace {
+
+std::string TemporaryName(const std::string& name) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string out = name + ".";
+    for (int i = 0; i < 6; ++i) out += letters[random() % (sizeof letters - 1)];
+    return out;
+}
+
+}  // namespace
+
+WriteOutcome WriteAtomically(int folderFd, const std::string& name, std::string_view bytes, mode_t createMode,
+                             std::optional<mode_t> exactMode) {
+    WriteOutcome outcome;
+    auto failed = [&](WriteOutcome::Step step, int cause) {
+        outcome.step = step;
+        outcome.cause = cause;
+        return outcome;
+    };
     struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
-        error = "not a regular file";
-        return false;
+    if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
+        outcome.step = WriteOutcome::Step::NotRegular;
+        outcome.kind = info.st_mode;
+        return outcome;
     }
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        error = "not a regular file";
-        return false;
-    }
-    std::string temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        outcome.temporary = TemporaryName(name);
+        fd = ::openat(folderFd, outcome.temporary.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, createMode);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    auto fail = [&](int code) {
-        error = std::strerror(code);
+    if (fd < 0) return failed(WriteOutcome::Step::Temporary, errno);
+    auto fail = [&](WriteOutcome::Step step, int cause) {
         if (fd >= 0) ::close(fd);
-        ::unlink(temporary.c_str());
-        return false;
+        ::unlinkat(folderFd, outcome.temporary.c_str(), 0);
+        return failed(step, cause);
     };
+    if (exactMode && ::fchmod(fd, *exactMode) != 0) return fail(WriteOutcome::Step::Mode, errno);
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fail(n < 0 ? errno : EIO);
+        if (n <= 0) return fail(WriteOutcome::Step::Write, n < 0 ? errno : ENOSPC);
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return fail(errno);
+    // On the disk before the rename, so that a crash leaves the old file or the new one.
+    if (::fsync(fd) != 0) return fail(WriteOutcome::Step::Write, errno);
     const int closed = ::close(fd);
     fd = -1;
-    if (closed != 0) return fail(errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
-    return true;
+    if (closed != 0) return fail(WriteOutcome::Step::Write, errno);
+    if (::renameat(folderFd, outcome.temporary.c_str(), folderFd, name.c_str()) != 0)
+        return fail(WriteOutcome::Step::Replace, errno);
+    return outcome;
+}
+
+WriteOutcome WriteUserFile(const std::string& path, std::string_view bytes) {
+    std::string target = path;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        // A link that leads nowhere stays the target, and is refused as no regular file.
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    std::optional<mode_t> keptMode;
+    if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        // A file the user made read-only is theirs to keep, as for a tool that writes into it.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            WriteOutcome refused;
+            refused.step = WriteOutcome::Step::Replace;
+            refused.cause = errno;
+            return refused;
+        }
+        keptMode = info.st_mode & 0777;
+    }
+    return WriteAtomically(AT_FDCWD, target, bytes, 0666, keptMode);
+}
+
+std::string UserFileFailure(const WriteOutcome& outcome) {
+    if (outcome.step == WriteOutcome::Step::NotRegular) return "not a regular file";
+    return std::strerror(outcome.cause);
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    const WriteOutcome outcome = WriteUserFile(path, bytes);
+    if (outcome.Done()) return true;
+    error = UserFileFailure(outcome);
+    return false;
 }
 
 }  // namespace zelto

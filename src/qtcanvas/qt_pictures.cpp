@@ -1,13 +1,12 @@
 #include "qtcanvas/qt_pictures.hpp"
 
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QByteArray>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
+
 #include <clocale>
-#include <cstdio>
-#include <cstring>
+
+#include "finance/output_file.hpp"
 
 namespace zelto {
 
@@ -41,46 +40,17 @@ bool QtPicture::EncodePng(std::string& png, std::string& error) {
 }
 
 bool QtPicture::SavePng(const std::string& fileName, std::string& error) {
-    const QString name = QString::fromLocal8Bit(fileName.c_str());
-    // A device or a FIFO would be replaced by the renamed file (as root even
-    // /dev/full): only a regular file, or none, is a picture's place.
-    const QFileInfo target(name);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        error = "not a regular file";
-        return false;
-    }
     // The PNG is made in memory first: what is written is then one piece whose
-    // every byte can be checked.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!Image().save(&buffer, "PNG")) {
-        error = "cannot encode the PNG";
-        return false;
-    }
-    // A temporary file beside the target, renamed over it only once complete.
-    // Unbuffered: a buffered write that the disk takes only in part would
-    // otherwise be dropped without an error and the short file renamed.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    for (qint64 done = 0; done < png.size();) {
-        const qint64 n = file.write(png.constData() + done, png.size() - done);
-        if (n <= 0) {
-            error =
-                file.error() != QFileDevice::NoError ? file.errorString().toStdString() : std::strerror(EIO);
-            file.cancelWriting();
-            return false;
-        }
-        done += n;
-    }
-    if (!file.commit()) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    // every byte is checked.
+    std::string png;
+    if (!EncodePng(png, error)) return false;
+    const WriteOutcome outcome = WriteUserFile(fileName, png);
+    if (outcome.Done()) return true;
+    // A folder in the picture's place has always been named so here.
+    error = outcome.step == WriteOutcome::Step::NotRegular && S_ISDIR(outcome.kind)
+                ? "Filename refers to a directory"
+                : UserFileFailure(outcome);
+    return false;
 }
 
 QtPictureMaker::QtPictureMaker() {
