@@ -4,21 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 
 namespace zelto {
 
 namespace {
 
+// Unique among this program's writes; O_EXCL makes sure of the rest (a
+// leftover of an earlier run, another program's file).
 std::string TemporaryName(const std::string& name) {
-    static thread_local std::mt19937_64 random{std::random_device{}()};
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string out = name + ".";
-    for (int i = 0; i < 6; ++i) out += letters[random() % (sizeof letters - 1)];
-    return out;
+    static std::atomic<unsigned> count{0};
+    return name + "." + std::to_string(::getpid()) + "-" + std::to_string(++count);
 }
 
 }  // namespace
