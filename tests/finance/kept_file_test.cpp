@@ -5,17 +5,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "finance/finance_fixture.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/text_printer.hpp"
 
 namespace zelto::testing {
@@ -165,15 +164,10 @@ TEST_F(KeptFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     Text error;
     ASSERT_TRUE(kept.Write("f", "old", error)) << error;
     // A file-size limit: the program ignores the signal, so the write fails with EFBIG.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    rlimit small = before;
-    small.rlim_cur = 10;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = kept.Write("f", std::string(100, 'n'), error);
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
+    const bool written = [&] {
+        const testing::FileSizeLimit limit(10);
+        return kept.Write("f", std::string(100, 'n'), error);
+    }();
     EXPECT_FALSE(written);
     EXPECT_NE(error.English().find("File too large"), std::string::npos) << error;
     // A folder in the file's place cannot be replaced.

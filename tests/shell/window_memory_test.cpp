@@ -1,15 +1,14 @@
 // What the window keeps for the next run, in a private folder of its own.
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 
 #include "shell/remembered.hpp"
+#include "support/file_size_limit.hpp"
 
 #include "window_fixture.hpp"
 
@@ -105,16 +104,11 @@ TEST_F(RememberedTest, AFifoInPlaceOfTheFileOrItsLockNeitherHangsNorIsReplaced) 
 TEST_F(RememberedTest, AFailedWriteSaysSoOnce) {
     window->RestoreRemembered();
     // A disk that takes no byte more.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    rlimit none = before;
-    none.rlim_cur = 0;
-    ::setrlimit(RLIMIT_FSIZE, &none);
-    window->SetZoom(150);
-    window->SetZoom(200);
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
+    {
+        const testing::FileSizeLimit none(0);
+        window->SetZoom(150);
+        window->SetZoom(200);
+    }
     ASSERT_TRUE(WaitFor([&] { return !boxes->texts.isEmpty(); }));
     QTest::qWait(100);
     ASSERT_EQ(boxes->texts.size(), 1);
