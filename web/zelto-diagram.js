@@ -21,16 +21,7 @@
   let scheduled = false;
   let drag = null;
 
-  const element = (tag, props = {}, ...children) => {
-    const e = document.createElement(tag);
-    for (const [name, value] of Object.entries(props)) {
-      if (name === 'text') e.textContent = value;
-      else if (name === 'className') e.className = value;
-      else e.setAttribute(name, value);
-    }
-    e.append(...children);
-    return e;
-  };
+  const { element, focusBack } = window.zeltoPanelParts;
 
   const tabs = TABS.map((name, index) => element('button', {
     type: 'button', role: 'tab', id: 'diagram-tab-' + name, 'aria-controls': 'diagram-drawing',
@@ -126,10 +117,8 @@
     opened = false;
     panel.hidden = true;
     M._zelto_diagram_show(0);
-    const back = opener && document.contains(opener) && opener !== document.body
-      ? opener : document.querySelector('.key');
+    focusBack(opener);
     opener = null;
-    if (back) back.focus();
   }
 
   // ---- downloads ----------------------------------------------------------

@@ -16,16 +16,7 @@
   let saveTimer = 0;
   let failureShown = false;
 
-  const element = (tag, props = {}, ...children) => {
-    const e = document.createElement(tag);
-    for (const [name, value] of Object.entries(props)) {
-      if (name === 'text') e.textContent = value;
-      else if (name === 'className') e.className = value;
-      else e.setAttribute(name, value);
-    }
-    e.append(...children);
-    return e;
-  };
+  const { element, focusBack } = window.zeltoPanelParts;
 
   const list = element('select', { id: 'history-list', size: '12', 'aria-label': 'computations, newest last' });
   const copyButton = element('button', { type: 'button', id: 'history-copy', text: 'Copy' });
@@ -112,10 +103,8 @@
   function close() {
     if (panel.hidden) return;
     panel.hidden = true;
-    const back = opener && document.contains(opener) && opener !== document.body
-      ? opener : document.querySelector('.key');
+    focusBack(opener);
     opener = null;
-    if (back) back.focus();
   }
 
   // ---- what the buttons and keys do ---------------------------------------

@@ -32,6 +32,27 @@
   const HELP_MIN_WIDTH = 320;
 
   const $ = (id) => document.getElementById(id);
+
+  // What the panel scripts (loaded after this one) build with: an element with
+  // its attributes, text and children, and focus given back on closing, to
+  // where it was or to the first key.
+  window.zeltoPanelParts = {
+    element: (tag, props = {}, ...children) => {
+      const e = document.createElement(tag);
+      for (const [name, value] of Object.entries(props)) {
+        if (name === 'text') e.textContent = value;
+        else if (name === 'className') e.className = value;
+        else e.setAttribute(name, value);
+      }
+      e.append(...children);
+      return e;
+    },
+    focusBack: (opener) => {
+      const back = opener && document.contains(opener) && opener !== document.body
+        ? opener : document.querySelector('.key');
+      if (back) back.focus();
+    },
+  };
   const surface = $('surface');
   const client = $('client');
   const box = $('box');
