@@ -42,6 +42,27 @@ protected:
         calc.Operand[0][2] = c;
     }
 
+    // A task under way (fields 4, 5, 6 with the middle one negative, an
+    // operand, a pending +), to see that a paste leaves it as it was.
+    void StartTask(zelto::EntryStateValue state) {
+        SetFields({"4", "5", "6"}, {0, 1, 0});
+        SetOperand(-7, -7, -7);
+        calc.PendingOp[0] = zelto::KeyCode::Plus;
+        calc.EntryState = state;
+        svc.controls.clear();
+        svc.boxes.clear();
+        host.labelPaints = 0;
+    }
+    void ExpectTaskUnchanged(zelto::EntryStateValue state) {
+        EXPECT_EQ(calc.FieldText[0] + ";" + calc.FieldText[1] + ";" + calc.FieldText[2], "4;5;6");
+        EXPECT_EQ(calc.FieldNegative[1], 1);
+        EXPECT_EQ(calc.Operand[0][0], -7);
+        EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Plus);
+        EXPECT_EQ(calc.EntryState, state);
+        EXPECT_TRUE(svc.controls.empty());
+        EXPECT_EQ(host.labelPaints, 0);
+    }
+
     zelto::ProgramValues values;
     OrderedServices svc;
     FakeHost host;

@@ -289,13 +289,7 @@ TEST_F(ClipboardTest, PasteOfTextThatIsNoNumberChangesNothing) {
         calc.ComponentCount = 3;
         calc.SetUp();
         calc.ComponentCount = row.count;
-        SetFields({"4", "5", "6"}, {0, 1, 0});
-        SetOperand(-7, -7, -7);
-        calc.PendingOp[0] = zelto::KeyCode::Plus;
-        calc.EntryState = zelto::EntryIdle;
-        svc.controls.clear();
-        svc.boxes.clear();
-        host.labelPaints = 0;
+        StartTask(zelto::EntryIdle);
         svc.clipboardText = std::string(row.text);
 
         EXPECT_EQ(zelto::PasteFromClipboard(calc), zelto::PasteResult::Refused);
@@ -303,13 +297,7 @@ TEST_F(ClipboardTest, PasteOfTextThatIsNoNumberChangesNothing) {
         EXPECT_EQ(svc.boxes[0].text, "copied string is not a number, a vector or a task of numbers");
         EXPECT_EQ(svc.boxes[0].caption, "user error");
         EXPECT_EQ(svc.boxes[0].owner, BoxOwner::FocusWindow);
-        EXPECT_EQ(calc.FieldText[0] + ";" + calc.FieldText[1] + ";" + calc.FieldText[2], "4;5;6");
-        EXPECT_EQ(calc.FieldNegative[1], 1);
-        EXPECT_EQ(calc.Operand[0][0], -7);
-        EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Plus);
-        EXPECT_EQ(calc.EntryState, zelto::EntryIdle);
-        EXPECT_TRUE(svc.controls.empty());
-        EXPECT_EQ(host.labelPaints, 0);
+        ExpectTaskUnchanged(zelto::EntryIdle);
     }
 }
 
@@ -320,24 +308,12 @@ TEST_F(ClipboardTest, NothingToPasteChangesNothing) {
                                                 std::string(" \n\r\n"), std::string("\0(1;2;3)", 8)};
     for (const auto& text : texts) {
         SCOPED_TRACE(text.value_or("no text"));
-        SetFields({"4", "5", "6"}, {0, 1, 0});
-        SetOperand(-7, -7, -7);
-        calc.PendingOp[0] = zelto::KeyCode::Plus;
-        calc.EntryState = zelto::EntryTyping;
-        svc.controls.clear();
-        svc.boxes.clear();
-        host.labelPaints = 0;
+        StartTask(zelto::EntryTyping);
         svc.clipboardText = text;
 
         EXPECT_EQ(zelto::PasteFromClipboard(calc), zelto::PasteResult::Nothing);
         EXPECT_TRUE(svc.boxes.empty());
-        EXPECT_EQ(calc.FieldText[0] + ";" + calc.FieldText[1] + ";" + calc.FieldText[2], "4;5;6");
-        EXPECT_EQ(calc.FieldNegative[1], 1);
-        EXPECT_EQ(calc.Operand[0][0], -7);
-        EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::Plus);
-        EXPECT_EQ(calc.EntryState, zelto::EntryTyping);
-        EXPECT_TRUE(svc.controls.empty());
-        EXPECT_EQ(host.labelPaints, 0);
+        ExpectTaskUnchanged(zelto::EntryTyping);
     }
 }
 
