@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "finance/finance_fixture.hpp"
+#include "support/file_size_limit.hpp"
 
 namespace zelto::testing {
 namespace {
@@ -44,16 +44,8 @@ int Mode(const fs::path& p) {
 
 // Runs the write under a file-size limit; the program ignores SIGXFSZ, so the write fails with EFBIG.
 bool WriteUnderLimit(rlim_t limit, const std::string& path, const std::string& bytes, std::string& error) {
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    rlimit small = before;
-    small.rlim_cur = limit;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = WriteFileAtomically(path, bytes, error);
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
-    return written;
+    const FileSizeLimit small(limit);
+    return WriteFileAtomically(path, bytes, error);
 }
 
 TEST_F(OutputFileTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
