@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace zelto::fuzz {
@@ -104,6 +106,11 @@ std::string PlaceFile(const std::string& name, FileKind kind, const std::string&
 FileKind KindFromByte(std::uint8_t byte) {
     if (byte < 128) return FileKind::Regular;
     return static_cast<FileKind>(byte % static_cast<int>(FileKind::Count));
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::set<std::string> Names(const std::string& folder) {

@@ -57,6 +57,9 @@ std::string PlaceFile(const std::string& name, FileKind kind, const std::string&
 // The kind a byte chooses: mostly regular files, the others now and then.
 FileKind KindFromByte(std::uint8_t byte);
 
+// The bytes of a file the target itself placed or had written.
+std::string ReadWhole(const std::string& path);
+
 // The names in a folder, to see that nothing appeared or went.
 std::set<std::string> Names(const std::string& folder);
 

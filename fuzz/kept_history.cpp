@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "fuzz_support.hpp"
 #include "history/kept_history.hpp"
@@ -28,11 +27,6 @@ bool SameEntries(const std::vector<HistoryEntry>& a, const std::vector<HistoryEn
             if (!SameValue(a[i].values[v], b[i].values[v])) return false;
     }
     return true;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -58,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed) {
         Require(load.status == KeptHistoryLoad::Read && SameEntries(load.entries, *parsed),
                 "file read otherwise");
-        Require(ReadAll(path) == bytes, "reading changed the file");
+        Require(fuzz::ReadWhole(path) == bytes, "reading changed the file");
     } else {
         Require(load.status == KeptHistoryLoad::SetAside, "a file that is no history was not set aside");
-        Require(!std::filesystem::exists(path) && ReadAll(load.setAsideAs) == bytes,
+        Require(!std::filesystem::exists(path) && fuzz::ReadWhole(load.setAsideAs) == bytes,
                 "set-aside file differs");
     }
     Text error;

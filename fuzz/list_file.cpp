@@ -2,22 +2,14 @@
 //
 // Input: one byte (bits 0-1 the mode: Evaluate, Draw or Count; bits 2-3 the
 // capital in field 0), then the bytes of the file.
-#include <fstream>
-#include <iterator>
-
-#include "clipboard/pictures.hpp"
 #include "finance/list_file.hpp"
+#include "clipboard/pictures.hpp"
 #include "fuzz_support.hpp"
 
 using namespace zelto;
 using zelto::fuzz::Require;
 
 namespace {
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Rows are drawn only up to what a picture would hold; more are counted.
 constexpr int MaxDrawnRows = 5000;
@@ -61,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
-    Require(Contents(path) == written, "the list file changed");
+    Require(fuzz::ReadWhole(path) == written, "the list file changed");
     return 0;
 }

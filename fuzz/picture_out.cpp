@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -56,11 +55,6 @@ public:
     }
 };
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -102,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status == 0 && name == "new.png") after.erase("new.png");
     Require(after == before, "a temporary file is left, or a file went");
     if (status != 0 || name != "old.png")
-        Require(Read(folder + "/old.png") == OldPicture, "the old picture changed without a picture written");
+        Require(fuzz::ReadWhole(folder + "/old.png") == OldPicture,
+                "the old picture changed without a picture written");
     if (toOutput) {
         // The PNG alone, or nothing; every text line went to standard error.
         Require(status == 1 ? printed.empty() : printed.substr(0, 4) == "PNG ",
@@ -111,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         Require(printed.find("fields: ") != std::string_view::npos, "no result line");
         if (status == 0)
-            Require(Read(folder + "/" + name).substr(0, 4) == "PNG ", "a picture not written whole");
+            Require(fuzz::ReadWhole(folder + "/" + name).substr(0, 4) == "PNG ",
+                    "a picture not written whole");
         if (name == "folder" || name == "fifo" || name == "none/new.png")
             Require(status == 1, "written onto no file");
     }

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -21,11 +20,6 @@ using zelto::fuzz::Require;
 namespace {
 
 constexpr const char* Keys[] = {"window/listFile", "window/position", "window/zoom", "history/keep", "x"};
-
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 }  // namespace
 
@@ -61,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "something that is no file was read");
             break;
         case RememberedLoad::SetAside:
-            Require(kind == FileKind::Huge || Read(load.setAsideAs) == bytes, "a file set aside lost bytes");
+            Require(kind == FileKind::Huge || fuzz::ReadWhole(load.setAsideAs) == bytes,
+                    "a file set aside lost bytes");
             break;
         case RememberedLoad::Failed:
             // Neither read nor written over: the kind is as it was.
