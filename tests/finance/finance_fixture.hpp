@@ -40,6 +40,13 @@ public:
     std::filesystem::path dir;
 };
 
+// A file's bytes as they are on the disk ("" when it cannot be read).
+std::string ReadBytes(const std::filesystem::path& file);
+// The names in a folder, sorted: what a write left beside its file.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
+// A file's permission bits, not following a link; -1 when it is not there.
+int ModeOf(const std::filesystem::path& file);
+
 // x^n by repeated multiplication (n >= 0), independent of pow.
 double Power(double x, int n);
 // The text of a field after rounding to seven decimals, without its sign.

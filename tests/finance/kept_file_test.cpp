@@ -23,23 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using KeptFileTest = FinanceTest;
 
-int Mode(const fs::path& p) {
-    struct stat info {};
-    return ::lstat(p.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
-}
-
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(KeptFilePlaces, FollowTheXdgRules) {
     struct Case {
         const char *variable, *home;
@@ -64,12 +47,12 @@ TEST_F(KeptFileTest, AMissingFolderAndItsParentsAreMadePrivate) {
     ::umask(022);
     KeptFolder kept(folder.string(), KeptFolder::Create::IfMissing);
     ASSERT_TRUE(kept.IsOpen()) << kept.Error();
-    EXPECT_EQ(Mode(folder), 0700);
-    EXPECT_EQ(Mode(dir / "new" / "base"), 0700);
+    EXPECT_EQ(ModeOf(folder), 0700);
+    EXPECT_EQ(ModeOf(dir / "new" / "base"), 0700);
     Text error;
     ASSERT_TRUE(kept.Write("f", "bytes", error)) << error;
-    EXPECT_EQ(Mode(folder / "f"), 0600);
-    EXPECT_EQ(Names(folder), std::vector<std::string>{"f"});
+    EXPECT_EQ(ModeOf(folder / "f"), 0600);
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"f"});
     // Not made when only looked at.
     KeptFolder absent((dir / "absent" / "zelto").string(), KeptFolder::Create::Never);
     EXPECT_TRUE(absent.Missing());
@@ -105,7 +88,7 @@ TEST_F(KeptFileTest, AFolderThatIsNotOursIsLeftAsItIs) {
             EXPECT_FALSE(kept.Write("f", "x", error)) << c.name;
         }
         if (c.mode != -2) {
-            EXPECT_EQ(Mode(c.untouched), c.mode) << c.name;
+            EXPECT_EQ(ModeOf(c.untouched), c.mode) << c.name;
         }
     }
     EXPECT_TRUE(fs::is_empty(target));
@@ -121,7 +104,7 @@ TEST_F(KeptFileTest, AnotherUsersFolderIsLeftAsItIs) {
     KeptFolder kept((dir / "theirs").string(), KeptFolder::Create::IfMissing);
     EXPECT_FALSE(kept.IsOpen());
     EXPECT_NE(kept.Error().English().find("belongs to another user"), std::string::npos) << kept.Error();
-    EXPECT_EQ(Mode(dir / "theirs"), 0755);
+    EXPECT_EQ(ModeOf(dir / "theirs"), 0755);
 }
 
 TEST_F(KeptFileTest, AnOwnFolderOthersCanLookIntoIsMadePrivate) {
@@ -129,7 +112,7 @@ TEST_F(KeptFileTest, AnOwnFolderOthersCanLookIntoIsMadePrivate) {
     fs::permissions(dir / "zelto", fs::perms(0755));
     KeptFolder kept((dir / "zelto").string(), KeptFolder::Create::Never);
     ASSERT_TRUE(kept.IsOpen()) << kept.Error();
-    EXPECT_EQ(Mode(dir / "zelto"), 0700);
+    EXPECT_EQ(ModeOf(dir / "zelto"), 0700);
 }
 
 TEST_F(KeptFileTest, FilesInItAreReadWithoutFollowingLinks) {
@@ -174,8 +157,8 @@ TEST_F(KeptFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     fs::create_directories(dir / "occupied" / "inside");
     EXPECT_FALSE(kept.Write("occupied", "new", error));
     EXPECT_NE(error.English().find("cannot replace"), std::string::npos) << error;
-    EXPECT_EQ(Read(dir / "f"), "old");
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"f", "occupied"}));
+    EXPECT_EQ(ReadBytes(dir / "f"), "old");
+    EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{"f", "occupied"}));
 }
 
 TEST_F(KeptFileTest, TheLockWaitsOnlyAsLongAsItIsAllowedTo) {

@@ -25,23 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using OutputFileTest = FinanceTest;
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-int Mode(const fs::path& p) {
-    struct stat info {};
-    return ::lstat(p.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
-}
-
 // Runs the write under a file-size limit; the program ignores SIGXFSZ, so the write fails with EFBIG.
 bool WriteUnderLimit(rlim_t limit, const std::string& path, const std::string& bytes, std::string& error) {
     const FileSizeLimit small(limit);
@@ -95,28 +78,28 @@ TEST_F(OutputFileTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
         const std::string path = c.make();
         const fs::path folder = fs::path(path).parent_path();
         const std::vector<std::string> before =
-            fs::exists(folder) ? Names(folder) : std::vector<std::string>{};
-        const std::string old = fs::is_regular_file(path) ? Read(path) : "";
+            fs::exists(folder) ? NamesIn(folder) : std::vector<std::string>{};
+        const std::string old = fs::is_regular_file(path) ? ReadBytes(path) : "";
         std::string error;
         const bool written = WriteUnderLimit(c.limit, path, bytes, error);
         if (fs::exists(folder)) fs::permissions(folder, fs::perms(0700));
         if (c.reason.empty()) {
             EXPECT_TRUE(written) << c.what << ": " << error;
-            EXPECT_EQ(Read(path), bytes) << c.what;
+            EXPECT_EQ(ReadBytes(path), bytes) << c.what;
             std::vector<std::string> after = before;
             if (!fs::exists(path) ||
                 std::find(after.begin(), after.end(), fs::path(path).filename()) == after.end())
                 after.push_back(fs::path(path).filename().string());
             std::sort(after.begin(), after.end());
-            EXPECT_EQ(Names(folder), after) << c.what;
+            EXPECT_EQ(NamesIn(folder), after) << c.what;
             continue;
         }
         EXPECT_FALSE(written) << c.what;
         EXPECT_EQ(error, c.reason) << c.what;
         if (!fs::exists(folder)) continue;
-        EXPECT_EQ(Names(folder), before) << c.what;
+        EXPECT_EQ(NamesIn(folder), before) << c.what;
         if (fs::is_regular_file(path)) {
-            EXPECT_EQ(Read(path), old) << c.what;
+            EXPECT_EQ(ReadBytes(path), old) << c.what;
         }
     }
 }
@@ -128,14 +111,14 @@ TEST_F(OutputFileTest, ALinkIsWrittenThroughAndAReplacedFileKeepsItsMode) {
     std::string error;
     ASSERT_TRUE(WriteFileAtomically((dir / "link").string(), "new", error)) << error;
     EXPECT_TRUE(fs::is_symlink(dir / "link"));
-    EXPECT_EQ(Read(real), "new");
-    EXPECT_EQ(Mode(real), 0640);
+    EXPECT_EQ(ReadBytes(real), "new");
+    EXPECT_EQ(ModeOf(real), 0640);
     // A new file's mode is the umask's.
     const mode_t previous = ::umask(027);
     const bool written = WriteFileAtomically((dir / "fresh").string(), "x", error);
     ::umask(previous);
     ASSERT_TRUE(written) << error;
-    EXPECT_EQ(Mode(dir / "fresh"), 0640);
+    EXPECT_EQ(ModeOf(dir / "fresh"), 0640);
 }
 
 TEST_F(OutputFileTest, AFolderWriterStaysInItsFolderAndSaysWhichStepFailed) {
@@ -145,13 +128,13 @@ TEST_F(OutputFileTest, AFolderWriterStaysInItsFolderAndSaysWhichStepFailed) {
     const WriteOutcome link = WriteAtomically(folder, "link", "x", 0600, 0600);
     EXPECT_EQ(link.step, WriteOutcome::Step::NotRegular);
     EXPECT_TRUE(S_ISLNK(link.kind));
-    EXPECT_EQ(Read(dir / "elsewhere"), "secret");
+    EXPECT_EQ(ReadBytes(dir / "elsewhere"), "secret");
     const WriteOutcome written = WriteAtomically(folder, "kept", "bytes", 0600, 0600);
     EXPECT_TRUE(written.Done());
-    EXPECT_EQ(Mode(dir / "kept"), 0600);
+    EXPECT_EQ(ModeOf(dir / "kept"), 0600);
     EXPECT_EQ(written.temporary.rfind("kept.", 0), 0u) << written.temporary;
     ::close(folder);
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"elsewhere", "kept", "link"}));
+    EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{"elsewhere", "kept", "link"}));
 }
 
 }  // namespace

@@ -22,11 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(RememberedText, ReadsLenientlyAndWritesWhatReadsBack) {
     struct Case {
         const char* name;
@@ -113,7 +108,7 @@ TEST_F(RememberedFileTest, WhatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
         EXPECT_FALSE(StoreRemembered(path, "window/zoom", "150", error)) << c.name;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << c.name;
     }
-    EXPECT_EQ(Read(dir / "elsewhere"), "[w]\nk=v\n");
+    EXPECT_EQ(ReadBytes(dir / "elsewhere"), "[w]\nk=v\n");
     // A folder that is a link is not followed at all.
     fs::remove_all(dir / "config");
     fs::create_directories(dir / "config");
@@ -134,7 +129,7 @@ TEST_F(RememberedFileTest, ADamagedOrHugeFileIsSetAsideWithEveryByte) {
         const RememberedLoad load = LoadRemembered(path);
         ASSERT_EQ(load.status, RememberedLoad::SetAside);
         EXPECT_EQ(load.setAsideAs.rfind(path + ".damaged-", 0), 0u) << load.setAsideAs;
-        EXPECT_EQ(Read(load.setAsideAs), bytes);
+        EXPECT_EQ(ReadBytes(load.setAsideAs), bytes);
         EXPECT_TRUE(load.values.empty());
         EXPECT_EQ(LoadRemembered(path).status, RememberedLoad::Read);
     }
