@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -71,10 +72,9 @@ WriteOutcome WriteUserFile(const std::string& path, std::string_view bytes) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
         // A link that leads nowhere stays the target, and is refused as no regular file.
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
+        // Into a buffer of PATH_MAX, which the checked form of realpath guards.
+        char real[PATH_MAX];
+        if (::realpath(path.c_str(), real) != nullptr) target = real;
     }
     std::optional<mode_t> keptMode;
     if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
