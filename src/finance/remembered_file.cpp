@@ -1,6 +1,7 @@
 #include "finance/remembered_file.hpp"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -108,7 +109,38 @@ RememberedLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
     return load;
 }
 
+// An optional "-" and 1 to 6 digits at the front of text, taken off it.
+std::optional<int> TakeCoordinate(std::string_view& text) {
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    std::size_t digits = 0;
+    while (sign + digits < text.size() && text[sign + digits] >= '0' && text[sign + digits] <= '9') ++digits;
+    if (digits < 1 || digits > 6) return std::nullopt;
+    int value = 0;
+    std::from_chars(text.data() + sign, text.data() + sign + digits, value);
+    text.remove_prefix(sign + digits);
+    return sign ? -value : value;
+}
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+    if (text.substr(0, prefix.size()) != prefix) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
 }  // namespace
+
+std::string RememberedPointText(RememberedPoint point) {
+    return "@Point(" + std::to_string(point.x) + " " + std::to_string(point.y) + ")";
+}
+
+std::optional<RememberedPoint> RememberedPointOf(std::string_view text) {
+    if (!TakePrefix(text, "@Point(")) return std::nullopt;
+    const auto x = TakeCoordinate(text);
+    if (!x || !TakePrefix(text, " ")) return std::nullopt;
+    const auto y = TakeCoordinate(text);
+    if (!y || text != ")") return std::nullopt;
+    return RememberedPoint{*x, *y};
+}
 
 std::optional<std::string> RememberedPath(const char* xdgConfigHome, const char* home) {
     const std::optional<std::string> base = ConfigHome(xdgConfigHome, home);

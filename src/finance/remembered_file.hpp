@@ -58,6 +58,16 @@ struct RememberedLoad {
 
 RememberedLoad LoadRemembered(const std::string& path);
 
+// A window position as the earlier settings library wrote it,
+// "@Point(X Y)", so that a file of an older version still places the window.
+struct RememberedPoint {
+    int x = 0, y = 0;
+    friend bool operator==(const RememberedPoint&, const RememberedPoint&) = default;
+};
+std::string RememberedPointText(RememberedPoint point);
+// Exactly "@Point(X Y)" with X and Y of an optional "-" and 1 to 6 digits.
+std::optional<RememberedPoint> RememberedPointOf(std::string_view text);
+
 // Sets one value in what the file holds now (another window may have written
 // since), under the folder's lock; false with the reason. A file that cannot
 // be read is not overwritten; a value that is too long is refused.

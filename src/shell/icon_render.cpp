@@ -2,40 +2,57 @@
 // DIR/SIZExSIZE/apps/org.example.Zelto.png for each size given, or with
 // --source as a C++ source of bitmaps that the window shows without drawing
 // or decoding anything at start.
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "finance/output_file.hpp"
 #include "shell/app_icon.hpp"
 
 namespace {
 
-bool WriteSource(const char* path, const std::vector<int>& sizes) {
-    std::FILE* out = std::fopen(path, "w");
-    if (!out) return false;
-    std::fprintf(out,
-                 "// Written by zelto_icon_render from RenderAppIcon: do not edit.\n"
-                 "#include \"shell/app_icon.hpp\"\n\nnamespace zelto {\n\nnamespace {\n\n");
+// The bitmaps as C++ source text.
+std::string SourceOf(const std::vector<int>& sizes) {
+    std::string out =
+        "// Written by zelto_icon_render from RenderAppIcon: do not edit.\n"
+        "#include \"shell/app_icon.hpp\"\n\nnamespace zelto {\n\nnamespace {\n\n";
+    char word[32];
     for (int size : sizes) {
         const QImage image = zelto::RenderAppIcon(size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        std::fprintf(out, "const std::uint32_t kIcon%d[] = {", size);
+        out += "const std::uint32_t kIcon" + std::to_string(size) + "[] = {";
         for (int y = 0; y < size; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-            for (int x = 0; x < size; ++x) std::fprintf(out, "%s0x%08x,", x % 8 ? " " : "\n    ", row[x]);
+            for (int x = 0; x < size; ++x) {
+                std::snprintf(word, sizeof word, "%s0x%08x,", x % 8 ? " " : "\n    ", row[x]);
+                out += word;
+            }
         }
-        std::fprintf(out, "\n};\n\n");
+        out += "\n};\n\n";
     }
-    std::fprintf(out, "const IconBitmap Bitmaps[] = {");
-    for (int size : sizes) std::fprintf(out, "{%d, kIcon%d}, ", size, size);
-    std::fprintf(
-        out,
+    out += "const IconBitmap Bitmaps[] = {";
+    for (int size : sizes) out += "{" + std::to_string(size) + ", kIcon" + std::to_string(size) + "}, ";
+    out +=
         "};\n\n}  // namespace\n\nstd::span<const IconBitmap> AppIconBitmaps() { return Bitmaps; }\n\n"
-        "}  // namespace zelto\n");
-    const bool ok = !std::ferror(out);
-    return std::fclose(out) == 0 && ok;
+        "}  // namespace zelto\n";
+    return out;
+}
+
+// The icon as PNG bytes, made in memory and written as every file is.
+bool WritePng(const std::string& path, int size, std::string& error) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!zelto::RenderAppIcon(size).save(&buffer, "PNG")) {
+        error = "cannot encode the PNG";
+        return false;
+    }
+    return zelto::WriteFileAtomically(
+        path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), error);
 }
 
 }  // namespace
@@ -60,16 +77,18 @@ int main(int argc, char** argv) {
         }
         sizes.push_back(size);
     }
+    std::string error;
     if (source) {
-        if (WriteSource(argv[2], sizes)) return 0;
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        if (zelto::WriteFileAtomically(argv[2], SourceOf(sizes), error)) return 0;
+        std::fprintf(stderr, "cannot write %s: %s\n", argv[2], error.c_str());
         return 1;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     for (int size : sizes) {
         const QString dir = QString("%1/%2x%2/apps").arg(root).arg(size);
-        if (!QDir().mkpath(dir) || !zelto::RenderAppIcon(size).save(dir + "/org.example.Zelto.png", "PNG")) {
-            std::fprintf(stderr, "cannot write the icon of size %d\n", size);
+        const std::string file = (dir + "/org.example.Zelto.png").toLocal8Bit().toStdString();
+        if (!QDir().mkpath(dir) || !WritePng(file, size, error)) {
+            std::fprintf(stderr, "cannot write the icon of size %d: %s\n", size, error.c_str());
             return 1;
         }
     }

@@ -1,26 +1,12 @@
 #include "shell/remembered.hpp"
 
 #include <QPoint>
-#include <QRegularExpression>
 
 namespace zelto::remembered {
 
 namespace {
 
 std::optional<std::string> Path() { return RememberedPath(); }
-
-// A position as the earlier settings library wrote it, so that a file of an
-// older version still gives the window its place.
-std::string PointText(const QPoint& point) {
-    return QString("@Point(%1 %2)").arg(point.x()).arg(point.y()).toStdString();
-}
-
-std::optional<QPoint> PointOf(const QString& text) {
-    static const QRegularExpression pattern("^@Point\\((-?\\d{1,6}) (-?\\d{1,6})\\)$");
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch()) return std::nullopt;
-    return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
-}
 
 }  // namespace
 
@@ -37,13 +23,11 @@ RememberedLoad Load() {
 QVariant ValueIn(const RememberedValues& values, const QString& key, const QVariant& fallback) {
     const auto found = values.find(key.toStdString());
     if (found == values.end()) return fallback;
-    const QString text =
-        QString::fromUtf8(found->second.data(), static_cast<qsizetype>(found->second.size()));
     if (key == PositionKey) {
-        const auto point = PointOf(text);
-        return point ? QVariant(*point) : fallback;
+        const auto point = RememberedPointOf(found->second);
+        return point ? QVariant(QPoint(point->x, point->y)) : fallback;
     }
-    return text;
+    return QString::fromUtf8(found->second.data(), static_cast<qsizetype>(found->second.size()));
 }
 
 QVariant Value(const QString& key, const QVariant& fallback) {
@@ -59,7 +43,7 @@ bool SetValue(const QString& key, const QVariant& value, Text& error) {
     }
     std::string text;
     if (value.typeId() == QMetaType::QPoint)
-        text = PointText(value.toPoint());
+        text = RememberedPointText({value.toPoint().x(), value.toPoint().y()});
     else if (value.typeId() == QMetaType::Bool)
         text = value.toBool() ? "true" : "false";
     else

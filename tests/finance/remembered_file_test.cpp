@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "finance/finance_fixture.hpp"
@@ -67,6 +68,29 @@ TEST(RememberedText, ReadsLenientlyAndWritesWhatReadsBack) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->size(), MaxRememberedKeys);
     EXPECT_EQ(back->begin()->second, largest.begin()->second);
+}
+
+TEST(RememberedText, APositionReadsAsTheEarlierSettingsWroteIt) {
+    struct Case {
+        const char* text;
+        std::optional<RememberedPoint> point;
+    } const cases[] = {
+        {"@Point(96 96)", RememberedPoint{96, 96}},
+        {"@Point(-30000 0)", RememberedPoint{-30000, 0}},
+        {"@Point(999999 -999999)", RememberedPoint{999999, -999999}},
+        {"@Point(1000000 0)", std::nullopt},  // more than six digits
+        {"@Point(1  2)", std::nullopt},
+        {"@Point(1 2) ", std::nullopt},
+        {"@Point(+1 2)", std::nullopt},
+        {"@Point(- 2)", std::nullopt},
+        {"@Point(1 2", std::nullopt},
+        {"Point(1 2)", std::nullopt},
+        {"@Point(1,2)", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RememberedPointOf(c.text), c.point) << c.text;
+    for (const RememberedPoint p : {RememberedPoint{0, 0}, RememberedPoint{-5, 1234}})
+        EXPECT_EQ(RememberedPointOf(RememberedPointText(p)), p);
 }
 
 TEST(RememberedText, ItsPlaceFollowsTheXdgRules) {
