@@ -1,12 +1,14 @@
 # Makes the page's service worker from its template: the cache's name is a
-# hash of every file of the site (names and contents), and the list of files
-# is what it keeps. Run as a script at build time:
-#   cmake -DSITE=DIR -DTEMPLATE=sw.js -DOUTPUT=DIR/sw.js -DFILES="a;b;..." -P SiteVersion.cmake
+# hash of every file of the site (HASHED: names and contents), and FILES is
+# what it keeps up front. Run as a script at build time:
+#   cmake -DSITE=DIR -DTEMPLATE=sw.js -DOUTPUT=DIR/sw.js -DFILES="a;b;..." -DHASHED="a;b;c;..." -P SiteVersion.cmake
 set(summary "")
 set(listed "")
-foreach(f ${FILES})
+foreach(f ${HASHED})
   file(SHA256 ${SITE}/${f} digest)
   string(APPEND summary "${f} ${digest}\n")
+endforeach()
+foreach(f ${FILES})
   if(f STREQUAL "index.html")
     set(f "./")
   endif()

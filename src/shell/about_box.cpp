@@ -4,7 +4,6 @@
 #include "platform/identity.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
-#include "shell/window_text.hpp"
 
 namespace zelto {
 
@@ -23,13 +22,6 @@ constexpr const char* AboutBoxText =
 constexpr const char* NoSettingsFile = ZELTO_TEXT("zelto", "none found (built-in rates)");
 
 }  // namespace
-
-QString AboutBox::Text(const ProgramValues& values) {
-    const QString settings = values.SettingsReadFrom.empty()
-                                 ? WindowText(QString(NoSettingsFile))
-                                 : QString::fromLocal8Bit(values.SettingsReadFrom.c_str());
-    return WindowText(QString(AboutBoxText)).arg(identity::Version, identity::Homepage, settings);
-}
 
 void AboutBox::Show(Services& services, const ProgramValues& values) {
     // As a pattern and its arguments, like every box: the services translate it.

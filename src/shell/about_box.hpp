@@ -13,7 +13,6 @@ struct ProgramValues;
 // not here.
 class AboutBox {
 public:
-    static QString Text(const ProgramValues& values);
     static void Show(Services& services, const ProgramValues& values);
 };
 

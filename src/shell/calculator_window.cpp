@@ -323,10 +323,6 @@ void CalculatorWindow::RunSystemCommand(MenuCommand id) {
     AfterCalculator();
 }
 
-QString CalculatorWindow::AboutText() const { return AboutBox::Text(values_); }
-
-QString CalculatorWindow::FieldsText() { return DesktopClipboard::FieldsText(zelto_->Calc()); }
-
 void CalculatorWindow::PasteText() {
     // Anything but one number is the calculator's own paste.
     if (!clipboard_->PasteNumber()) {

@@ -58,10 +58,6 @@ public:
     // Takes back the list-file name and the position of the last run, and
     // keeps them from now on. Windows that never call it remember nothing.
     void RestoreRemembered();
-    // The window's about box text.
-    QString AboutText() const;
-    // The fields as Ctrl+C copies them: "(a ; b ; c)" as shown.
-    QString FieldsText();
     // The whole window at percent (100, 150, 200 or 300; others are ignored):
     // the layout stays 340 x 250 client pixels of the calculator, each drawn
     // as percent / 100 pixels of the screen, sharp as on a denser screen.
@@ -69,7 +65,6 @@ public:
     int Zoom() const { return zoom_.Percent(); }
     // Device pixels per client pixel of the calculator: the screen's ratio times the zoom.
     qreal SurfaceRatio() const { return devicePixelRatio() * Zoom() / 100.0; }
-    static constexpr const int (&ZoomSteps)[4] = WindowZoom::Steps;
 
     // Opens the history window (pop-up "history…", Ctrl+H).
     void ShowHistory() { history_->Show(); }
@@ -94,8 +89,6 @@ public:
     // which WidestFieldText fits a field less a pixel each side. Found once for
     // the bundled font (a test keeps it true) rather than measured at every start.
     static constexpr int FieldFontPixels = 10;
-    // The band at the bottom that holds the hint line, in client pixels.
-    static constexpr int HintBandTop = SurfaceImage::HintBandTop;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include <QPoint>
 
+#include "platform/translatable.hpp"
+
 namespace zelto::remembered {
 
 namespace {
@@ -38,7 +40,7 @@ QVariant Value(const QString& key, const QVariant& fallback) {
 bool SetValue(const QString& key, const QVariant& value, Text& error) {
     const auto path = Path();
     if (!path) {
-        error = "neither XDG_CONFIG_HOME nor HOME names an absolute folder";
+        error = ZELTO_TEXT("zelto", "neither XDG_CONFIG_HOME nor HOME names an absolute folder");
         return false;
     }
     std::string text;

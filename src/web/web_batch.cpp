@@ -17,6 +17,7 @@
 #include "commands/batch_script.hpp"
 #include "commands/command_line.hpp"
 #include "commands/zelto.hpp"
+#include "finance/output_file.hpp"
 #include "platform/forwarding_canvas.hpp"
 #include "platform/picture_canvas.hpp"
 #include "web/web_canvas.hpp"
@@ -45,26 +46,26 @@ public:
     explicit WebPicture(std::unique_ptr<WebCanvas> canvas)
         : ForwardingCanvas(*canvas), canvas_(std::move(canvas)) {}
     bool SavePng(const std::string& fileName, std::string& error) override {
-        int length = 0;
-        std::unique_ptr<char, decltype(&std::free)> png(zw_canvas_png(canvas_->Handle(), &length),
-                                                        &std::free);
-        if (!png) {
-            error = "the browser made no PNG of the picture";
-            return false;
-        }
-        // As on the desktop: a temporary file beside it, then a rename.
-        const std::string temporary = fileName + ".part";
-        if (!WriteFile(temporary, png.get(), length) ||
-            std::rename(temporary.c_str(), fileName.c_str()) != 0) {
-            ::unlink(temporary.c_str());
+        std::string png;
+        if (!EncodePng(png, error)) return false;
+        // Through the one checked writer, as on the desktop.
+        std::string ignored;
+        if (!WriteFileAtomically(fileName, png, ignored)) {
             error = "the page has no room for it";
             return false;
         }
         return true;
     }
-    bool EncodePng(std::string&, std::string& error) override {
-        error = "the page writes no files";
-        return false;
+    bool EncodePng(std::string& png, std::string& error) override {
+        int length = 0;
+        std::unique_ptr<char, decltype(&std::free)> bytes(zw_canvas_png(canvas_->Handle(), &length),
+                                                          &std::free);
+        if (!bytes) {
+            error = "the browser made no PNG of the picture";
+            return false;
+        }
+        png.assign(bytes.get(), static_cast<std::size_t>(length));
+        return true;
     }
 
 private:
@@ -95,6 +96,8 @@ struct Written {
 };
 std::vector<Written> written;
 
+// The run's own scratch files in the page's memory (the script, the
+// clipboard text), made anew for each run in a folder that goes with it.
 bool WriteFile(const std::string& name, const char* data, int length) {
     std::FILE* f = std::fopen(name.c_str(), "wb");
     if (!f) return false;

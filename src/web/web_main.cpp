@@ -15,6 +15,7 @@
 #include "engine/key_properties.hpp"
 #include "engine/number_text.hpp"
 #include "engine/program_values.hpp"
+#include "finance/output_file.hpp"
 #include "finance/settings.hpp"
 #include "history/history_entry.hpp"
 #include "surface/rings.hpp"
@@ -335,11 +336,10 @@ EMSCRIPTEN_KEEPALIVE int zelto_put_file(const char* name, const char* data, int 
     const std::string file(name);
     if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..") return 0;
     if (length < 0) return ::unlink(file.c_str()) == 0 ? 1 : 0;
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) return 0;
-    const bool written =
-        std::fwrite(data, 1, static_cast<std::size_t>(length), f) == static_cast<std::size_t>(length);
-    return std::fclose(f) == 0 && written ? 1 : 0;
+    std::string ignored;
+    return zelto::WriteFileAtomically(file, std::string_view(data, static_cast<std::size_t>(length)), ignored)
+               ? 1
+               : 0;
 }
 
 }  // extern "C"

@@ -971,5 +971,9 @@ They are left as they are; this run remembers nothing.</source>
         <source>Escape</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME names an absolute folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1018,5 +1018,9 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <source>Escape</source>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>neither XDG_CONFIG_HOME nor HOME names an absolute folder</source>
+        <translation>weder XDG_CONFIG_HOME noch HOME nennt einen absoluten Ordner</translation>
+    </message>
 </context>
 </TS>
