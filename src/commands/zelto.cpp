@@ -64,9 +64,8 @@ void Zelto::PaymentTableToClipboard() {
     const PictureResult table =
         RenderPicture(calc_, PictureKind::PaymentTable, {}, followChart_ ? &trace : nullptr);
     services_.EndWork();
-    if (table.made && table.tableRead)
-        ListFileCharted(CapitalSeries::Source::PaymentTable, name, std::move(trace));
     if (table.made && table.tableRead) {
+        ListFileCharted(CapitalSeries::Source::PaymentTable, name, std::move(trace));
         values_.PaintbrushHint = 1;
         services_.MessageBox(BoxOwner::MainWindow, Text(TableHintText) + Sentence::PaintTip,
                              TableHintCaption);

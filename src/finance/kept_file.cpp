@@ -148,10 +148,6 @@ void KeptFolder::Unlock() {
     locked_ = false;
 }
 
-std::unique_ptr<InputFile> KeptFolder::Open(const std::string& name, std::uint64_t maxBytes) const {
-    return std::make_unique<InputFile>(fd_, name, maxBytes);
-}
-
 bool KeptFolder::ReadWhole(const std::string& name, std::uint64_t maxBytes, std::string& out,
                            InputFile::Status& status, Text& cause) const {
     InputFile file(fd_, name, maxBytes);

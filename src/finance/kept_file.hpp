@@ -52,9 +52,6 @@ public:
     bool Lock(int waitMilliseconds, Text& error);
     void Unlock();
 
-    // A file in the folder, opened as the program's one reader opens every
-    // file (not blocking, bounded) and without following a link.
-    std::unique_ptr<InputFile> Open(const std::string& name, std::uint64_t maxBytes) const;
     bool ReadWhole(const std::string& name, std::uint64_t maxBytes, std::string& out,
                    InputFile::Status& status, Text& cause) const;
 

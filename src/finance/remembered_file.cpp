@@ -242,6 +242,9 @@ bool StoreRemembered(const std::string& path, const std::string& key, const std:
         error = now.error;
         return false;
     }
+    // What the file holds already is not written again.
+    if (const auto held = now.values.find(key); held != now.values.end() && held->second == value)
+        return true;
     now.values[key] = value;
     // A file full of other names makes room for this one: it is what the window keeps.
     for (auto it = now.values.begin(); now.values.size() > MaxRememberedKeys;)

@@ -88,7 +88,8 @@ HistoryEntry MakeHistoryEntry(const Computation& done) {
 std::string ResultWords(const Computation& done) {
     const std::string text = MakeHistoryEntry(done).text;
     // No number holds " = ", and the result stands last.
-    return text.substr(text.rfind(" = ") + 3);
+    const std::size_t equals = text.rfind(" = ");
+    return equals == std::string::npos ? text : text.substr(equals + 3);
 }
 
 }  // namespace zelto
