@@ -21,9 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = fuzz::PlaceFile("zelto.ini", kind, bytes);
     fuzz::Rig rig;
     const double euro = rig.values.EuroRate, dollar = rig.values.DollarRate;
-    const bool read = ReadSettings(rig.values, rig.services, path);
-    // One box at most for each of the two lines.
+    const SettingsRead outcome = ReadSettings(rig.values, rig.services, path);
+    const bool read = outcome != SettingsRead::NotOpened;
+    // One box at most for each of the two lines, and a box from a file read only for a refused line.
     Require(rig.services.boxCount <= 2, "more than two boxes for a settings file");
+    if (read)
+        Require((outcome == SettingsRead::LineRefused) == (rig.services.boxCount > 0),
+                "a refused line without its box, or a box for a file taken");
     const bool regular = kind == FileKind::Regular || (kind == FileKind::Unreadable && read);
     if (!regular) {
         // Nothing to read: not read, the rates as they were, and a box that

@@ -16,7 +16,7 @@
   let saveTimer = 0;
   let failureShown = false;
 
-  const { element, focusBack } = window.zeltoPanelParts;
+  const { element, focusBack, forgets } = window.zeltoPanelParts;
 
   const list = element('select', { id: 'history-list', size: '12', 'aria-label': 'computations, newest last' });
   const copyButton = element('button', { type: 'button', id: 'history-copy', text: 'Copy' });
@@ -150,8 +150,8 @@
     e.stopPropagation();
   });
 
-  // "forget kept files" forgets the history too: its kept copy and this visit's tape.
-  document.getElementById('forget').addEventListener('click', () => {
+  // Forgotten: its kept copy and this visit's tape.
+  forgets(() => {
     const store = storage();
     if (store) {
       store.removeItem(STORE);

@@ -33,10 +33,15 @@
 
   const $ = (id) => document.getElementById(id);
 
+  // What "forget kept files" runs: each part of the page that keeps something
+  // for the next visit adds its own forgetting here.
+  const forgetters = [];
+
   // What the panel scripts (loaded after this one) build with: an element with
-  // its attributes, text and children, and focus given back on closing, to
-  // where it was or to the first key.
+  // its attributes, text and children, focus given back on closing, to where
+  // it was or to the first key, and what to run when the kept things are forgotten.
   window.zeltoPanelParts = {
+    forgets: (forgetter) => forgetters.push(forgetter),
     element: (tag, props = {}, ...children) => {
       const e = document.createElement(tag);
       for (const [name, value] of Object.entries(props)) {
@@ -871,8 +876,9 @@
     if (e.target.files[0]) takeFile(e.target.files[0], true);
     e.target.value = '';
   });
+  $('forget').addEventListener('click', () => forgetters.forEach((forgetter) => forgetter()));
   // At once: the default list-file name in the caption, and the default rates.
-  $('forget').addEventListener('click', () => {
+  forgetters.push(() => {
     for (const key of [STORE_LIST, STORE_SETTINGS]) {
       const file = stored(key);
       if (file && started) putFile(file.name, null);
@@ -1017,14 +1023,8 @@
       }
     }
   }
-  // "forget kept files" forgets the zoom too (this visit keeps it).
-  $('forget').addEventListener('click', () => {
-    try {
-      localStorage.removeItem(STORE_ZOOM);
-    } catch (e) {
-      // Nothing was kept.
-    }
-  });
+  // The zoom kept is forgotten; this visit keeps it.
+  forgetters.push(() => forget(STORE_ZOOM));
   page.setZoom = (percent) => {
     if (!ZOOM_COMMANDS[percent]) return;
     zoom = percent / 100;
@@ -1045,31 +1045,63 @@
   }
   layOut();
 
-  // What failed, in words, and what helps.
+  // Each step of the start that can fail throws its failure by name; the
+  // page says what failed and what helps by that name.
+  const failed = (reason, detail) => Object.assign(new Error(detail || reason), { reason });
+  const START_FAILURES = {
+    webassembly: ['This browser runs no WebAssembly, which the calculator is made of.',
+      'Open the page in a current Firefox, Chromium, Edge or Safari, with WebAssembly allowed.'],
+    script: ["The calculator's script zelto.js did not arrive.", 'Check the network connection and reload the page.'],
+    'wasm-fetch': ['The calculator itself (zelto.wasm) did not arrive.',
+      'Check the network connection and reload the page.'],
+    'wasm-compile': ['The calculator itself (zelto.wasm) did not arrive as WebAssembly.',
+      'Reload the page. A server of your own must serve zelto.wasm unchanged, as application/wasm.'],
+  };
+  let lastModuleError = '';
   function startFailure(e) {
-    const detail = String((e && e.message) || e || '').replace(/^Aborted\((.*)\)\.?.*$/s, '$1');
-    if (typeof WebAssembly !== 'object') {
-      return ['This browser runs no WebAssembly, which the calculator is made of.',
-        'Open the page in a current Firefox, Chromium, Edge or Safari, with WebAssembly allowed.'];
-    }
-    if (typeof createZelto !== 'function') {
-      return ["The calculator's script zelto.js did not arrive.",
-        'Check the network connection and reload the page.'];
-    }
-    if (/wasm|WebAssembly|fetch/i.test(detail + loadErrors.join(' '))) {
-      return ['The calculator itself (zelto.wasm) did not arrive, or not as WebAssembly.',
-        'Check the network connection and reload the page. A server of your own must serve zelto.wasm ' +
-        'as application/wasm.'];
-    }
+    if (e && START_FAILURES[e.reason]) return START_FAILURES[e.reason];
+    const detail = String((e && e.message) || e || lastModuleError).replace(/^Aborted\((.*)\)\.?.*$/s, '$1');
     return ['The calculator could not start' + (detail ? ': ' + detail : '.'), 'Reload the page.'];
   }
 
-  const loadErrors = [];
+  // The calculator's WebAssembly is fetched and compiled here, not by its
+  // module, so that a failure is named by the step that failed.
+  async function instantiateWasm(imports) {
+    let response;
+    try {
+      response = await fetch('zelto.wasm', { credentials: 'same-origin' });
+    } catch (e) {
+      throw failed('wasm-fetch', e.message);
+    }
+    if (!response.ok) throw failed('wasm-fetch', 'HTTP status ' + response.status);
+    try {
+      // Compiled while it arrives where the server names its type; otherwise once it is whole.
+      const streams = typeof WebAssembly.instantiateStreaming === 'function' &&
+        (response.headers.get('Content-Type') || '').startsWith('application/wasm');
+      return await (streams ? WebAssembly.instantiateStreaming(response, imports)
+        : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)));
+    } catch (e) {
+      const compile = e instanceof WebAssembly.CompileError || e instanceof WebAssembly.LinkError;
+      throw failed(compile ? 'wasm-compile' : 'wasm-fetch', e.message);
+    }
+  }
+
   async function start() {
     const font = document.fonts.load(FONT).catch(() => null);
-    if (typeof createZelto !== 'function') throw new Error('zelto.js did not load');
-    // What the module would print while it loads says what failed; the page shows it instead.
-    const module = await createZelto({ zeltoPage: page, printErr: (text) => loadErrors.push(text) });
+    if (typeof WebAssembly !== 'object') throw failed('webassembly');
+    if (typeof createZelto !== 'function') throw failed('script');
+    // The module waits for its instance without end when that fails: the failure ends the wait.
+    let wasmFailed;
+    const wasmFailure = new Promise((resolve, reject) => { wasmFailed = reject; });
+    const module = await Promise.race([wasmFailure, createZelto({
+      zeltoPage: page,
+      // What the module would print says what failed; the page shows it instead.
+      printErr: (text) => { lastModuleError = text; },
+      instantiateWasm: (imports, receive) => {
+        instantiateWasm(imports).then((result) => receive(result.instance, result.module)).catch(wasmFailed);
+        return {};
+      },
+    })]);
     M = module;
     await font;
     measureFont();

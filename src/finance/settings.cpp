@@ -90,13 +90,13 @@ void ApplySwitches(ProgramValues& values, std::string_view commandLine) {
     }
 }
 
-bool ReadSettings(ProgramValues& values, Services& services, const std::string& fileName) {
+SettingsRead ReadSettings(ProgramValues& values, Services& services, const std::string& fileName) {
     InputFile file(fileName, MaxSettingsFileBytes);
     if (!file.IsOpen()) {
         // A file that is not there is silent; one that is there but cannot be
         // read says why, instead of leaving the rates unexplained.
         if (file.GetStatus() != InputFile::Status::Missing) ReportUnreadable(services, fileName, file);
-        return false;
+        return SettingsRead::NotOpened;
     }
     LineReader reader(file);
     // One rate a line, in the order of the currency table.
@@ -110,11 +110,15 @@ bool ReadSettings(ProgramValues& values, Services& services, const std::string& 
     // A file that broke off while it was read gives no rates at all.
     if (file.ReadFailed()) {
         ReportUnreadable(services, fileName, file);
-        return false;
+        return SettingsRead::NotOpened;
     }
     for (std::size_t i = 0; i < Count; ++i) values.*Currencies[i].rate = rates[i];
-    for (std::size_t i = 0; i < Count; ++i) ReportRate(services, lines[i], Currencies[i]);
-    return true;
+    SettingsRead read = SettingsRead::Taken;
+    for (std::size_t i = 0; i < Count; ++i) {
+        ReportRate(services, lines[i], Currencies[i]);
+        if (lines[i] == RateLine::Refused || lines[i] == RateLine::Unusable) read = SettingsRead::LineRefused;
+    }
+    return read;
 }
 
 std::vector<std::string> SettingsCandidates(
@@ -159,7 +163,8 @@ std::optional<std::string> FindSettingsFile(
 
 void ReadSettingsFromStandardPlaces(ProgramValues& values, Services& services) {
     values.SettingsReadFrom.clear();
-    if (auto file = FindSettingsFile(); file && ReadSettings(values, services, *file))
+    if (auto file = FindSettingsFile();
+        file && ReadSettings(values, services, *file) != SettingsRead::NotOpened)
         values.SettingsReadFrom = *file;
 }
 

@@ -15,9 +15,12 @@ class Services;
 
 // The two switch letters of the command line, anywhere in it.
 void ApplySwitches(ProgramValues& values, std::string_view commandLine);
+// What reading the settings file gave: it could not be opened (the rates stay
+// as they were), a line of it was refused (its box said why; the other lines'
+// rates are taken), or it gave every rate it has.
+enum class SettingsRead { NotOpened, LineRefused, Taken };
 // The currency rates from the settings file; a missing file is silent.
-// Returns whether the file was opened.
-bool ReadSettings(ProgramValues& values, Services& services, const std::string& fileName);
+SettingsRead ReadSettings(ProgramValues& values, Services& services, const std::string& fileName);
 // Asks for the list-file name and shows it in the caption.
 void AskListFileName(ProgramValues& values, Services& services);
 

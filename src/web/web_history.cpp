@@ -34,7 +34,7 @@ constexpr int ZoomPercents[] = {100, 150, 200, 300};
 
 Zelto* app = nullptr;
 Services* services = nullptr;
-std::function<void()> afterPutBack;
+std::function<void()> afterEntryUsed;
 std::string text;
 
 const HistoryEntry* EntryAt(int index) {
@@ -47,7 +47,7 @@ const HistoryEntry* EntryAt(int index) {
 void StartPageHistory(Zelto& zelto, Services& pageServices, std::function<void()> after) {
     app = &zelto;
     services = &pageServices;
-    afterPutBack = std::move(after);
+    afterEntryUsed = std::move(after);
     zelto.OnHistoryChanged([] { zw_history_changed(); });
     zw_history_attach();
 }
@@ -105,7 +105,10 @@ EMSCRIPTEN_KEEPALIVE void zelto_history_clear() {
 }
 
 EMSCRIPTEN_KEEPALIVE void zelto_history_copy(int index) {
-    if (const auto* entry = zelto::EntryAt(index)) zelto::services->SetClipboardText(entry->text);
+    const auto* entry = zelto::EntryAt(index);
+    if (!entry) return;
+    zelto::services->SetClipboardText(entry->text);
+    if (zelto::afterEntryUsed) zelto::afterEntryUsed();
 }
 
 // Puts the entry's result back into the fields: a finished value, which ends an error.
@@ -114,7 +117,7 @@ EMSCRIPTEN_KEEPALIVE int zelto_history_put_back(int index) {
     if (!entry) return 0;
     const zelto::HistoryEntry copy = *entry;
     app->PutBack(copy);
-    if (zelto::afterPutBack) zelto::afterPutBack();
+    if (zelto::afterEntryUsed) zelto::afterEntryUsed();
     return 1;
 }
 

@@ -128,9 +128,7 @@ public:
     // next visit, which does not keep it, starts with.
     bool TakeSettings() {
         DefaultRates();
-        const int boxes = services_.BoxesShown();
-        if (ReadSettings(values_, services_, SettingsFileName) && services_.BoxesShown() == boxes)
-            return true;
+        if (ReadSettings(values_, services_, SettingsFileName) == SettingsRead::Taken) return true;
         DefaultRates();
         return false;
     }

@@ -44,7 +44,6 @@ constexpr const char* IndexPageFile = "index.html";
 WebServices::WebServices() : window_(WebCanvas::WindowHandle, PageClientWidth, PageClientHeight, false) {}
 
 void WebServices::MessageBox(BoxOwner, const Text& text, const Text& caption) {
-    ++boxesShown_;
     const std::string shown = PageText(text);
     const std::string title = PageText(caption);
     zw_message_box(title.data(), Length(title), shown.data(), Length(shown));

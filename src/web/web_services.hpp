@@ -48,15 +48,12 @@ public:
     // operator label) since the background was last painted.
     bool DrawnOnSurface() const { return drawnOnSurface_; }
     void SetDrawnOnSurface(bool drawn) { drawnOnSurface_ = drawn; }
-    // How many message boxes have been shown, to tell whether a step said something.
-    int BoxesShown() const { return boxesShown_; }
 
 private:
     WebCanvas window_;
     std::optional<std::string> clipboard_;
     std::optional<std::string> answer_;
     bool drawnOnSurface_ = false;
-    int boxesShown_ = 0;
 };
 
 // The page's client area, in logical pixels.

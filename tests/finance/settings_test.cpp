@@ -89,7 +89,8 @@ TEST_F(SettingsTest, ReadsTheTwoRates) {
         SCOPED_TRACE(::testing::PrintToString(c.text.substr(0, 20)));
         ProgramValues fresh;
         services.boxes.clear();
-        ReadSettings(fresh, services, WriteFile("zelto.ini", c.text));
+        const SettingsRead read = ReadSettings(fresh, services, WriteFile("zelto.ini", c.text));
+        EXPECT_EQ(read, c.boxes.empty() ? SettingsRead::Taken : SettingsRead::LineRefused);
         EXPECT_EQ(fresh.EuroRate, c.euro);
         EXPECT_EQ(fresh.DollarRate, c.dollar);
         std::vector<std::string> texts;
@@ -135,7 +136,8 @@ TEST_F(SettingsTest, RefusesWhatIsNoNumberOrNoRate) {
         SCOPED_TRACE(row.name);
         ProgramValues fresh;
         services.boxes.clear();
-        ReadSettings(fresh, services, WriteFile("zelto.ini", row.text));
+        const SettingsRead read = ReadSettings(fresh, services, WriteFile("zelto.ini", row.text));
+        EXPECT_EQ(read, row.boxes.empty() ? SettingsRead::Taken : SettingsRead::LineRefused);
         EXPECT_EQ(fresh.EuroRate, row.euro);
         EXPECT_EQ(fresh.DollarRate, row.dollar);
         std::vector<std::string> texts;
@@ -147,7 +149,7 @@ TEST_F(SettingsTest, RefusesWhatIsNoNumberOrNoRate) {
 TEST_F(SettingsTest, MissingFileIsSilent) {
     for (const std::string& name : {(dir / "absent.ini").string(), (dir / "absent" / "zelto.ini").string()}) {
         ProgramValues fresh;
-        ReadSettings(fresh, services, name);
+        EXPECT_EQ(ReadSettings(fresh, services, name), SettingsRead::NotOpened);
         EXPECT_EQ(fresh.EuroRate, 1.95583);
         EXPECT_EQ(fresh.DollarRate, 0.9);
         EXPECT_TRUE(services.boxes.empty());
@@ -160,7 +162,7 @@ TEST_F(SettingsTest, FileThatCannotBeReadGetsABoxWithItsCause) {
         SCOPED_TRACE(file.what);
         services.boxes.clear();
         ProgramValues fresh;
-        ReadSettings(fresh, services, file.path);
+        EXPECT_EQ(ReadSettings(fresh, services, file.path), SettingsRead::NotOpened);
         EXPECT_EQ(fresh.EuroRate, 1.95583);
         EXPECT_EQ(fresh.DollarRate, 0.9);
         ASSERT_EQ(services.boxes.size(), 1u);

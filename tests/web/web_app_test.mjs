@@ -525,4 +525,35 @@ describe('the window\'s own commands in the page', () => {
     assert.deepEqual(errors, []);
     await context.close();
   });
+
+  test('"forget kept files" forgets every kept thing at once: the files, the history and its box, the zoom', async () => {
+    const { context, page, errors } = await openPage(origin);
+    const kept = () => page.evaluate(() => Object.keys(localStorage).sort());
+    const forget = async () => {
+      await page.click('#forget');
+      await page.waitForFunction(() => document.getElementById('caption').textContent.trim() === 'Zelto');
+    };
+    await page.setInputFiles('#list-input', { name: 'plan.dat', mimeType: 'text/plain', buffer: Buffer.from('5 2 100 *\n') });
+    await page.setInputFiles('#ini-input', { name: 'zelto.ini', mimeType: 'text/plain', buffer: Buffer.from('2.0\n1.5\n') });
+    await page.keyboard.type('1+2=');
+    await zoomTo(page, 200);
+    await page.waitForFunction(() => localStorage.getItem('zelto.history'));
+    assert.deepEqual(await kept(), ['zelto.history', 'zelto.listFile', 'zelto.settingsFile', 'zelto.zoom']);
+    await forget();
+    assert.deepEqual(await kept(), []);
+    await popUp(page, 'history…');
+    assert.deepEqual(await entries(page), [], "this visit's tape too");
+    assert.equal(await page.evaluate(() => document.getElementById('surface').width), 680, 'this visit keeps its zoom');
+    // An unticked box is forgotten too: the next visit keeps the history again.
+    await page.uncheck('#history-keep');
+    assert.deepEqual(await kept(), ['zelto.history.off']);
+    await forget();
+    assert.deepEqual(await kept(), []);
+    assert.equal(await page.isChecked('#history-keep'), true);
+    await page.reload();
+    await page.evaluate(() => window.zeltoReady);
+    assert.equal(await page.evaluate(() => document.getElementById('surface').width), 340, 'the next visit at 100 %');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
 });

@@ -281,20 +281,36 @@ describe('every state shown', () => {
 
   test('a failed load says what failed and what helps; zeltoReady rejects and no control throws', async () => {
     const cases = [
-      { name: 'zelto.wasm missing', route: '**/zelto.wasm', answer: { status: 404 }, says: /zelto\.wasm.*did not arrive/ },
+      { name: 'zelto.wasm missing', route: '**/zelto.wasm', answer: { status: 404 },
+        says: /zelto\.wasm.*did not arrive\.\sCheck the network connection/ },
+      { name: 'no network for zelto.wasm', route: '**/zelto.wasm', answer: null,
+        says: /zelto\.wasm.*did not arrive\.\sCheck the network connection/ },
       { name: 'zelto.wasm not WebAssembly', route: '**/zelto.wasm',
-        answer: { status: 200, contentType: 'application/wasm', body: 'not wasm' }, says: /zelto\.wasm/ },
+        answer: { status: 200, contentType: 'application/wasm', body: 'not wasm' },
+        says: /zelto\.wasm.*did not arrive as WebAssembly\.\s.*application\/wasm/ },
+      { name: 'zelto.wasm of another build', route: '**/zelto.wasm',
+        // The smallest module that asks for an import the calculator's script does not give.
+        answer: { status: 200, contentType: 'application/wasm', body: Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0,
+          1, 4, 1, 0x60, 0, 0, 2, 7, 1, 1, 0x61, 1, 0x7e, 0, 0]) },
+        says: /zelto\.wasm.*did not arrive as WebAssembly/ },
       { name: 'zelto.js missing', route: '**/zelto.js', answer: { status: 404 }, says: /zelto\.js did not arrive/ },
+      { name: 'the calculator aborts', route: '**/zelto.js',
+        answer: { status: 200, contentType: 'text/javascript',
+          body: 'var createZelto = () => Promise.reject(new Error("Aborted(out of memory). Build with -sASSERTIONS"));' },
+        says: /^The calculator could not start: out of memory\sReload/ },
+      { name: 'no WebAssembly', init: () => { delete window.WebAssembly; },
+        says: /runs no WebAssembly/, helps: /current Firefox, Chromium/ },
     ];
     for (const c of cases) {
       const { context, page, errors } = await openPage({ wait: false });
-      await page.route(c.route, (route) => route.fulfill(c.answer));
+      if (c.route) await page.route(c.route, (route) => (c.answer ? route.fulfill(c.answer) : route.abort()));
+      if (c.init) await page.addInitScript(c.init);
       await page.goto(origin + '/');
       const rejected = await page.evaluate(() => window.zeltoReady.then(() => null, (e) => e.message));
       assert.match(rejected || '', c.says, c.name + ': zeltoReady rejects');
       const shown = await page.textContent('#loading');
       assert.match(shown, c.says, c.name);
-      assert.match(shown, /reload the page/i, c.name + ': what helps');
+      assert.match(shown, c.helps || /reload the page/i, c.name + ': what helps');
       assert.ok(await page.isVisible('#loading'), c.name + ': shown in the window\'s place');
       await page.keyboard.type('1+2');
       await page.keyboard.press('Enter');
@@ -304,11 +320,26 @@ describe('every state shown', () => {
       await drop(page, 'plan.dat', '5 2 100 *\n');
       await page.setViewportSize({ width: 390, height: 844 });
       await settle(page);
-      await page.screenshot({ path: path.join(OUT, `load-failed-${c.route.slice(3)}.png`) });
+      await page.screenshot({ path: path.join(OUT, `load-failed-${c.name.replace(/\W+/g, '-')}.png`) });
       // The browser's own line about the missing file is all the console has.
       assert.deepEqual(errors.filter((e) => !/^Failed to load resource/.test(e)), [], c.name);
       await context.close();
     }
+  });
+
+  test('zelto.wasm served under another type still starts the calculator', async () => {
+    const { context, page, errors } = await openPage({ wait: false });
+    await page.route('**/zelto.wasm', async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, contentType: 'application/octet-stream' });
+    });
+    await page.goto(origin + '/');
+    await page.evaluate(() => window.zeltoReady);
+    await page.keyboard.type('1;2+3;4=');
+    await settle(page);
+    assert.deepEqual(await fieldsOf(page), nativeFields('1;2+3;4='));
+    assert.deepEqual(errors, []);
+    await context.close();
   });
 
   test('a new pixel ratio repaints the pending operator and the active-field marker', async () => {
@@ -374,36 +405,49 @@ describe('every state shown', () => {
   });
 
   test('"[save picture]" is offered only while there is a picture to save', async () => {
-    const { context, page, errors } = await openPage({ width: 900 });
-    // The clipboard allowed, so that no refusal comes in later than the boxes of the angle.
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
-    const hintBand = async () => (await surfacePixels(page)).slice(4 * 340 * 218);
-    const plain = await hintBand();
-    const closeBoxes = async () => {
-      while (await boxText(page)) await page.keyboard.press('Enter');
+    // Each way a text reaches the clipboard takes the picture's place there.
+    const textCopies = {
+      "the pop-up's copy as text": async (page) => {
+        await page.keyboard.press('F10');
+        await page.getByRole('menuitem', { name: 'copy...' }).click();
+        await page.getByRole('menuitem', { name: '... vector to clipboard (as text)' }).click();
+      },
+      "the history panel's Copy": async (page) => {
+        await page.keyboard.press('F10');
+        await page.getByRole('menuitem', { name: 'history…' }).click();
+        await page.click('#history-copy');
+        await page.click('#history-close');
+      },
     };
-    await page.keyboard.type('1;0;0,1;1;0=');
-    await settle(page);
-    await closeBoxes();
-    await settle(page);
-    assert.notDeepEqual(await hintBand(), plain, 'offered after the angle\'s picture');
-    let download = page.waitForEvent('download', { timeout: 3000 });
-    await page.mouse.click(17 + 300, 39 + 230);
-    assert.equal((await download).suggestedFilename(), 'zelto.png');
-    // A text copied takes the picture's place on the clipboard: the offer goes.
-    await page.keyboard.press('F10');
-    await page.getByRole('menuitem', { name: 'copy...' }).click();
-    await page.getByRole('menuitem', { name: '... vector to clipboard (as text)' }).click();
-    await settle(page);
-    await closeBoxes();
-    assert.deepEqual(await hintBand(), plain, 'the plain hint line again');
-    download = null;
-    page.once('download', () => { download = 'offered'; });
-    await page.mouse.click(17 + 300, 39 + 230);
-    await settle(page);
-    assert.equal(download, null, 'nothing offered');
-    assert.deepEqual(errors, []);
-    await context.close();
+    for (const [how, copyText] of Object.entries(textCopies)) {
+      const { context, page, errors } = await openPage({ width: 900 });
+      // The clipboard allowed, so that no refusal comes in later than the boxes of the angle.
+      await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
+      const hintBand = async () => (await surfacePixels(page)).slice(4 * 340 * 218);
+      const plain = await hintBand();
+      const closeBoxes = async () => {
+        while (await boxText(page)) await page.keyboard.press('Enter');
+      };
+      await page.keyboard.type('1;0;0,1;1;0=');
+      await settle(page);
+      await closeBoxes();
+      await settle(page);
+      assert.notDeepEqual(await hintBand(), plain, 'offered after the angle\'s picture');
+      let download = page.waitForEvent('download', { timeout: 3000 });
+      await page.mouse.click(17 + 300, 39 + 230);
+      assert.equal((await download).suggestedFilename(), 'zelto.png');
+      await copyText(page);
+      await settle(page);
+      await closeBoxes();
+      assert.deepEqual(await hintBand(), plain, how + ': the plain hint line again');
+      download = null;
+      page.once('download', () => { download = 'offered'; });
+      await page.mouse.click(17 + 300, 39 + 230);
+      await settle(page);
+      assert.equal(download, null, how + ': nothing offered');
+      assert.deepEqual(errors, [], how);
+      await context.close();
+    }
   });
 
   test('clipboard refusals name the cause and what helps', async () => {
