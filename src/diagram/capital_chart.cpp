@@ -5,6 +5,7 @@
 
 #include "diagram/scale.hpp"
 #include "engine/text.hpp"
+#include "finance/interest.hpp"
 #include "history/history_entry.hpp"
 #include "platform/canvas.hpp"
 
@@ -25,39 +26,21 @@ std::string YearText(double year) { return Format("%g", year); }
 
 CapitalSeries ChartOfKey(const Computation& done) {
     CapitalSeries series;
-    const double amount = done.operand[0], rate = done.operand[1], years = done.operand[2];
-    series.rate = rate;
-    series.amount = amount;
-    const double factor = rate / 100 + 1;
-    const double final = done.result[0];
+    series.amount = done.operand[0];
+    series.rate = done.operand[1];
     CapitalTrace trace;
     if (done.code == KeyCode::Interest) {
         series.source = CapitalSeries::Source::Interest;
-        trace.Add(0, amount);
-        if (std::isfinite(years)) {
-            // Whole years towards n (a negative n discounts backwards), then n itself.
-            const double sign = years < 0 ? -1 : 1;
-            const double whole = std::min(std::floor(std::fabs(years)), static_cast<double>(MaxChartYears));
-            series.cut = std::floor(std::fabs(years)) > MaxChartYears;
-            for (double k = 1; k <= whole; ++k) trace.Add(sign * k, std::pow(factor, sign * k) * amount);
-            if (series.cut || sign * whole != years) trace.Add(years, final);
-        }
+        CompoundCapital(series.amount, series.rate, done.operand[2], &trace);
     } else {
         series.source = CapitalSeries::Source::EndValue;
-        // The year count of e.v.: truncated, and refused above 32767.
-        const long long n = std::isfinite(years) ? static_cast<long long>(std::trunc(years)) : 0;
-        double capital = 0;
-        trace.Add(0, 0);
-        for (long long k = 0; k < n && k < MaxChartYears; ++k) {
-            capital = amount + capital;
-            trace.Add(static_cast<double>(k), capital, true);
-            capital = factor * capital;
-            trace.Add(static_cast<double>(k + 1), capital);
-        }
+        EndValue(series.amount, series.rate, done.operand[2], &trace);
     }
     series.points = trace.Points();
-    // The last value is the one the field shows: the calculator's own.
-    series.points.back().capital = final;
+    series.cut = trace.Cut();
+    // The value the field holds, as the title and the history show it: the
+    // result rounded as the field writes it.
+    series.points.back().capital = done.result[0];
     return series;
 }
 

@@ -25,11 +25,8 @@ struct CapitalSeries {
     double amount = 0;      // Kn: the capital; e.v.: the payment
 };
 
-// Kn and e.v. give no more years than this to the chart.
-inline constexpr long long MaxChartYears = 32767;
-
-// The chart of Kn or e.v. from its record: the years in between as the key's
-// own formula gives them, the last value the calculator's.
+// The chart of Kn or e.v. from its record: the key's own computation run
+// again with a trace, ending in the value the field holds.
 CapitalSeries ChartOfKey(const Computation& done);
 // The chart of a reading of the list file.
 CapitalSeries ChartOfListFile(CapitalSeries::Source source, const std::string& listFile,

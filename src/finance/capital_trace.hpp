@@ -5,6 +5,9 @@
 
 namespace zelto {
 
+// Kn gives no more whole years than this to the chart.
+inline constexpr long long MaxChartYears = 32767;
+
 // One value of a capital as it develops: at a year counted from the start,
 // after that year's interest, or just after a payment made then.
 struct CapitalPoint {
@@ -27,6 +30,8 @@ public:
         }
         points_.push_back({year, capital, payment});
     }
+    // Values were left out before the trace was full (Kn's years past MaxChartYears).
+    void MarkCut() { cut_ = true; }
     void Clear() {
         points_.clear();
         cut_ = false;

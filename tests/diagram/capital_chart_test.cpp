@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +83,48 @@ TEST_F(CapitalChartTest, EndValueMarksEachPaymentAtTheStartOfItsYear) {
     EXPECT_EQ(points[2].capital, 105);
     EXPECT_EQ(HistoryNumber(points.back().capital), services.Field(0));
     EXPECT_EQ(diagram.Describe(), "capital from 0 to 331.0125 in 3 years, 3 payments");
+}
+
+// The chart runs the key's own computation and ends in the value the field
+// holds, to the last bit: the result as the field rounds it, which the
+// history shows too (a year-by-year loop of the chart's own ends elsewhere
+// for e.v. of 100 at 5 % for 3 years already).
+TEST_F(CapitalChartTest, KnAndEndValueEndInTheFieldsValueToTheLastBit) {
+    struct Case {
+        const char* keys;
+        bool endValue;
+        double lastYear;
+        std::size_t points;
+    } const cases[] = {
+        {"1000;5;10", false, 10, 11},
+        {"1000;5;2.5", false, 2.5, 4},
+        {"1000;5;2_", false, -2, 3},
+        {"1000;5;0", false, 0, 1},
+        {"1000;5;200", false, 200, 201},
+        {"1;0.001;100000", false, 100000, MaxChartYears + 2},
+        {"100;5;3", true, 3, 7},
+        {"100;3.3;30", true, 30, 61},
+        {"100;0.5;1000", true, 1000, 2001},
+        {"100;5;2.9", true, 2, 5},
+        {"100;5;0.5", true, 0, 1},
+        {"100;0;32767", true, 32767, 1 + 2 * 32767},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Type("c");
+        values.ActiveField = 0;
+        Type(c.keys);
+        if (c.endValue)
+            zelto.SystemCommand(MenuCommand::EndValue);
+        else
+            Type("z");
+        const std::vector<CapitalPoint> points = Points();
+        ASSERT_EQ(points.size(), c.points);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(points.back().capital),
+                  std::bit_cast<std::uint64_t>(zelto.Calc().FieldValue(0)));
+        EXPECT_EQ(points.back().year, c.lastYear);
+        EXPECT_EQ(diagram.Chart().cut, c.points == MaxChartYears + 2);
+    }
 }
 
 TEST_F(CapitalChartTest, TheListFilesChartEndsInItsEvaluationToTheLastBit) {
