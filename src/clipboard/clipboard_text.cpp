@@ -325,11 +325,11 @@ PasteResult PasteFromClipboard(Calculator& calc) {
         StoreVector(calc, operand, PasteTarget::OperandSlot);
         calc.PendingOp[0] = taskOperator->code;
         calc.DrawOpLabel();
-        // The next operator key or "=" evaluates the pasted task, unless a
-        // pasted number did not fit a field.
-        if (calc.ErrorMark() == mark) calc.EntryState = EntryTyping;
     }
     calc.KeepErrorShown(mark);
+    // The next operator key or "=" evaluates the pasted task, unless a pasted
+    // number did not fit a field.
+    if (taskOperator && calc.EntryState != EntryError) calc.EntryState = EntryTyping;
     return PasteResult::Pasted;
 }
 

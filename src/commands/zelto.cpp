@@ -220,7 +220,7 @@ void Zelto::PutBack(const HistoryEntry& entry) {
     // a new number, and writing them all ends an error state (the keypad
     // would look dead otherwise), unless a value does not fit a field. The
     // active field stays, as after a paste.
-    calc_.EntryState = EntryIdle;
+    calc_.FinishTyping();
     const int mark = calc_.ErrorMark();
     for (int i = 0; i < calc_.ComponentCount; ++i) calc_.WriteField(i, entry.values[i]);
     calc_.KeepErrorShown(mark);

@@ -97,8 +97,12 @@ public:
     // When the computation begun at mark raised an error, "Error" goes back
     // into the active field and is shown: a later write may have covered it.
     // A computation that raised none leaves the fields alone; it ends a
-    // standing error state once no field shows "Error" any more.
+    // standing error state once no field shows "Error" any more. Besides the
+    // clearing of C this is the one way out of the error state.
     void KeepErrorShown(int mark);
+    // A number being typed is finished: the next digit starts a new one. An
+    // error state stays (KeepErrorShown ends it once the fields are written).
+    void FinishTyping();
 
     // ---- display -----------------------------------------------------------
     void ShowField(ShowFlag flag, int index);

@@ -150,7 +150,7 @@ void Calculator::OperatorSteps(KeyCode op) {
 
 void Calculator::EvaluatePending(KeyCode key) {
     if (EntryState != EntryTyping && key != KeyCode::MoveToOperand) return;
-    EntryState = EntryIdle;
+    FinishTyping();
     const int mark = ErrorMark();
     Computation done = BeginComputation(Computation::Kind::Operator, PendingOp[0]);
     // Whether the pending operator computed something: "=", Enter, "+ r *"
@@ -214,6 +214,10 @@ void Calculator::KeepErrorShown(int mark) {
     ShowField(ShowFlag::FieldText, Values.ActiveField);
 }
 
+void Calculator::FinishTyping() {
+    if (EntryState == EntryTyping) EntryState = EntryIdle;
+}
+
 void Calculator::ApplyComponentOp(int i, KeyCode op, double s) {
     double a = Operand[0][i];
     switch (op) {
@@ -255,7 +259,7 @@ void Calculator::RecallMemory(int m) {
     // starts a new number. Every field is written anew, so this also leaves
     // an error state, unless a stored value does not fit a field (a pasted
     // 1e300 read as a number), which is an error of its own.
-    EntryState = EntryIdle;
+    FinishTyping();
     const int mark = ErrorMark();
     // All three, as they were stored; a slot never stored holds zeros.
     for (int i = 0; i < 3; ++i) {
