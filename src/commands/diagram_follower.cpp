@@ -31,20 +31,20 @@ bool DiagramFollower::Refresh() {
     return changed;
 }
 
-void DiagramFollower::Draw(Canvas& canvas, DiagramWords words) const {
+void DiagramFollower::Draw(Canvas& canvas, TextWords words) const {
     if (tab == DiagramTab::Capital)
         DrawCapitalChart(canvas, chart_, words);
     else
         DrawVectorDiagram(canvas, scene_, lastGood_, view, words);
 }
 
-std::string DiagramFollower::Svg(DiagramWords words) const {
+std::string DiagramFollower::Svg(TextWords words) const {
     SvgCanvas canvas(DiagramWidth, DiagramHeight);
     Draw(canvas, words);
     return canvas.Document();
 }
 
-std::string DiagramFollower::Describe(DiagramWords words) const {
+std::string DiagramFollower::Describe(TextWords words) const {
     return tab == DiagramTab::Capital ? DescribeCapitalChart(chart_, words)
                                       : DescribeVectorScene(scene_, words);
 }

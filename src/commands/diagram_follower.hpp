@@ -5,7 +5,7 @@
 #include "diagram/capital_chart.hpp"
 #include "diagram/projection.hpp"
 #include "diagram/vector_scene.hpp"
-#include "diagram/words.hpp"
+#include "platform/text.hpp"
 
 namespace zelto {
 
@@ -33,10 +33,10 @@ public:
     const VectorScene& LastGood() const { return lastGood_; }
     const CapitalSeries& Chart() const { return chart_; }
 
-    void Draw(Canvas& canvas, DiagramWords words = SameWords) const;
+    void Draw(Canvas& canvas, TextWords words = EnglishWords) const;
     // The drawing of the tab as an SVG document.
-    std::string Svg(DiagramWords words = SameWords) const;
-    std::string Describe(DiagramWords words = SameWords) const;
+    std::string Svg(TextWords words = EnglishWords) const;
+    std::string Describe(TextWords words = EnglishWords) const;
 
 private:
     Zelto& zelto_;

@@ -58,7 +58,7 @@ namespace {
 
 class ChartDrawing {
 public:
-    ChartDrawing(Canvas& canvas, const CapitalSeries& series, DiagramWords words)
+    ChartDrawing(Canvas& canvas, const CapitalSeries& series, TextWords words)
         : canvas_(canvas), series_(series), words_(words), line_(canvas.TextHeight()) {}
 
     void Run() {
@@ -74,8 +74,8 @@ public:
         }
         note(Title());
         const CapitalPoint& last = series_.points.back();
-        note(FillPattern(words_(chart_text::Final), {YearText(last.year), HistoryNumber(last.capital)}));
-        if (series_.cut) note(FillPattern(words_(chart_text::Cut), {std::to_string(series_.points.size())}));
+        note(words_(Text(chart_text::Final, {YearText(last.year), HistoryNumber(last.capital)})));
+        if (series_.cut) note(words_(Text(chart_text::Cut, {std::to_string(series_.points.size())})));
         top_ = y + line_ + Margin;
         Ranges();
         DrawAxes();
@@ -87,14 +87,14 @@ private:
     std::string Title() const {
         switch (series_.source) {
             case CapitalSeries::Source::Interest:
-                return FillPattern(words_(chart_text::Interest),
-                                   {HistoryNumber(series_.amount), HistoryNumber(series_.rate)});
+                return words_(
+                    Text(chart_text::Interest, {HistoryNumber(series_.amount), HistoryNumber(series_.rate)}));
             case CapitalSeries::Source::EndValue:
-                return FillPattern(words_(chart_text::EndValue),
-                                   {HistoryNumber(series_.amount), HistoryNumber(series_.rate)});
+                return words_(
+                    Text(chart_text::EndValue, {HistoryNumber(series_.amount), HistoryNumber(series_.rate)}));
             case CapitalSeries::Source::ListFile:
-                return FillPattern(words_(chart_text::ListFile), {series_.listFile});
-            default: return FillPattern(words_(chart_text::PaymentTable), {series_.listFile});
+                return words_(Text(chart_text::ListFile, {series_.listFile}));
+            default: return words_(Text(chart_text::PaymentTable, {series_.listFile}));
         }
     }
 
@@ -221,7 +221,7 @@ private:
 
     Canvas& canvas_;
     const CapitalSeries& series_;
-    DiagramWords words_;
+    TextWords words_;
     int line_;
     int top_ = 0, bottom_ = 0, left_ = 0, right_ = 0;
     double x0_ = 0, x1_ = 1, y0_ = 0, y1_ = 1, xStep_ = 1, yStep_ = 1;
@@ -230,7 +230,7 @@ private:
 
 }  // namespace
 
-void DrawCapitalChart(Canvas& canvas, const CapitalSeries& series, DiagramWords words) {
+void DrawCapitalChart(Canvas& canvas, const CapitalSeries& series, TextWords words) {
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), colours::White);
     const Pen pen = canvas.SelectPen(Pen{});
     ChartDrawing(canvas, series, words).Run();
@@ -238,16 +238,16 @@ void DrawCapitalChart(Canvas& canvas, const CapitalSeries& series, DiagramWords 
     canvas.SetTextColour(colours::Black);
 }
 
-std::string DescribeCapitalChart(const CapitalSeries& series, DiagramWords words) {
+std::string DescribeCapitalChart(const CapitalSeries& series, TextWords words) {
     if (series.untraced) return words(chart_text::Untraced);
     if (series.source == CapitalSeries::Source::None || series.points.empty())
         return words(chart_text::Nothing);
     int payments = 0;
     for (const CapitalPoint& p : series.points) payments += p.payment ? 1 : 0;
     const CapitalPoint &first = series.points.front(), &last = series.points.back();
-    return FillPattern(words(ZELTO_TEXT("zelto", "capital from %1 to %2 in %3 years, %4 payments")),
-                       {HistoryNumber(first.capital), HistoryNumber(last.capital),
-                        YearText(last.year - first.year), std::to_string(payments)});
+    return words(Text(ZELTO_TEXT("zelto", "capital from %1 to %2 in %3 years, %4 payments"),
+                      {HistoryNumber(first.capital), HistoryNumber(last.capital),
+                       YearText(last.year - first.year), std::to_string(payments)}));
 }
 
 }  // namespace zelto

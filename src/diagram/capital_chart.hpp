@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "diagram/words.hpp"
 #include "engine/computation.hpp"
 #include "finance/capital_trace.hpp"
+#include "platform/text.hpp"
 #include "platform/translatable.hpp"
 
 namespace zelto {
@@ -48,9 +48,9 @@ inline constexpr const char* Capital = ZELTO_TEXT("zelto", "capital (currency un
 inline constexpr const char* Payment = ZELTO_TEXT("zelto", "payment added or taken");
 }  // namespace chart_text
 
-void DrawCapitalChart(Canvas& canvas, const CapitalSeries& series, DiagramWords words = SameWords);
+void DrawCapitalChart(Canvas& canvas, const CapitalSeries& series, TextWords words = EnglishWords);
 
 // The chart in words: "capital from 1000 to 1628.8946268 in 10 years, 0 payments".
-std::string DescribeCapitalChart(const CapitalSeries& series, DiagramWords words = SameWords);
+std::string DescribeCapitalChart(const CapitalSeries& series, TextWords words = EnglishWords);
 
 }  // namespace zelto

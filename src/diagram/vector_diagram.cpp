@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "diagram/scale.hpp"
 #include "engine/calculator.hpp"
+#include "engine/number_text.hpp"
 #include "engine/text.hpp"
 #include "history/history_entry.hpp"
 #include "platform/canvas.hpp"
+#include "platform/text.hpp"
 #include "platform/translatable.hpp"
 
 namespace zelto {
@@ -36,6 +39,13 @@ Vec3 Finite(Vec3 a) {
 }
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
+// A vector as a person reads it, "(1 ; 0 ; 0)" or "(1 ; 0)", every value as
+// the history writes it.
+std::string VectorWords(Vec3 v, int components) {
+    const std::string parts[] = {HistoryNumber(v.x), HistoryNumber(v.y), HistoryNumber(v.z)};
+    return FormatVector(std::span(parts).first(components > 2 ? 3 : 2), VectorSeparators::Between);
+}
+
 struct LineStyle {
     Rgb colour;
     int width = 1;
@@ -61,7 +71,7 @@ Rgb Mix(Rgb c, Rgb to, double part) {
 // puts the world on the canvas.
 class Drawing {
 public:
-    Drawing(Canvas& canvas, const VectorScene& scene, const ViewAngles& view, DiagramWords words, bool greyed)
+    Drawing(Canvas& canvas, const VectorScene& scene, const ViewAngles& view, TextWords words, bool greyed)
         : canvas_(canvas),
           scene_(scene),
           words_(words),
@@ -83,16 +93,18 @@ public:
 private:
     // ---- what is drawn -------------------------------------------------------
     bool Three() const { return scene_.components > 2; }
-    std::string W(const char* pattern) const { return words_(pattern); }
-    std::string V(Vec3 v) const { return VectorText(v, scene_.components); }
+    std::string W(const char* pattern, std::vector<Text> arguments = {}) const {
+        return words_(Text(pattern, std::move(arguments)));
+    }
+    std::string V(Vec3 v) const { return VectorWords(v, scene_.components); }
 
     void CollectNotesAndLegend() {
         const bool operand = ShowsOperand(scene_), entryArrow = ShowsEntryArrow(scene_);
-        if (operand) Legend(OperandStyle, FillPattern(W(diagram_text::Operand), {V(a_)}));
+        if (operand) Legend(OperandStyle, W(diagram_text::Operand, {V(a_)}));
         if (entryArrow)
-            Legend(EntryStyle, FillPattern(W(diagram_text::Entry), {V(b_)}));
+            Legend(EntryStyle, W(diagram_text::Entry, {V(b_)}));
         else
-            Legend(std::nullopt, FillPattern(W(diagram_text::Number), {HistoryNumber(scene_.number)}));
+            Legend(std::nullopt, W(diagram_text::Number, {HistoryNumber(scene_.number)}));
         if (operand && IsZero(a_)) notes_.push_back(W(diagram_text::ZeroOperand));
         if (entryArrow && IsZero(b_)) notes_.push_back(W(diagram_text::ZeroEntry));
         const std::string number = HistoryNumber(scene_.number);
@@ -100,33 +112,25 @@ private:
             case Shows::Entry: break;
             case Shows::Pending: {
                 const std::string op(1, Calculator::OperatorSymbol(scene_.pending));
-                Legend(std::nullopt, FillPattern(W(diagram_text::Pending), {op}));
+                Legend(std::nullopt, W(diagram_text::Pending, {op}));
                 break;
             }
-            case Shows::Sum: Legend(ResultStyle, FillPattern(W(diagram_text::Sum), {V(r_)})); break;
-            case Shows::Difference:
-                Legend(ResultStyle, FillPattern(W(diagram_text::Difference), {V(r_)}));
-                break;
-            case Shows::Times:
-                Legend(ResultStyle, FillPattern(W(diagram_text::Times), {number, V(r_)}));
-                break;
-            case Shows::Divide:
-                Legend(ResultStyle, FillPattern(W(diagram_text::Divide), {number, V(r_)}));
-                break;
+            case Shows::Sum: Legend(ResultStyle, W(diagram_text::Sum, {V(r_)})); break;
+            case Shows::Difference: Legend(ResultStyle, W(diagram_text::Difference, {V(r_)})); break;
+            case Shows::Times: Legend(ResultStyle, W(diagram_text::Times, {number, V(r_)})); break;
+            case Shows::Divide: Legend(ResultStyle, W(diagram_text::Divide, {number, V(r_)})); break;
             case Shows::ScalarProduct:
-                Legend(ProjectionStyle, FillPattern(W(diagram_text::ScalarProduct), {number}));
+                Legend(ProjectionStyle, W(diagram_text::ScalarProduct, {number}));
                 if (IsZero(a_)) notes_.push_back(W(diagram_text::NoProjection));
                 break;
             case Shows::VectorProduct:
-                Legend(ResultStyle, FillPattern(W(diagram_text::VectorProduct), {V(r_)}));
-                Legend(std::nullopt, FillPattern(W(diagram_text::Area), {HistoryNumber(Norm(r_))}));
+                Legend(ResultStyle, W(diagram_text::VectorProduct, {V(r_)}));
+                Legend(std::nullopt, W(diagram_text::Area, {HistoryNumber(Norm(r_))}));
                 if (IsZero(r_)) notes_.push_back(W(diagram_text::Parallel));
                 break;
-            case Shows::Angle: Legend(ArcStyle, FillPattern(W(diagram_text::Angle), {number})); break;
-            case Shows::Length: Legend(ResultStyle, FillPattern(W(diagram_text::Length), {number})); break;
-            case Shows::Normalise:
-                Legend(ResultStyle, FillPattern(W(diagram_text::Normalise), {V(r_)}));
-                break;
+            case Shows::Angle: Legend(ArcStyle, W(diagram_text::Angle, {number})); break;
+            case Shows::Length: Legend(ResultStyle, W(diagram_text::Length, {number})); break;
+            case Shows::Normalise: Legend(ResultStyle, W(diagram_text::Normalise, {V(r_)})); break;
         }
         if (HasResultArrow() && IsZero(r_) && scene_.shows != Shows::VectorProduct)
             notes_.push_back(W(diagram_text::ZeroResult));
@@ -207,7 +211,7 @@ private:
         scale_ = std::min(width / std::max(x1 - x0, 1e-300), height / std::max(y1 - y0, 1e-300));
         originX_ = left + (width - scale_ * (x1 - x0)) / 2 - scale_ * x0;
         originY_ = top + (height - scale_ * (y1 - y0)) / 2 + scale_ * y1;
-        notes_.push_back(FillPattern(W(diagram_text::Scale), {Format("%g", step_)}));
+        notes_.push_back(W(diagram_text::Scale, {Format("%g", step_)}));
     }
 
     Vec3 AxisPoint(int axis, double c) const {
@@ -460,8 +464,7 @@ private:
     }
 
     void DrawTexts() {
-        if (lengthened_)
-            notes_.push_back(FillPattern(W(diagram_text::NotToScale), {std::to_string(MinArrowPixels)}));
+        if (lengthened_) notes_.push_back(W(diagram_text::NotToScale, {std::to_string(MinArrowPixels)}));
         const int line = canvas_.TextHeight();
         int y = TextGap;
         for (const std::string& note : notes_) {
@@ -486,7 +489,7 @@ private:
 
     Canvas& canvas_;
     const VectorScene& scene_;
-    DiagramWords words_;
+    TextWords words_;
     bool greyed_;
     Projection project_;
     Vec3 a_, b_, r_;
@@ -504,7 +507,7 @@ private:
 }  // namespace
 
 void DrawVectorDiagram(Canvas& canvas, const VectorScene& scene, const VectorScene& lastGood,
-                       const ViewAngles& view, DiagramWords words) {
+                       const ViewAngles& view, TextWords words) {
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), colours::White);
     const Pen pen = canvas.SelectPen(Pen{});
     if (scene.error) {
@@ -516,41 +519,42 @@ void DrawVectorDiagram(Canvas& canvas, const VectorScene& scene, const VectorSce
     canvas.SetTextColour(colours::Black);
 }
 
-std::string DescribeVectorScene(const VectorScene& scene, DiagramWords words) {
+std::string DescribeVectorScene(const VectorScene& scene, TextWords words) {
     if (scene.error) return words(ZELTO_TEXT("zelto", "error: no result"));
     const int n = scene.components;
     const Vec3 a = Finite(scene.operand), b = Finite(scene.entry), r = Finite(scene.result);
     std::string text;
+    auto Say = [words](const char* pattern, std::vector<Text> arguments) {
+        return words(Text(pattern, std::move(arguments)));
+    };
     auto add = [&](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
     auto vector = [&](const char* pattern, Vec3 v) {
-        add(FillPattern(words(pattern), {VectorText(v, n)}));
+        add(Say(pattern, {VectorWords(v, n)}));
         if (IsZero(v)) add(words(ZELTO_TEXT("zelto", "the zero vector")));
     };
     if (ShowsOperand(scene)) vector(ZELTO_TEXT("zelto", "operand %1"), a);
     if (ShowsEntryArrow(scene))
         vector(ZELTO_TEXT("zelto", "entry %1"), b);
     else
-        add(FillPattern(words(ZELTO_TEXT("zelto", "number %1")), {HistoryNumber(scene.number)}));
+        add(Say(ZELTO_TEXT("zelto", "number %1"), {HistoryNumber(scene.number)}));
     const std::string number = HistoryNumber(scene.number);
     switch (scene.shows) {
         case Shows::Entry: break;
         case Shows::Pending:
-            add(FillPattern(words(ZELTO_TEXT("zelto", "pending operator %1")),
-                            {std::string(1, Calculator::OperatorSymbol(scene.pending))}));
+            add(Say(ZELTO_TEXT("zelto", "pending operator %1"),
+                    {std::string(1, Calculator::OperatorSymbol(scene.pending))}));
             break;
         case Shows::Sum: vector(ZELTO_TEXT("zelto", "sum %1"), r); break;
         case Shows::Difference: vector(ZELTO_TEXT("zelto", "difference %1"), r); break;
         case Shows::Times: vector(ZELTO_TEXT("zelto", "product %1"), r); break;
         case Shows::Divide: vector(ZELTO_TEXT("zelto", "quotient %1"), r); break;
-        case Shows::ScalarProduct:
-            add(FillPattern(words(ZELTO_TEXT("zelto", "scalar product %1")), {number}));
-            break;
+        case Shows::ScalarProduct: add(Say(ZELTO_TEXT("zelto", "scalar product %1"), {number})); break;
         case Shows::VectorProduct:
-            add(FillPattern(words(ZELTO_TEXT("zelto", "vector product %1")), {VectorText(r, n)}));
+            add(Say(ZELTO_TEXT("zelto", "vector product %1"), {VectorWords(r, n)}));
             if (IsZero(r)) add(words(diagram_text::Parallel));
             break;
-        case Shows::Angle: add(FillPattern(words(ZELTO_TEXT("zelto", "angle %1 degrees")), {number})); break;
-        case Shows::Length: add(FillPattern(words(ZELTO_TEXT("zelto", "length %1")), {number})); break;
+        case Shows::Angle: add(Say(ZELTO_TEXT("zelto", "angle %1 degrees"), {number})); break;
+        case Shows::Length: add(Say(ZELTO_TEXT("zelto", "length %1"), {number})); break;
         case Shows::Normalise: vector(ZELTO_TEXT("zelto", "unit vector %1"), r); break;
     }
     return text;

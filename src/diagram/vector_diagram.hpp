@@ -4,8 +4,8 @@
 
 #include "diagram/projection.hpp"
 #include "diagram/vector_scene.hpp"
-#include "diagram/words.hpp"
 #include "platform/canvas.hpp"
+#include "platform/text.hpp"
 #include "platform/translatable.hpp"
 
 namespace zelto {
@@ -32,7 +32,8 @@ inline constexpr Rgb Area{214, 236, 228};      // the parallelogram of the vecto
 inline constexpr Rgb Axis{80, 80, 80};
 }  // namespace diagram_ink
 
-// What the diagram notes above the drawing, as patterns for DiagramWords.
+// What the diagram notes above the drawing: patterns of the Text values it
+// hands to the front end's words.
 namespace diagram_text {
 inline constexpr const char* ZeroOperand = ZELTO_TEXT("zelto", "a is the zero vector");
 inline constexpr const char* ZeroEntry = ZELTO_TEXT("zelto", "b is the zero vector");
@@ -63,10 +64,10 @@ inline constexpr const char* Normalise = ZELTO_TEXT("zelto", "b / |b| = %1");
 // The vector diagram of a scene at a view. In the error state the last good
 // scene is drawn in grey under the note that there is no result.
 void DrawVectorDiagram(Canvas& canvas, const VectorScene& scene, const VectorScene& lastGood,
-                       const ViewAngles& view, DiagramWords words = SameWords);
+                       const ViewAngles& view, TextWords words = EnglishWords);
 
 // The diagram in words, for screen readers: "operand (1 ; 0 ; 0), entry
 // (0 ; 1 ; 0), angle 90 degrees".
-std::string DescribeVectorScene(const VectorScene& scene, DiagramWords words = SameWords);
+std::string DescribeVectorScene(const VectorScene& scene, TextWords words = EnglishWords);
 
 }  // namespace zelto

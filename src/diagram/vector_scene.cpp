@@ -1,7 +1,7 @@
 #include "diagram/vector_scene.hpp"
 
 #include "engine/calculator.hpp"
-#include "history/history_entry.hpp"
+#include "engine/key_properties.hpp"
 
 namespace zelto {
 
@@ -9,17 +9,57 @@ namespace {
 
 Vec3 VecOf(const double (&v)[3]) { return {v[0], v[1], v[2]}; }
 
-bool IsBinary(KeyCode op) {
+using S = VectorScene::Shows;
+
+// What the diagram draws of a computation of an operator from the operand
+// and the entry; Entry for a key that computes no such thing ("=", Enter,
+// "+ r *") or is no operator. Every code is listed, so a new key must decide.
+S ShowsOfOperator(KeyCode op) {
     switch (op) {
-        case KeyCode::Plus:
-        case KeyCode::Minus:
-        case KeyCode::Times:
-        case KeyCode::Divide:
-        case KeyCode::ScalarProduct:
-        case KeyCode::VectorProduct:
-        case KeyCode::Angle: return true;
-        default: return false;
+        case KeyCode::Plus: return S::Sum;
+        case KeyCode::Minus: return S::Difference;
+        case KeyCode::Times: return S::Times;
+        case KeyCode::Divide: return S::Divide;
+        case KeyCode::ScalarProduct: return S::ScalarProduct;
+        case KeyCode::VectorProduct: return S::VectorProduct;
+        case KeyCode::Angle: return S::Angle;
+        case KeyCode::Enter:
+        case KeyCode::Equals:
+        case KeyCode::MoveToOperand:
+        case KeyCode::None:
+        case KeyCode::Blank:
+        case KeyCode::Backspace:
+        case KeyCode::Memory1:
+        case KeyCode::Memory2:
+        case KeyCode::OpenParen:
+        case KeyCode::CloseParen:
+        case KeyCode::Point:
+        case KeyCode::Digit0:
+        case KeyCode::Digit1:
+        case KeyCode::Digit2:
+        case KeyCode::Digit3:
+        case KeyCode::Digit4:
+        case KeyCode::Digit5:
+        case KeyCode::Digit6:
+        case KeyCode::Digit7:
+        case KeyCode::Digit8:
+        case KeyCode::Digit9:
+        case KeyCode::NextField:
+        case KeyCode::Fraction:
+        case KeyCode::SwitchComponents:
+        case KeyCode::Clear:
+        case KeyCode::Help:
+        case KeyCode::EndValue:
+        case KeyCode::ListFile:
+        case KeyCode::Euro:
+        case KeyCode::Dollar:
+        case KeyCode::Copy:
+        case KeyCode::Length:
+        case KeyCode::Paste:
+        case KeyCode::Interest:
+        case KeyCode::Sign: break;
     }
+    return S::Entry;
 }
 
 }  // namespace
@@ -30,7 +70,6 @@ VectorScene SceneOfComputation(const Computation& done) {
     scene.operand = VecOf(done.operand);
     scene.entry = VecOf(done.entry);
     scene.result = VecOf(done.result);
-    using S = VectorScene::Shows;
     switch (done.kind) {
         case Computation::Kind::Length:
             scene.shows = S::Length;
@@ -45,15 +84,10 @@ VectorScene SceneOfComputation(const Computation& done) {
         case Computation::Kind::Key: scene.entry = scene.result; return scene;
         case Computation::Kind::Operator: break;
     }
-    switch (done.code) {
-        case KeyCode::Plus: scene.shows = S::Sum; break;
-        case KeyCode::Minus: scene.shows = S::Difference; break;
-        case KeyCode::Times: scene.shows = S::Times; break;
-        case KeyCode::Divide: scene.shows = S::Divide; break;
-        case KeyCode::ScalarProduct: scene.shows = S::ScalarProduct; break;
-        case KeyCode::VectorProduct: scene.shows = S::VectorProduct; break;
-        case KeyCode::Angle: scene.shows = S::Angle; break;
-        default: scene.entry = scene.result; return scene;
+    scene.shows = ShowsOfOperator(done.code);
+    if (scene.shows == S::Entry) {
+        scene.entry = scene.result;
+        return scene;
     }
     scene.number = done.code == KeyCode::ScalarProduct ? done.result[1]
                    : done.code == KeyCode::Angle       ? done.result[2]
@@ -74,8 +108,8 @@ VectorScene SceneOfCalculator(const Calculator& calc, const RecentComputation* l
         scene.entry = {calc.FieldValue(0), calc.FieldValue(1), count > 2 ? calc.FieldValue(2) : 0};
         scene.operand = {calc.Operand[0][0], calc.Operand[0][1], count > 2 ? calc.Operand[0][2] : 0};
         scene.pending = calc.PendingOp[0];
-        if (IsBinary(scene.pending)) {
-            scene.shows = VectorScene::Shows::Pending;
+        if (ShowsOfOperator(scene.pending) != S::Entry) {
+            scene.shows = S::Pending;
             scene.number = calc.FieldValue(1);
         }
     }
@@ -85,21 +119,14 @@ VectorScene SceneOfCalculator(const Calculator& calc, const RecentComputation* l
 }
 
 bool ShowsOperand(const VectorScene& scene) {
-    using S = VectorScene::Shows;
     return scene.shows != S::Entry && scene.shows != S::Length && scene.shows != S::Normalise;
 }
 
 bool ShowsEntryArrow(const VectorScene& scene) {
-    using S = VectorScene::Shows;
     if (scene.shows == S::Times || scene.shows == S::Divide) return false;
-    if (scene.shows == S::Pending) return scene.pending != KeyCode::Times && scene.pending != KeyCode::Divide;
+    // The pending "*" and "/" take the middle field as their number.
+    if (scene.shows == S::Pending) return !KeyPropertiesOf(scene.pending).scalarRight;
     return true;
-}
-
-std::string VectorText(const Vec3& v, int components) {
-    std::string text = "(" + HistoryNumber(v.x) + " ; " + HistoryNumber(v.y);
-    if (components > 2) text += " ; " + HistoryNumber(v.z);
-    return text + ")";
 }
 
 }  // namespace zelto

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "diagram/projection.hpp"
 #include "engine/computation.hpp"
 #include "engine/key_code.hpp"
@@ -57,9 +55,5 @@ VectorScene SceneOfCalculator(const Calculator& calc, const RecentComputation* l
 // pending operator) and the entry as an arrow (not as the number of "*" and "/").
 bool ShowsOperand(const VectorScene& scene);
 bool ShowsEntryArrow(const VectorScene& scene);
-
-// A vector as the diagram writes it: "(1 ; 0 ; 0)", or "(1 ; 0)" with two
-// components, every value as a field writes it.
-std::string VectorText(const Vec3& v, int components);
 
 }  // namespace zelto

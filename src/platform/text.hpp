@@ -126,4 +126,9 @@ inline std::string Text::English() const {
     return FillPattern(words_, filled);
 }
 
+// How a front end puts a text into words, as UTF-8: the window translates
+// it (WindowText), the batch mode and the page take it in English.
+using TextWords = std::string (*)(const Text&);
+inline std::string EnglishWords(const Text& text) { return text.English(); }
+
 }  // namespace zelto

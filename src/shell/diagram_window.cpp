@@ -34,10 +34,6 @@ constexpr double DragStep = 0.5;
 
 }  // namespace
 
-std::string DiagramWindowWords(const char* pattern) {
-    return WindowText(QString::fromUtf8(pattern)).toStdString();
-}
-
 DiagramWindow::DiagramWindow(Zelto& zelto, Services& services, QWidget* calculator)
     : QWidget(calculator, Qt::Window), zelto_(zelto), services_(services), follower_(zelto) {
     setWindowTitle(WindowText(QString::fromUtf8(Title)));
@@ -90,7 +86,7 @@ void DiagramWindow::Refreshed() {
 }
 
 QString DiagramWindow::Description() const {
-    return QString::fromStdString(follower_.Describe(DiagramWindowWords));
+    return QString::fromStdString(follower_.Describe(WindowTextUtf8));
 }
 
 void DiagramWindow::showEvent(QShowEvent* event) {
@@ -113,7 +109,7 @@ void DiagramWindow::paintEvent(QPaintEvent*) {
 
 QImage DiagramWindow::Drawn() {
     QImageCanvas canvas(DiagramWidth, DiagramHeight, devicePixelRatioF());
-    follower_.Draw(canvas, DiagramWindowWords);
+    follower_.Draw(canvas, WindowTextUtf8);
     return canvas.TakeImage();
 }
 
@@ -124,7 +120,7 @@ QImage DiagramWindow::Picture() {
 
 std::string DiagramWindow::Svg() {
     if (follower_.Refresh()) Refreshed();
-    return follower_.Svg(DiagramWindowWords);
+    return follower_.Svg(WindowTextUtf8);
 }
 
 void DiagramWindow::Turn(double byAzimuth, double byElevation) {

@@ -67,7 +67,4 @@ private:
     QPoint dragFrom_;
 };
 
-// The texts of the diagram as the window shows them: translated patterns.
-std::string DiagramWindowWords(const char* pattern);
-
 }  // namespace zelto

@@ -102,10 +102,11 @@ QString WindowText(const Text& text) {
         case Text::Kind::Pattern: break;
     }
     std::vector<std::string> filled;
-    for (const Text& argument : text.Arguments())
-        filled.push_back(WindowText(argument).toUtf8().toStdString());
+    for (const Text& argument : text.Arguments()) filled.push_back(WindowTextUtf8(argument));
     const QByteArray pattern = Translate(text.Words().c_str()).toUtf8();
     return QString::fromStdString(FillPattern(pattern.toStdString(), filled));
 }
+
+std::string WindowTextUtf8(const Text& text) { return WindowText(text).toUtf8().toStdString(); }
 
 }  // namespace zelto

@@ -22,6 +22,8 @@ QString WindowText(const std::string& localBytes);
 // named sentence in the window's words. The batch mode never comes here and
 // prints the texts in English.
 QString WindowText(const Text& text);
+// The same as UTF-8, for the Qt-free drawings (the diagram, the chart).
+std::string WindowTextUtf8(const Text& text);
 
 // A named sentence in the window's words, which say what is true on this
 // desktop where the original's name a system menu or PaintBrush; as UTF-8
