@@ -2,16 +2,14 @@
 
 #include <QAccessible>
 #include <QStringList>
-#include <string>
-#include <vector>
 
 #include "engine/calculator.hpp"
-#include "engine/number_text.hpp"
 #include "engine/program_values.hpp"
 #include "platform/translatable.hpp"
 #include "shell/accessibility.hpp"
 #include "shell/window_text.hpp"
 #include "shell/window_zoom.hpp"
+#include "surface/window_drawing.hpp"
 
 namespace zelto {
 
@@ -22,7 +20,6 @@ constexpr const char* OperandName = ZELTO_TEXT("zelto", "operand");
 constexpr const char* OperatorName = ZELTO_TEXT("zelto", "pending operator");
 constexpr const char* ActiveName = ZELTO_TEXT("zelto", "active field");
 constexpr const char* ResultName = ZELTO_TEXT("zelto", "result");
-constexpr const char* NothingWords = ZELTO_TEXT("zelto", "none");
 constexpr const char* ComponentN = ZELTO_TEXT("zelto", "component %1");
 
 }  // namespace
@@ -34,16 +31,9 @@ SpokenParts::SpokenParts(QWidget& window)
       result_(new SpokenText(WindowText(QString(ResultName)), &window)) {}
 
 void SpokenParts::Update(const Calculator& calc, const ProgramValues& values) {
-    QString operand = WindowText(QString(NothingWords));
-    if (calc.OperandShown == 1) {
-        std::vector<std::string> parts;
-        for (int i = 0; i < calc.ComponentCount; ++i)
-            parts.push_back(QString::number(calc.Operand[0][i], 'g', 15).toStdString());
-        operand = QString::fromStdString(FormatVector(parts, VectorSeparators::Between));
-    }
-    operand_->SetText(operand);
+    operand_->SetText(WindowText(SpokenOperand(calc)));
     const QString label = QString::fromStdString(calc.OpLabel).trimmed();
-    operator_->SetText(label.isEmpty() ? WindowText(QString(NothingWords)) : label);
+    operator_->SetText(label.isEmpty() ? WindowText(QString(SpokenNothing)) : label);
     active_->SetText(WindowText(QString(ComponentN)).arg(values.ActiveField + 1));
 }
 

@@ -2,10 +2,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "clipboard/vector_column.hpp"
 #include "engine/calculator.hpp"
+#include "engine/number_text.hpp"
 #include "engine/program_values.hpp"
+#include "engine/text.hpp"
 #include "platform/canvas.hpp"
 
 namespace zelto {
@@ -99,6 +102,13 @@ void PaintHintLine(Canvas& canvas, ProgramValues& values, Wording words) {
     } else {
         DrawTextInDefaultColours(canvas, HintLineX, HintLineY, words(Sentence::PopUpHint));
     }
+}
+
+Text SpokenOperand(const Calculator& calc) {
+    if (calc.OperandShown != 1) return SpokenNothing;
+    std::vector<std::string> parts;
+    for (int i = 0; i < calc.ComponentCount; ++i) parts.push_back(Format("%.15g", calc.Operand[0][i]));
+    return FormatVector(parts, VectorSeparators::Between);
 }
 
 }  // namespace zelto

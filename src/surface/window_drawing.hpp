@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/text.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
 
@@ -18,6 +19,12 @@ void PaintMarker(Canvas& canvas, const Calculator& calc);
 void PaintOpLabel(Canvas& canvas, const Calculator& calc);
 // Green area left of the fields with Operand slot 0 as a column.
 void PaintOperand(Canvas& canvas, const Calculator& calc);
+
+// What a screen reader hears of a painted part that shows nothing.
+inline constexpr const char* SpokenNothing = ZELTO_TEXT("zelto", "none");
+// The operand column as a screen reader hears it: "(1 ; 2 ; 3)", fifteen
+// significant digits a value, or SpokenNothing while it is not shown.
+Text SpokenOperand(const Calculator& calc);
 // The disc parameters of one disc: t = 0, then t + ringStep summed in single
 // precision (which decides how many there are) while t stays within the end.
 // A step too small to advance t, or an absurdly small one, ends the list.

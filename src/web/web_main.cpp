@@ -7,13 +7,11 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
 #include "engine/currency.hpp"
 #include "engine/key_properties.hpp"
-#include "engine/number_text.hpp"
 #include "engine/program_values.hpp"
 #include "finance/output_file.hpp"
 #include "finance/settings.hpp"
@@ -48,18 +46,6 @@ EM_JS(void, zw_status, (const char* opLabel, int activeField, int componentCount
       { Module.zeltoPage.setStatus(UTF8ToString(opLabel), activeField, componentCount); });
 EM_JS(void, zw_spoken, (const char* operand, const char* result, int announce),
       { Module.zeltoPage.setSpoken(UTF8ToString(operand), UTF8ToString(result), announce); });
-
-// The operand column as the window's screen-reader text gives it: "(1 ; 2 ; 3)", or "none".
-std::string SpokenOperand(const Calculator& calc) {
-    if (calc.OperandShown != 1) return "none";
-    std::vector<std::string> parts;
-    for (int i = 0; i < calc.ComponentCount; ++i) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%.15g", calc.Operand[0][i]);
-        parts.emplace_back(number);
-    }
-    return FormatVector(parts, VectorSeparators::Between);
-}
 
 class Page {
 public:
@@ -107,8 +93,8 @@ public:
         zw_status(calc.OpLabel.c_str(), values_.ActiveField, calc.ComponentCount);
         const bool computed = zelto_->Computations() != announced_;
         announced_ = zelto_->Computations();
-        zw_spoken(SpokenOperand(calc).c_str(), computed ? ResultWords(zelto_->LastComputation()).c_str() : "",
-                  computed ? 1 : 0);
+        zw_spoken(SpokenOperand(calc).English().c_str(),
+                  computed ? ResultWords(zelto_->LastComputation()).c_str() : "", computed ? 1 : 0);
         OfferOnlyPicturesAtHand();
         FollowPageDiagram();
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;

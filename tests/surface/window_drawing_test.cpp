@@ -99,6 +99,29 @@ TEST_F(WindowDrawingTest, OperandColumnIsPaintedLeftOfTheFields) {
     EXPECT_EQ(calc.OperandShown, 1);
 }
 
+// The window and the page speak the operand with these words; only the
+// front end translates "none".
+TEST_F(WindowDrawingTest, SpokenOperandGivesTheShownColumnWithFifteenDigits) {
+    struct Case {
+        int components;
+        double x, y, z;
+        const char* words;
+    };
+    const Case cases[] = {
+        {3, 1, -2, 0, "(1 ; -2 ; 0)"},
+        {2, 0.1 + 0.2, 1e20, 7, "(0.3 ; 1e+20)"},
+        {3, 1.0 / 3, -0.0, 123456789012345678.0, "(0.333333333333333 ; -0 ; 1.23456789012346e+17)"},
+    };
+    EXPECT_EQ(zelto::SpokenOperand(calc).GetKind(), zelto::Text::Kind::Pattern);
+    EXPECT_EQ(zelto::SpokenOperand(calc).English(), "none");
+    for (const Case& c : cases) {
+        calc.ComponentCount = c.components;
+        SetOperand(c.x, c.y, c.z);
+        calc.OperandShown = 1;
+        EXPECT_EQ(zelto::SpokenOperand(calc).English(), c.words);
+    }
+}
+
 TEST(WindowRings, DiscsFollowTheSinglePrecisionSum) {
     RecordingCanvas canvas;
     zelto::PaintRings(canvas, 340, 250, 0.1);
