@@ -9,9 +9,7 @@
 
 #include "batch/modules.hpp"
 #include "commands/batch_run.hpp"
-#include "commands/batch_script.hpp"
 #include "commands/command_line.hpp"
-#include "commands/zelto.hpp"
 #include "platform/modules.hpp"
 
 namespace {
@@ -51,21 +49,15 @@ int main(int argc, char** argv) {
     // and says, instead of ending the program half-way through a temporary file.
     std::signal(SIGXFSZ, SIG_IGN);
     const zelto::CommandLine line = zelto::ParseCommandLine(argc, argv);
-    switch (line.mode) {
-        case zelto::CommandLine::Help: std::fputs(zelto::UsageText, stdout); return FinishStandardOutput();
-        case zelto::CommandLine::Version:
-            std::printf("zelto %s\n", zelto::ProgramVersion());
-            return FinishStandardOutput();
-        case zelto::CommandLine::UsageError:
-            std::fprintf(stderr, "zelto: %s\n\n%s", zelto::EscapeControls(line.error).c_str(),
-                         zelto::UsageText);
-            return 2;
-        case zelto::CommandLine::Batch: {
-            zelto::ModulePictureMaker pictures;
-            const int status = zelto::RunBatch(line, &pictures);
-            return status == 0 && pictures.Failed() ? 1 : status;
-        }
-        case zelto::CommandLine::Window: break;
+    if (const auto answer = zelto::AnswerWithoutRun(line)) {
+        std::fputs(answer->errors.c_str(), stderr);
+        std::fputs(answer->output.c_str(), stdout);
+        return answer->status == 0 ? FinishStandardOutput() : answer->status;
+    }
+    if (line.mode == zelto::CommandLine::Batch) {
+        zelto::ModulePictureMaker pictures;
+        const int status = zelto::RunBatch(line, &pictures);
+        return status == 0 && pictures.Failed() ? 1 : status;
     }
     // Without the window's program (a copy of the program alone) the window opens here.
     zelto::ReplaceWithHelper(zelto::WindowProgramFile, argv);

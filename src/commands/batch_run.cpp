@@ -98,28 +98,9 @@ bool EndsWith(const std::string& name, std::string_view ending) {
     return true;
 }
 
-// The diagram as the window would show it now: SVG or PNG by the file's ending.
-bool WriteDiagram(Zelto& zelto, PictureMaker* pictures, const std::string& name, std::string& reason) {
-    DiagramFollower diagram(zelto);
-    diagram.Refresh();
-    if (EndsWith(name, ".svg")) return WriteFileAtomically(name, diagram.Svg(), reason);
-    if (!EndsWith(name, ".png")) {
-        reason = "the name ends neither in .svg nor in .png";
-        return false;
-    }
-    std::unique_ptr<PictureCanvas> picture =
-        pictures ? pictures->MakePicture(DiagramWidth, DiagramHeight) : nullptr;
-    if (!picture || picture->Width() == 0) {
-        reason = "no picture can be made";
-        return false;
-    }
-    diagram.Draw(*picture);
-    return picture->SavePng(name, reason);
-}
-
-// "--picture-out -", or a name for the standard output itself
-// (/dev/stdout, /proc/self/fd/1): the PNG is written to it instead of
-// through a temporary file, which a pipe cannot be replaced by.
+// "-" for --picture-out or --diagram-out, or a name for the standard output
+// itself (/dev/stdout, /proc/self/fd/1): the PNG or SVG is written to it
+// instead of through a temporary file, which a pipe cannot be replaced by.
 bool NamesStandardOutput(const std::string& name, std::FILE* out) {
     if (name == "-") return true;
     struct stat target {
@@ -133,6 +114,32 @@ int WriteAll(std::FILE* out, std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0)
         return errno ? errno : EIO;
     return 0;
+}
+
+// The diagram as the window would show it now, SVG or PNG by the file's
+// ending: into the file, or for the standard output into bytes, where a
+// name without either ending gets SVG. False with the reason.
+bool WriteDiagram(Zelto& zelto, PictureMaker* pictures, const std::string& name, bool toOutput,
+                  std::string& bytes, std::string& reason) {
+    DiagramFollower diagram(zelto);
+    diagram.Refresh();
+    if (!EndsWith(name, ".png")) {
+        if (toOutput) {
+            bytes = diagram.Svg();
+            return true;
+        }
+        if (EndsWith(name, ".svg")) return WriteFileAtomically(name, diagram.Svg(), reason);
+        reason = "the name ends neither in .svg nor in .png";
+        return false;
+    }
+    std::unique_ptr<PictureCanvas> picture =
+        pictures ? pictures->MakePicture(DiagramWidth, DiagramHeight) : nullptr;
+    if (!picture || picture->Width() == 0) {
+        reason = "no picture can be made";
+        return false;
+    }
+    diagram.Draw(*picture);
+    return toOutput ? picture->EncodePng(bytes, reason) : picture->SavePng(name, reason);
 }
 
 // The message may hold a file name or a piece of the script: escaped, it stays one line.
@@ -165,15 +172,23 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
         clipboard = std::move(bytes);
     }
 
-    // A picture for the standard output has it to itself: the lines that
-    // would go there (boxes, history, clipboard, fields) go to standard
-    // error, so that what is piped on is a PNG and nothing else.
+    // A picture or a diagram for the standard output has it to itself: the
+    // lines that would go there (boxes, history, clipboard, fields) go to
+    // standard error, so that what is piped on is a PNG or an SVG and nothing else.
     const bool pictureToOutput = options.pictureOut && NamesStandardOutput(*options.pictureOut, out);
-    if (pictureToOutput && ::isatty(::fileno(out)))
-        return Fail(err, "cannot write " + *options.pictureOut + ": standard output is a terminal", 1);
+    const bool diagramToOutput = options.diagramOut && NamesStandardOutput(*options.diagramOut, out);
+    if (pictureToOutput && diagramToOutput)
+        return Fail(err, "--picture-out and --diagram-out cannot both write to standard output");
+    // An SVG is text, which a terminal shows; a PNG would scramble it.
+    const bool pngToOutput = pictureToOutput || (diagramToOutput && EndsWith(*options.diagramOut, ".png"));
+    if (pngToOutput && ::isatty(::fileno(out))) {
+        const std::string& name = pictureToOutput ? *options.pictureOut : *options.diagramOut;
+        return Fail(err, "cannot write " + name + ": standard output is a terminal", 1);
+    }
+    const bool linesToError = pictureToOutput || diagramToOutput;
     ProgramValues values;
     ApplySwitches(values, options.letters);
-    BatchServices services(pictureToOutput ? err : out, pictures);
+    BatchServices services(linesToError ? err : out, pictures);
     if (clipboard) services.TakeClipboardText(std::move(*clipboard));
     ReadSettingsFromStandardPlaces(values, services);
 
@@ -204,30 +219,32 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     int status = 0;
     if (const int writeError = services.FinishOutput())
         status = Fail(err,
-                      std::string("write error on standard ") + (pictureToOutput ? "error: " : "output: ") +
+                      std::string("write error on standard ") + (linesToError ? "error: " : "output: ") +
                           std::strerror(writeError),
                       1);
 
+    auto writeToOutput = [out, err](const std::string& bytes) {
+        if (const int writeError = WriteAll(out, bytes))
+            return Fail(err, std::string("write error on standard output: ") + std::strerror(writeError), 1);
+        return 0;
+    };
     if (options.pictureOut) {
         PictureCanvas* picture = services.Picture();
         if (!picture)
             return Fail(err, "the clipboard holds no picture; " + *options.pictureOut + " not written", 1);
-        std::string reason;
-        if (pictureToOutput) {
-            std::string png;
-            if (!picture->EncodePng(png, reason))
-                return Fail(err, "cannot write " + *options.pictureOut + ": " + reason, 1);
-            if (const int writeError = WriteAll(out, png))
-                return Fail(err, std::string("write error on standard output: ") + std::strerror(writeError),
-                            1);
-        } else if (!picture->SavePng(*options.pictureOut, reason)) {
+        std::string png, reason;
+        if (pictureToOutput ? !picture->EncodePng(png, reason)
+                            : !picture->SavePng(*options.pictureOut, reason))
             return Fail(err, "cannot write " + *options.pictureOut + ": " + reason, 1);
-        }
+        if (pictureToOutput)
+            if (const int failed = writeToOutput(png)) return failed;
     }
     if (options.diagramOut) {
-        std::string reason;
-        if (!WriteDiagram(zelto, pictures, *options.diagramOut, reason))
+        std::string bytes, reason;
+        if (!WriteDiagram(zelto, pictures, *options.diagramOut, diagramToOutput, bytes, reason))
             return Fail(err, "cannot write " + *options.diagramOut + ": " + reason, 1);
+        if (diagramToOutput)
+            if (const int failed = writeToOutput(bytes)) return failed;
     }
     return status;
 }

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "commands/batch_script.hpp"
+#include "commands/zelto.hpp"
+
 namespace zelto {
 
 const char* const UsageText =
@@ -36,7 +39,8 @@ const char* const UsageText =
     "                            script, as the window's diagram shows it (the vectors,\n"
     "                            or the capital chart after Kn, e.v., KnL or {601}):\n"
     "                            SVG for FILE.svg, PNG for FILE.png, written as\n"
-    "                            --picture-out writes\n"
+    "                            --picture-out writes; - writes the SVG to standard\n"
+    "                            output (the text lines then on standard error)\n"
     "  --history                 before the clipboard line, one line \"history: TEXT\" for\n"
     "                            every computation of the script that gave a result,\n"
     "                            as the window's history lists it (the kept history of\n"
@@ -93,8 +97,23 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (batchOnly && !batch)
         return usageError(std::string(batchOnly) + " belongs to the batch mode (--batch)");
+    if (line.pictureOut == "-" && line.diagramOut == "-")
+        return usageError("--picture-out and --diagram-out cannot both write to standard output");
     line.mode = batch ? CommandLine::Batch : CommandLine::Window;
     return line;
+}
+
+std::optional<ImmediateAnswer> AnswerWithoutRun(const CommandLine& line) {
+    switch (line.mode) {
+        case CommandLine::Help: return ImmediateAnswer{UsageText, "", 0};
+        case CommandLine::Version:
+            return ImmediateAnswer{std::string("zelto ") + ProgramVersion() + "\n", "", 0};
+        case CommandLine::UsageError:
+            return ImmediateAnswer{"", "zelto: " + EscapeControls(line.error) + "\n\n" + UsageText, 2};
+        case CommandLine::Window:
+        case CommandLine::Batch: break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace zelto

@@ -28,4 +28,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 // The usage summary that --help prints.
 extern const char* const UsageText;
 
+// What the program answers at once, running nothing: for --help and
+// --version the text for standard output, for a wrong argument its message
+// and the usage for standard error; and the exit status. The program and
+// the page's zeltoBatch both print it.
+struct ImmediateAnswer {
+    std::string output, errors;
+    int status = 0;
+};
+// The answer of a Help, Version or UsageError line; nothing for a run.
+std::optional<ImmediateAnswer> AnswerWithoutRun(const CommandLine& line);
+
 }  // namespace zelto

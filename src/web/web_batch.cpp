@@ -150,16 +150,13 @@ std::unique_ptr<RunDirectory> directory;
 // What "zelto --batch ARGS" prints before any script is read: --help and
 // --version, and for a wrong argument the message and the usage.
 int AnswerWithoutScript(const CommandLine& line) {
-    switch (line.mode) {
-        case CommandLine::Help: output = UsageText; return 0;
-        case CommandLine::Version: output = std::string("zelto ") + ProgramVersion() + "\n"; return 0;
-        case CommandLine::UsageError:
-            errors = "zelto: " + EscapeControls(line.error) + "\n\n" + UsageText;
-            break;
-        default: errors = "zelto: not a batch run"; break;
-    }
+    // The page's arguments always hold --batch: a line is a run or answered at once.
+    const ImmediateAnswer answer =
+        AnswerWithoutRun(line).value_or(ImmediateAnswer{"", "zelto: not a batch run", 2});
+    output = answer.output;
+    errors = answer.errors;
     if (!errors.empty() && errors.back() == '\n') errors.pop_back();
-    return 2;
+    return answer.status;
 }
 
 // The page keeps its own files (the kept list file, zelto.ini) beside the

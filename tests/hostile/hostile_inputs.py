@@ -607,17 +607,40 @@ class HostileInput(unittest.TestCase):
                 os.unlink(os.path.join(self.cwd, "p.png"))
 
     def test_picture_to_standard_output(self):
-        for target in ("-", "/dev/stdout"):
-            with self.subTest(target):
-                result = subprocess.run([ZELTO, "--batch", "--picture-out", target], input=self.PICTURE.encode(),
-                                        capture_output=True, cwd=self.cwd, timeout=SPECIAL_TIME_LIMIT,
-                                        preexec_fn=bounded(SPECIAL_MEMORY_LIMIT))
-                self.assertEqual(result.returncode, 0, result.stderr)
-                # The PNG alone on standard output; the text lines on standard error.
-                self.assertTrue(result.stdout.startswith(b"\x89PNG\r\n\x1a\n"), result.stdout[:20])
-                self.assertTrue(result.stdout.endswith(b"IEND\xaeB`\x82"), result.stdout[-12:])
-                self.assertEqual(result.stderr.decode().splitlines(), ["clipboard: picture 150x70", "fields: 1 | 1 | 1"])
-                self.assertEqual(os.listdir(self.cwd), [])
+        png = (b"\x89PNG\r\n\x1a\n", b"IEND\xaeB`\x82")
+        svg = (b"<?xml ", b"</svg>\n")
+        with tempfile.TemporaryDirectory() as links:
+            # A name that ends in .png and is the standard output: the diagram as PNG.
+            png_link = os.path.join(links, "out.png")
+            os.symlink("/dev/stdout", png_link)
+            # option, target, script, how standard output starts and ends, the text lines
+            rows = [
+                ("--picture-out", "-", self.PICTURE, png, ["clipboard: picture 150x70", "fields: 1 | 1 | 1"]),
+                ("--picture-out", "/dev/stdout", self.PICTURE, png,
+                 ["clipboard: picture 150x70", "fields: 1 | 1 | 1"]),
+                ("--diagram-out", "-", "1;2;3", svg, ["fields: 1 | 2 | 3"]),
+                ("--diagram-out", "/dev/stdout", "1;2;3k", svg, ["fields: 0 | 0 | 0"]),
+                ("--diagram-out", png_link, "1;2;3", png, ["fields: 1 | 2 | 3"]),
+            ]
+            for option, target, script, (head, tail), text in rows:
+                with self.subTest(option=option, target=target):
+                    result = subprocess.run([ZELTO, "--batch", option, target], input=script.encode(),
+                                            capture_output=True, cwd=self.cwd, timeout=SPECIAL_TIME_LIMIT,
+                                            preexec_fn=bounded(SPECIAL_MEMORY_LIMIT))
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    # The PNG or SVG alone on standard output; the text lines on standard error.
+                    self.assertTrue(result.stdout.startswith(head), result.stdout[:20])
+                    self.assertTrue(result.stdout.endswith(tail), result.stdout[-12:])
+                    self.assertEqual(result.stderr.decode().splitlines(), text)
+                    self.assertEqual(os.listdir(self.cwd), [])
+        # Only one of them can have the standard output.
+        for targets in (["-", "-"], ["/dev/stdout", "/dev/stdout"]):
+            with self.subTest(both=targets):
+                result = subprocess.run([ZELTO, "--batch", "--picture-out", targets[0], "--diagram-out", targets[1]],
+                                        input=self.PICTURE.encode(), capture_output=True, cwd=self.cwd,
+                                        timeout=SPECIAL_TIME_LIMIT)
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                self.assertIn(b"cannot both write to standard output", result.stderr)
         # No picture: nothing on standard output, the reason and status 1.
         result = subprocess.run([ZELTO, "--batch", "--picture-out", "-"], input=b"1;2;3", capture_output=True,
                                 cwd=self.cwd, timeout=SPECIAL_TIME_LIMIT)
