@@ -16,7 +16,7 @@ packages=(
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-            fonts-dejavu-core python3
+            fonts-dejavu-core python3 fonttools
             qt6-tools-dev qt6-l10n-tools gzip)
 fi
 

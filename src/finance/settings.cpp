@@ -1,10 +1,10 @@
 #include "finance/settings.hpp"
 
+#include <sys/stat.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -152,9 +152,11 @@ std::optional<std::string> FindSettingsFile(
         if (!value) return std::nullopt;
         return std::string(value);
     };
+    // stat, as std::filesystem::exists does, without mapping that part of
+    // the C++ runtime into every start of the window.
     const auto fileExists = [](const std::string& path) {
-        std::error_code error;
-        return std::filesystem::exists(path, error);
+        struct stat status;
+        return ::stat(path.c_str(), &status) == 0;
     };
     for (const std::string& candidate : SettingsCandidates(getEnv ? getEnv : processEnv))
         if (exists ? exists(candidate) : fileExists(candidate)) return candidate;

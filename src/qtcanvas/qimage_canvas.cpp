@@ -3,17 +3,24 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPolygon>
-#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <QtMath>
+#include <cstddef>
 
 namespace zelto {
 
+extern const unsigned char ZeltoMonoRegular[];
+extern const std::size_t ZeltoMonoRegularSize;
+extern const unsigned char ZeltoMonoBold[];
+extern const std::size_t ZeltoMonoBoldSize;
+
 namespace {
 
-// Bundled, so that pictures and the window look the same on every machine.
-constexpr const char* FontResource = ":/zelto/fonts/DejaVuSansMono.ttf";
+// Compiled in (drawing_font.cpp, made by make_font.py), so that pictures and
+// the window look the same on every machine: DejaVu Sans Mono and its bold,
+// cut to the characters the program draws, named "Zelto Mono". Characters
+// beyond them come from the whole DejaVu Sans Mono where the system has it.
 constexpr const char* FallbackFamily = "DejaVu Sans Mono";
 // DejaVu Sans Mono advances 0.602 em per character: at 12 pixels that is the
 // 7 pixels a character of the pictures is reckoned wide.
@@ -21,25 +28,25 @@ constexpr int FontPixelSize = 12;
 
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-// The bundled file's 'head' table: its revision, whole-file checksum and dates.
-// Kept here so that telling whether the system has the very same file reads
-// nothing of the bundled copy; a test holds it to the file.
-constexpr unsigned char BundledHead[54] = {
-    0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x5e, 0xb8, 0xf7, 0xbe, 0x04, 0x05, 0x5f, 0x0f,
-    0x3c, 0xf5, 0x00, 0x1f, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0xe0, 0x30, 0x9c, 0x57,
-    0x00, 0x00, 0x00, 0x00, 0xe0, 0x30, 0x9c, 0x57, 0xfb, 0x88, 0xfd, 0x01, 0x05, 0xbe,
-    0x08, 0x3a, 0x00, 0x00, 0x00, 0x08, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00,
-};
-
-QString DrawingFamily() {
-    // The system's own copy serves when it is the very file bundled: registering
-    // the bundled one again would cost its parsing and a copy of it in memory.
-    const QByteArray systemHead =
-        QRawFont::fromFont(QFont(QString::fromLatin1(FallbackFamily))).fontTable("head");
-    if (systemHead == QImageCanvas::BundledFontHead()) return QString::fromLatin1(FallbackFamily);
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(FontResource));
-    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-    return families.isEmpty() ? QString::fromLatin1(FallbackFamily) : families.front();
+QStringList DrawingFamilies() {
+    // Registered from the bytes where they lie: Qt and FreeType read the
+    // compiled-in faces in place, no copy is made.
+    QString family;
+    struct Face {
+        const unsigned char* bytes;
+        std::size_t size;
+    };
+    for (const Face& compiled :
+         {Face{ZeltoMonoRegular, ZeltoMonoRegularSize}, Face{ZeltoMonoBold, ZeltoMonoBoldSize}}) {
+        const QByteArray face =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(compiled.bytes), qsizetype(compiled.size));
+        const int id = QFontDatabase::addApplicationFontFromData(face);
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        if (!families.isEmpty()) family = families.front();
+    }
+    QStringList families;
+    if (!family.isEmpty()) families << family;
+    return families << QString::fromLatin1(FallbackFamily);
 }
 
 QPen ToQPen(const Pen& pen) {
@@ -64,13 +71,10 @@ QBrush ToQBrush(const Brush& brush) {
 
 }  // namespace
 
-QByteArrayView QImageCanvas::BundledFontHead() {
-    return QByteArrayView(reinterpret_cast<const char*>(BundledHead), sizeof BundledHead);
-}
-
 QFont QImageCanvas::DrawingFont() {
-    static const QString family = DrawingFamily();
-    QFont font(family);
+    static const QStringList families = DrawingFamilies();
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(FontPixelSize);
     font.setStyleHint(QFont::SansSerif);
     // Whole-pixel advances keep the 7-pixel reckoning of the layouts exact.

@@ -42,8 +42,6 @@ public:
     // The font of pictures and of the window's drawing: a sans-serif of about
     // 7 pixels per character.
     static QFont DrawingFont();
-    // The 'head' table of the bundled font file, which identifies that file.
-    static QByteArrayView BundledFontHead();
 
 private:
     void Begin();

@@ -413,11 +413,21 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void CalculatorWindow::paintEvent(QPaintEvent*) {
+void CalculatorWindow::paintEvent(QPaintEvent* event) {
     surface_.EnsurePainted(SurfaceRatio(), zelto_->Calc());
+    const QImage& image = surface_.Image();
+    // Device pixel for device pixel: the image has the window's size in them,
+    // so a view of it at the screen's ratio is placed unscaled. Placed, not
+    // stretched, and one clip rectangle at a time, Qt copies it line by line;
+    // a stretched copy under a clip of many rectangles went through its
+    // span painter, which starts a pool of threads for a picture this size.
+    QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    view.setDevicePixelRatio(devicePixelRatio());
     QPainter painter(this);
-    // Device pixel for device pixel: the image has the window's size in them.
-    painter.drawImage(QRectF(rect()), surface_.Image());
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(QPointF(0, 0), view);
+    }
 }
 
 }  // namespace zelto

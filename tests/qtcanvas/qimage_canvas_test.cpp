@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QRawFont>
+#include <QPainter>
 
 #include <cmath>
 #include <filesystem>
@@ -73,32 +75,46 @@ protected:
     zelto::Calculator calc{values, svc, host};
 };
 
-// The TrueType table with that four-letter tag in a font file.
-QByteArray TrueTypeTable(const QByteArray& file, const char* tag) {
-    // 12 bytes of header (the table count at 4), then 16 bytes a table: tag,
-    // checksum, offset, length, big-endian.
-    const auto be = [&file](int at, int bytes) {
-        unsigned value = 0;
-        for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(file[at + i]);
-        return value;
-    };
-    for (unsigned i = 0; i < be(4, 2); ++i) {
-        const int record = 12 + 16 * static_cast<int>(i);
-        if (file.mid(record, 4) == tag) return file.mid(be(record + 8, 4), be(record + 12, 4));
+// Whether or not the system has DejaVu Sans Mono, pictures and the window are
+// drawn with the compiled-in faces, cut to the characters drawn, and they draw
+// those pixel for pixel as the whole DejaVu Sans Mono files do.
+TEST_F(QImageCanvasTest, DrawsWithTheBundledFontAsTheWholeFileDoes) {
+    QFont drawing = QImageCanvas::DrawingFont();
+    EXPECT_EQ(QFontInfo(drawing).family(), "Zelto Mono");
+    QString whole;
+    for (const char* name : {"DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"}) {
+        QFile file(QStringLiteral(ZELTO_FONT_DIR "/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+        ASSERT_GE(id, 0);
+        whole = QFontDatabase::applicationFontFamilies(id).value(0);
     }
-    return {};
-}
-
-// Whether the system has the very same file or the bundled one is registered,
-// pictures and the window are drawn with the bundled font, which the kept
-// 'head' table identifies.
-TEST_F(QImageCanvasTest, DrawsWithTheBundledFontFile) {
-    QFile file(":/zelto/fonts/DejaVuSansMono.ttf");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray head = TrueTypeTable(file.readAll(), "head");
-    ASSERT_EQ(head.size(), 54);  // the size of every TrueType 'head' table
-    EXPECT_EQ(QImageCanvas::BundledFontHead(), head);
-    EXPECT_EQ(QRawFont::fromFont(QImageCanvas::DrawingFont()).fontTable("head"), head);
+    ASSERT_EQ(whole, "DejaVu Sans Mono");
+    const auto draw = [](const QFont& font, const QString& text) {
+        QImage image(420, 48, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(2, 36, text);
+        return image;
+    };
+    const QString texts[] = {
+        "0123456789.-;() Error -0.0000001", "(1 ; 2 ; 3) x (4 ; 5 ; 6) = 3.1415926",
+        "Bitte Zahl eingeben: \u00e4\u00f6\u00fc\u00df \u00c4\u00d6\u00dc \u00b0 \u00b7 \u00d7",
+        "\u20ac 1/2 \u2014 \u2026 \u2212 |a x b| = 12 e.v. Kn KnL M1"};
+    for (int pixels : {12, 15, 16, 22, 36})
+        for (bool bold : {false, true}) {
+            QFont cut = drawing, reference(whole);
+            for (QFont* font : {&cut, &reference}) {
+                font->setPixelSize(pixels);
+                font->setBold(bold);
+                font->setStyleHint(QFont::SansSerif);
+                font->setHintingPreference(QFont::PreferFullHinting);
+            }
+            for (const QString& text : texts)
+                EXPECT_EQ(draw(cut, text), draw(reference, text))
+                    << pixels << " px, bold " << bold << ": " << text.toStdString();
+        }
 }
 
 TEST_F(QImageCanvasTest, FontIsAboutSevenPixelsACharacter) {
