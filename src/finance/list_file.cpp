@@ -358,58 +358,24 @@ void ListTable::DrawOn(Calculator& calc, Canvas& canvas) const {
     drawing_->recording.DrawOn(canvas);
 }
 
-ListTable ReadListTable(Calculator& calc, const std::string& name, int maxRows, CapitalTrace* trace) {
-    ListTable table;
-    InputFile file(name, MaxListFileBytes);
-    // A file that cannot be read is said twice, as the original's counting
-    // and drawing each said it.
-    if (!file.IsOpen()) {
-        ReportUnreadable(calc, name, file);
-        ReportUnreadable(calc, name, file);
-        return table;
-    }
-    const ListValuesBefore before(calc);
-    if (trace) trace->Clear();
-    auto drawing = std::make_unique<ListTable::Drawing>();
-    ListReading reading(calc, ListFileMode::Draw, &drawing->recording, trace);
-    reading.BoundRows(maxRows);
-    calc.Svc.BeginWork(Text(ZELTO_TEXT("zelto", "list file '%1' is being read"), {name}));
-    reading.Run(file);
-    calc.Svc.EndWork();
-    if (reading.Cancelled()) {
-        before.Restore();
-        table.result_ = {ListFileResult::Outcome::Cancelled};
-        return table;
-    }
-    if (reading.TooManyRows()) {
-        // Refused before anything is drawn: nothing changes.
-        before.Restore();
-        table.result_ = {ListFileResult::Outcome::Read, maxRows + 1};
-        return table;
-    }
-    if (file.ReadFailed()) {
-        before.Restore();
-        ReportUnreadable(calc, name, file);
-        ReportUnreadable(calc, name, file);
-        return table;
-    }
-    table.result_ = {ListFileResult::Outcome::Read, ClampToInt(reading.Rows())};
-    drawing->fieldErrorBoxes = reading.DeferredBoxes();
-    table.drawing_ = std::move(drawing);
-    return table;
-}
+namespace {
 
-ListFileResult ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas,
-                            CapitalTrace* trace) {
+// The one reading of a named list file that both the key and the table make:
+// opened, read as work the user can cancel, and undone unless it came to its
+// end. The table's reading says a file that cannot be read twice, as the
+// original's counting and drawing each said it.
+ListFileResult ReadNamed(Calculator& calc, const std::string& name, ListReading& reading, CapitalTrace* trace,
+                         int unreadableReports, long long maxRows = -1) {
     InputFile file(name, MaxListFileBytes);
+    const auto reportUnreadable = [&] {
+        for (int i = 0; i < unreadableReports; ++i) ReportUnreadable(calc, name, file);
+    };
     if (!file.IsOpen()) {
-        ReportUnreadable(calc, name, file);
+        reportUnreadable();
         return {};
     }
-    const int mark = calc.ErrorMark();
     const ListValuesBefore before(calc);
     if (trace) trace->Clear();
-    ListReading reading(calc, mode, canvas, trace);
     calc.Svc.BeginWork(Text(ZELTO_TEXT("zelto", "list file '%1' is being read"), {name}));
     reading.Run(file);
     calc.Svc.EndWork();
@@ -417,18 +383,46 @@ ListFileResult ReadListFile(Calculator& calc, ListFileMode mode, const std::stri
         before.Restore();
         return {ListFileResult::Outcome::Cancelled};
     }
+    if (reading.TooManyRows()) {
+        // Refused before anything is drawn: nothing changes.
+        before.Restore();
+        return {ListFileResult::Outcome::Read, ClampToInt(maxRows + 1)};
+    }
     // A reading that broke off has no final capital to show.
     if (file.ReadFailed()) {
         before.Restore();
-        ReportUnreadable(calc, name, file);
+        reportUnreadable();
         return {};
     }
-    if (mode == ListFileMode::Evaluate) {
+    return {ListFileResult::Outcome::Read, ClampToInt(reading.Rows())};
+}
+
+}  // namespace
+
+ListTable ReadListTable(Calculator& calc, const std::string& name, int maxRows, CapitalTrace* trace) {
+    ListTable table;
+    auto drawing = std::make_unique<ListTable::Drawing>();
+    ListReading reading(calc, ListFileMode::Draw, &drawing->recording, trace);
+    reading.BoundRows(maxRows);
+    table.result_ = ReadNamed(calc, name, reading, trace, 2, maxRows);
+    if (table.result_.Read() && !reading.TooManyRows()) {
+        drawing->fieldErrorBoxes = reading.DeferredBoxes();
+        table.drawing_ = std::move(drawing);
+    }
+    return table;
+}
+
+ListFileResult ReadListFile(Calculator& calc, ListFileMode mode, const std::string& name, Canvas* canvas,
+                            CapitalTrace* trace) {
+    const int mark = calc.ErrorMark();
+    ListReading reading(calc, mode, canvas, trace);
+    const ListFileResult result = ReadNamed(calc, name, reading, trace, 1);
+    if (result.Read() && mode == ListFileMode::Evaluate) {
         calc.WriteField(0, calc.ListCapital);
         calc.ShowField(ShowFlag::FieldText, 0);
         calc.KeepErrorShown(mark);
     }
-    return {ListFileResult::Outcome::Read, ClampToInt(reading.Rows())};
+    return result;
 }
 
 }  // namespace zelto
