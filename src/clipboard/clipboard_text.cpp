@@ -275,8 +275,9 @@ bool ParseVectorText(Calculator& calc, std::string text, PasteTarget target) {
     return true;
 }
 
-PasteResult PasteFromClipboard(Calculator& calc) {
-    const std::optional<std::string> clip = calc.Svc.ClipboardText();
+PasteResult PasteFromClipboard(Calculator& calc) { return PasteText(calc, calc.Svc.ClipboardText()); }
+
+PasteResult PasteText(Calculator& calc, const std::optional<std::string>& clip) {
     if (!clip) return PasteResult::Nothing;
 
     // Clipboard text ends at its first zero byte. Only the first 255 bytes
@@ -342,50 +343,29 @@ bool PasteLoneNumber(Calculator& calc, std::string_view text) {
         negative = text[0] == '-' ? 1 : 0;
         text.remove_prefix(1);
     }
-    // The keys that type it: digits and one point, a pasted comma being the
-    // point of the desktop's language.
-    std::string typed;
-    bool point = false, digit = false;
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digit = true;
-            typed += c;
-        } else if ((c == '.' || c == ',') && !point) {
-            point = true;
-            typed += '.';
-        } else {
-            break;
-        }
-    }
-    if (!digit) return false;
-    // An exponent ("1.5e3", as other programs copy numbers) is the number
-    // too: left to the task paste, its point would be the scalar product.
-    std::string exponent;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        exponent = "e";
-        ++i;
-        if (i < text.size() && (text[i] == '-' || text[i] == '+')) exponent += text[i++];
-        const std::size_t digits = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') exponent += text[i++];
-        if (i == digits) return false;
-    }
-    if (i != text.size()) return false;
+    // A pasted comma is the point of the desktop's language; a second point
+    // of either kind is no number.
+    std::string number(text);
+    std::replace(number.begin(), number.end(), ',', '.');
+    if (!IsUnsignedDecimal(number)) return false;
     if (calc.EntryState == EntryError) return true;  // only "C" is accepted
 
-    // As typing shows it: a leading zero gives way to the next digit, and a
-    // point typed first follows a zero.
+    // The keys that type it, as typing shows them: a leading zero gives way
+    // to the next digit, and a point typed first follows a zero. An exponent
+    // ("1.5e3", as other programs copy numbers) is the number too, but no
+    // key types it.
+    const std::size_t exponent = number.find_first_of("eE");
+    std::string typed = number.substr(0, exponent);
     const std::size_t first = typed.find_first_not_of('0');
     typed.erase(0, first == std::string::npos ? typed.size() - 1 : first);
     if (typed[0] == '.') typed.insert(0, 1, '0');
 
     const int a = calc.Values.ActiveField;
-    const double value = LeadingDecimal(typed + exponent);
+    const double value = LeadingDecimal(number);
     const int mark = calc.ErrorMark();
     calc.EntryState = EntryTyping;
-    // No key types an exponent: such a number is written as a result is.
-    if (exponent.empty() && typed.size() <= MaxFieldLength && value < LargestFieldValue) {
+    // Such a number, and one a field cannot hold, is written as a result is.
+    if (exponent == std::string::npos && typed.size() <= MaxFieldLength && value < LargestFieldValue) {
         calc.FieldText[a] = typed;
         calc.FieldNegative[a] = negative;
     } else {

@@ -28,9 +28,11 @@ enum class PasteResult {
     Refused,  // too long or not a vector: a box said so and nothing changed
 };
 PasteResult PasteFromClipboard(Calculator& calc);
-// The desktop's paste of one number (Ctrl+V): digits with at most one "." or
-// "," as the point, an optional exponent after them, an optional sign before
-// them, blanks, tabs and line ends around. false for any other text, and nothing changes. Otherwise the
+// The same paste of a text the caller read from the clipboard (nothing: no text).
+PasteResult PasteText(Calculator& calc, const std::optional<std::string>& clip);
+// The desktop's paste of one number (Ctrl+V): a number as the paste reads
+// one, with "," for its point if need be, an optional sign before it, blanks,
+// tabs and line ends around. false for any other text, and nothing changes. Otherwise the
 // number replaces the active field as the same number typed would, also a
 // number being typed, with the sign of the text; one that does not fit a
 // field is written as the paste writes it (rounded, or the error state from

@@ -227,7 +227,21 @@ void Zelto::PutBack(const HistoryEntry& entry) {
     calc_.ShowAllFields();
 }
 void Zelto::CopyAsText(CopyWhat what) { zelto::CopyAsText(calc_, what); }
-void Zelto::PasteFromClipboard() { zelto::PasteFromClipboard(calc_); }
+void Zelto::PasteFromClipboard() {
+    if (heldPaste_)
+        PasteText(calc_, *heldPaste_);
+    else
+        zelto::PasteFromClipboard(calc_);
+}
+
+void Zelto::PasteDesktop(const std::function<void(KeyCode)>& pressed) {
+    const std::optional<std::string> text = services_.ClipboardText();
+    if (text && PasteLoneNumber(calc_, *text)) return;
+    if (pressed) pressed(KeyCode::Paste);
+    heldPaste_ = &text;
+    HandleKey(KeyCode::Paste);
+    heldPaste_ = nullptr;
+}
 
 void Zelto::RenderAnglePicture(double product, double entryLength, double operandLength) {
     RenderPicture(calc_, PictureKind::Angle, {product, entryLength, operandLength});

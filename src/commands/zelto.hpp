@@ -36,6 +36,11 @@ public:
         ++keys_;
         calc_.HandleKey(code);
     }
+    // Ctrl+V of the desktop, the clipboard read once: one number goes into
+    // the active field as typed (PasteLoneNumber), any other text is the
+    // paste key with that text. pressed hears of the key before it runs (the
+    // window flashes its button).
+    void PasteDesktop(const std::function<void(KeyCode)>& pressed = {});
     // How many keys HandleKey has handled.
     long long Keys() const { return keys_; }
     // Runs a command of the pop-up; false for an id that is not its own.
@@ -125,6 +130,8 @@ private:
     std::string capitalFile_;
     bool capitalTraced_ = false;
     CapitalTrace trace_;
+    // The text of the desktop's paste while its key runs; null: the key reads the clipboard.
+    const std::optional<std::string>* heldPaste_ = nullptr;
 };
 
 // The program's version, as the about box and "zelto --version" give it.

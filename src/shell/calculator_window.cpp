@@ -324,11 +324,8 @@ void CalculatorWindow::RunSystemCommand(MenuCommand id) {
 }
 
 void CalculatorWindow::PasteText() {
-    // Anything but one number is the calculator's own paste.
-    if (!clipboard_->PasteNumber()) {
-        RunAccelerator(*AcceleratorCommand('t'));
-        return;
-    }
+    // Anything but one number is the calculator's own paste, whose button flashes.
+    zelto_->PasteDesktop([this](KeyCode code) { FlashButton(code); });
     AfterCalculator();
 }
 

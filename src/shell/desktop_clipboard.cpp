@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "clipboard/clipboard_text.hpp"
 #include "commands/zelto.hpp"
 #include "engine/calculator.hpp"
 #include "engine/number_text.hpp"
@@ -27,11 +26,6 @@ void DesktopClipboard::Copy() {
         return;
     }
     QApplication::clipboard()->setText(FieldsText(zelto_.Calc()));
-}
-
-bool DesktopClipboard::PasteNumber() {
-    const auto text = services_.ClipboardText();
-    return text && PasteLoneNumber(zelto_.Calc(), *text);
 }
 
 }  // namespace zelto

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,48 @@ TEST_F(ZeltoTest, EveryMenuItemIsACommand) {
     }
     EXPECT_FALSE(zelto.SystemCommand(static_cast<MenuCommand>(0xF060)));  // the window's own close command
     EXPECT_FALSE(zelto.SystemCommand(static_cast<MenuCommand>(600 + 65536)));
+}
+
+// Ctrl+V reads the clipboard once, whatever it holds: one number goes into
+// the active field as typed; anything else is the paste key with that text,
+// after the front end heard of the key (to flash its button).
+TEST_F(ZeltoTest, TheDesktopPasteReadsTheClipboardOnce) {
+    struct Case {
+        const char* name;
+        const char* before;  // keys
+        std::optional<std::string> clipboard;
+        const char* shown;
+        bool key;  // the paste key ran
+        std::size_t boxes;
+    } const cases[] = {
+        {"a number", "1;", "2,5", "1;2.5;0", false, 0},
+        {"a vector", "", "(1;2;3)", "1;2;3", true, 0},
+        {"a task", "", "(1;2;3)+(4;5;6)", "4;5;6", true, 0},
+        {"no number", "7", "abc", "7;0;0", true, 1},
+        {"no text", "7", std::nullopt, "7;0;0", true, 0},
+        {"a vector in the error state", "1;2;3/;0=", "(1;2;3)", "0;Error;0", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type("c");
+        values.ActiveField = 0;
+        Type(c.before);
+        services.clipboardText = c.clipboard;
+        services.clipboardReads = 0;
+        services.boxes.clear();
+        const long long keys = zelto.Keys();
+        std::vector<KeyCode> pressed;
+        zelto.PasteDesktop([&](KeyCode code) { pressed.push_back(code); });
+        EXPECT_EQ(services.clipboardReads, 1);
+        EXPECT_EQ(services.Field(0) + ";" + services.Field(1) + ";" + services.Field(2), c.shown);
+        EXPECT_EQ(pressed, c.key ? std::vector<KeyCode>{KeyCode::Paste} : std::vector<KeyCode>{});
+        EXPECT_EQ(zelto.Keys() - keys, c.key ? 1 : 0);
+        EXPECT_EQ(services.boxes.size(), c.boxes);
+    }
+    // The key itself still reads the clipboard.
+    services.clipboardText = "(4;5;6)";
+    Type("ct");
+    EXPECT_EQ(services.Field(2), "6");
 }
 
 TEST_F(ZeltoTest, HelpCommandsOpenTheirContexts) {

@@ -30,7 +30,10 @@ public:
     void SetControlText(int id, const std::string& text) override { controls[id] = text; }
     void SetCaption(const std::string& c) override { caption = c; }
     void SetClipboardText(const std::string& text) override;
-    std::optional<std::string> ClipboardText() override { return clipboardText; }
+    std::optional<std::string> ClipboardText() override {
+        ++clipboardReads;
+        return clipboardText;
+    }
     std::unique_ptr<Canvas> CreatePicture(int width, int height) override;
     void SetClipboardPicture(std::unique_ptr<Canvas> picture) override;
     Canvas& BeginWindowDrawing() override;
@@ -61,6 +64,7 @@ public:
     std::map<int, std::string> controls;
     std::string caption;
     std::optional<std::string> clipboardText;
+    int clipboardReads = 0;
     // The last picture put on the clipboard; it replaces the text.
     std::unique_ptr<RecordingCanvas> clipboardPicture;
     std::vector<int> help;  // -1 for the index
