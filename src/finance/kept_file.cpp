@@ -233,4 +233,60 @@ void KeptFolder::MakePrivate(const std::string& name) const {
         if (::fchmodat(fd_, name.c_str(), 0600, 0) != 0) return;  // the file is set aside all the same
 }
 
+KeptLoad LoadKeptFile(const KeptFolder& folder, const std::string& name, std::uint64_t maxBytes,
+                      NotRegularFile notRegular, const std::function<bool(std::string_view text)>& take) {
+    KeptLoad load;
+    const std::string path = folder.Path() + "/" + name;
+    std::string text;
+    InputFile::Status status;
+    Text cause;
+    if (folder.ReadWhole(name, maxBytes, text, status, cause)) {
+        if (take(text)) return load;
+    } else if (status == InputFile::Status::Missing) {
+        return load;  // nothing kept yet
+    } else if (status == InputFile::Status::Unreadable ||
+               (status == InputFile::Status::NotRegular && notRegular == NotRegularFile::Refuse)) {
+        load.status = KeptLoad::Failed;
+        load.error = Text(ZELTO_TEXT("zelto", "cannot read %1: %2"), {path, cause});
+        return load;
+    }
+    const std::optional<std::string> aside = folder.SetAside(name);
+    if (!aside) {
+        load.status = KeptLoad::Failed;
+        load.error =
+            Text(ZELTO_TEXT("zelto", "cannot set aside %1: %2"), {path, std::string(std::strerror(errno))});
+        return load;
+    }
+    load.status = KeptLoad::SetAside;
+    load.setAsideAs = folder.Path() + "/" + *aside;
+    return load;
+}
+
+KeptLoad LoadKeptFile(const std::string& path, std::uint64_t maxBytes, NotRegularFile notRegular,
+                      const std::function<bool(std::string_view text)>& take) {
+    const KeptFolder folder(FolderOf(path), KeptFolder::Create::Never);
+    if (folder.Missing()) return {};
+    if (!folder.IsOpen()) {
+        KeptLoad load;
+        load.status = KeptLoad::Failed;
+        load.error = folder.Error();
+        return load;
+    }
+    return LoadKeptFile(folder, NameOf(path), maxBytes, notRegular, take);
+}
+
+bool RewriteKeptFile(
+    const std::string& path, int lockMilliseconds, Text& error,
+    const std::function<bool(const KeptFolder& folder, std::optional<std::string>& text)>& make) {
+    KeptFolder folder(FolderOf(path), KeptFolder::Create::IfMissing);
+    if (!folder.IsOpen()) {
+        error = folder.Error();
+        return false;
+    }
+    if (!folder.Lock(lockMilliseconds, error)) return false;
+    std::optional<std::string> text;
+    if (!make(folder, text)) return false;
+    return !text || folder.Write(NameOf(path), *text, error);
+}
+
 }  // namespace zelto

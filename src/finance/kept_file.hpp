@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,5 +84,43 @@ private:
 // The folder of a path and its last name.
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
+
+// What the reading of a kept file came to; each loader adds what it read.
+struct KeptLoad {
+    enum Status {
+        Read,      // the file was ours and is taken (nothing when there was no file)
+        SetAside,  // the file was damaged or foreign; renamed to setAsideAs
+        Failed,    // it can be neither read nor set aside: error says why
+    };
+    Status status = Read;
+    std::string setAsideAs;
+    Text error;
+};
+
+// What stands in a kept file's place and is no regular file (a FIFO, a
+// folder, a device, a link). The two kept files differ on purpose: the
+// history is the user's work, so whatever takes its place is set aside and a
+// new tape is kept; the remembered settings are a convenience, so what the
+// program did not make is left as it is and that run remembers nothing.
+enum class NotRegularFile { SetAside, Refuse };
+
+// Reads the file name in the folder, at most maxBytes of it, without waiting
+// and without following a link. take gets the text and says whether it is
+// ours; a text that is not, and a file larger than maxBytes, is set aside.
+KeptLoad LoadKeptFile(const KeptFolder& folder, const std::string& name, std::uint64_t maxBytes,
+                      NotRegularFile notRegular, const std::function<bool(std::string_view text)>& take);
+
+// The same for the file at path, its folder opened to read (never made): a
+// missing folder holds nothing yet, one that is not ours fails with its reason.
+KeptLoad LoadKeptFile(const std::string& path, std::uint64_t maxBytes, NotRegularFile notRegular,
+                      const std::function<bool(std::string_view text)>& take);
+
+// Writes the file at path anew under its folder's lock (the folder made when
+// missing), waiting at most lockMilliseconds for another writer. make gives
+// the new text from what the folder holds now, or leaves it empty when the
+// file is to stay as it is; false from make (with error set) writes nothing.
+bool RewriteKeptFile(
+    const std::string& path, int lockMilliseconds, Text& error,
+    const std::function<bool(const KeptFolder& folder, std::optional<std::string>& text)>& make);
 
 }  // namespace zelto

@@ -1,9 +1,8 @@
 #include "finance/remembered_file.hpp"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
+#include <functional>
 #include <iterator>
 
 #include "finance/kept_file.hpp"
@@ -77,36 +76,13 @@ std::string Escaped(std::string_view value) {
     return out;
 }
 
-// Reads the file in its folder; a damaged one is set aside.
-RememberedLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
-    RememberedLoad load;
-    const std::string path = folder.Path() + "/" + name;
-    std::string text;
-    InputFile::Status status;
-    Text cause;
-    if (!folder.ReadWhole(name, MaxRememberedBytes, text, status, cause)) {
-        if (status == InputFile::Status::Missing) return load;  // nothing remembered yet
-        // A FIFO, a folder, a device or a link in its place is not ours to
-        // move; a regular file too large for us is set aside below.
-        if (status != InputFile::Status::TooLarge) {
-            load.status = RememberedLoad::Failed;
-            load.error = Text(ZELTO_TEXT("zelto", "cannot read %1: %2"), {path, cause});
-            return load;
-        }
-    } else if (auto values = ParseRemembered(text)) {
-        load.values = std::move(*values);
-        return load;
-    }
-    const std::optional<std::string> aside = folder.SetAside(name);
-    if (!aside) {
-        load.status = RememberedLoad::Failed;
-        load.error =
-            Text(ZELTO_TEXT("zelto", "cannot set aside %1: %2"), {path, std::string(std::strerror(errno))});
-        return load;
-    }
-    load.status = RememberedLoad::SetAside;
-    load.setAsideAs = folder.Path() + "/" + *aside;
-    return load;
+// Takes the file's values when the text is ours.
+std::function<bool(std::string_view)> TakeValues(RememberedLoad& load) {
+    return [&load](std::string_view text) {
+        std::optional<RememberedValues> values = ParseRemembered(text);
+        if (values) load.values = std::move(*values);
+        return values.has_value();
+    };
 }
 
 // An optional "-" and 1 to 6 digits at the front of text, taken off it.
@@ -213,15 +189,10 @@ std::string SerializeRemembered(const RememberedValues& values) {
 }
 
 RememberedLoad LoadRemembered(const std::string& path) {
-    const KeptFolder folder(FolderOf(path), KeptFolder::Create::Never);
-    if (folder.Missing()) return {};
-    if (!folder.IsOpen()) {
-        RememberedLoad load;
-        load.status = RememberedLoad::Failed;
-        load.error = folder.Error();
-        return load;
-    }
-    return LoadFrom(folder, NameOf(path));
+    RememberedLoad load;
+    static_cast<KeptLoad&>(load) =
+        LoadKeptFile(path, MaxRememberedBytes, NotRegularFile::Refuse, TakeValues(load));
+    return load;
 }
 
 bool StoreRemembered(const std::string& path, const std::string& key, const std::string& value, Text& error,
@@ -231,25 +202,24 @@ bool StoreRemembered(const std::string& path, const std::string& key, const std:
                      {key, std::to_string(MaxRememberedValueBytes)});
         return false;
     }
-    KeptFolder folder(FolderOf(path), KeptFolder::Create::IfMissing);
-    if (!folder.IsOpen()) {
-        error = folder.Error();
-        return false;
-    }
-    if (!folder.Lock(lockMilliseconds, error)) return false;
-    RememberedLoad now = LoadFrom(folder, NameOf(path));
-    if (now.status == RememberedLoad::Failed) {
-        error = now.error;
-        return false;
-    }
-    // What the file holds already is not written again.
-    if (const auto held = now.values.find(key); held != now.values.end() && held->second == value)
+    return RewriteKeptFile(path, lockMilliseconds, error, [&](const KeptFolder& folder, auto& text) {
+        RememberedLoad now;
+        static_cast<KeptLoad&>(now) =
+            LoadKeptFile(folder, NameOf(path), MaxRememberedBytes, NotRegularFile::Refuse, TakeValues(now));
+        if (now.status == RememberedLoad::Failed) {
+            error = now.error;
+            return false;
+        }
+        // What the file holds already is not written again.
+        if (const auto held = now.values.find(key); held != now.values.end() && held->second == value)
+            return true;
+        now.values[key] = value;
+        // A file full of other names makes room for this one: it is what the window keeps.
+        for (auto it = now.values.begin(); now.values.size() > MaxRememberedKeys;)
+            it = it->first == key ? std::next(it) : now.values.erase(it);
+        text = SerializeRemembered(now.values);
         return true;
-    now.values[key] = value;
-    // A file full of other names makes room for this one: it is what the window keeps.
-    for (auto it = now.values.begin(); now.values.size() > MaxRememberedKeys;)
-        it = it->first == key ? std::next(it) : now.values.erase(it);
-    return folder.Write(NameOf(path), SerializeRemembered(now.values), error);
+    });
 }
 
 }  // namespace zelto

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "finance/kept_file.hpp"
 #include "platform/text.hpp"
 
 namespace zelto {
@@ -44,16 +45,11 @@ std::optional<RememberedValues> ParseRemembered(std::string_view text);
 // what is written always reads back.
 std::string SerializeRemembered(const RememberedValues& values);
 
-struct RememberedLoad {
-    enum Status {
-        Read,      // values holds what the file held (none when there was no file)
-        SetAside,  // the file was damaged; renamed to setAsideAs
-        Failed,    // it cannot be read (a FIFO, a folder, no permission, a linked folder): error says why
-    };
-    Status status = Read;
+// Read: values holds what the file held (none when there was no file);
+// Failed also for a FIFO, a folder or a link in the file's place, and a
+// linked folder.
+struct RememberedLoad : KeptLoad {
     RememberedValues values;
-    std::string setAsideAs;
-    Text error;
 };
 
 RememberedLoad LoadRemembered(const std::string& path);

@@ -1,11 +1,8 @@
 #include "history/kept_history.hpp"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <functional>
 
 #include "finance/kept_file.hpp"
@@ -100,51 +97,20 @@ std::string_view Bounded(std::string_view text, std::size_t max) {
     return text.substr(0, end);
 }
 
-// Reads the file in its folder; a damaged or foreign one is set aside.
-KeptHistoryLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
-    KeptHistoryLoad load;
-    const std::string path = folder.Path() + "/" + name;
-    std::string text;
-    InputFile::Status status;
-    Text cause;
-    std::optional<std::vector<HistoryEntry>> entries;
-    if (folder.ReadWhole(name, MaxKeptHistoryBytes, text, status, cause)) {
-        entries = ParseHistory(text);
-    } else if (status == InputFile::Status::Missing) {
-        return load;  // nothing kept yet
-    } else if (status == InputFile::Status::Unreadable) {
-        load.status = KeptHistoryLoad::Failed;
-        load.error = Text(ZELTO_TEXT("zelto", "cannot read %1: %2"), {path, cause});
-        return load;
-    }
-    // Else a folder, a link, a device or a file too large: foreign.
-    if (entries) {
-        load.entries = std::move(*entries);
-        return load;
-    }
-    const std::optional<std::string> aside = folder.SetAside(name);
-    if (!aside) {
-        load.status = KeptHistoryLoad::Failed;
-        load.error =
-            Text(ZELTO_TEXT("zelto", "cannot set aside %1: %2"), {path, std::string(std::strerror(errno))});
-        return load;
-    }
-    load.status = KeptHistoryLoad::SetAside;
-    load.setAsideAs = folder.Path() + "/" + *aside;
-    return load;
+// Takes the file's entries when the text is ours.
+std::function<bool(std::string_view)> TakeEntries(KeptHistoryLoad& load) {
+    return [&load](std::string_view text) {
+        std::optional<std::vector<HistoryEntry>> entries = ParseHistory(text);
+        if (entries) load.entries = std::move(*entries);
+        return entries.has_value();
+    };
 }
 
-bool WriteUnderLock(const std::string& path, Text& error, int lockMilliseconds,
-                    const std::function<bool(const KeptFolder&, std::string& text)>& make) {
-    KeptFolder folder(FolderOf(path), KeptFolder::Create::IfMissing);
-    if (!folder.IsOpen()) {
-        error = folder.Error();
-        return false;
-    }
-    if (!folder.Lock(lockMilliseconds, error)) return false;
-    std::string text;
-    if (!make(folder, text)) return false;
-    return folder.Write(NameOf(path), text, error);
+KeptHistoryLoad LoadFrom(const KeptFolder& folder, const std::string& name) {
+    KeptHistoryLoad load;
+    static_cast<KeptLoad&>(load) =
+        LoadKeptFile(folder, name, MaxKeptHistoryBytes, NotRegularFile::SetAside, TakeEntries(load));
+    return load;
 }
 
 }  // namespace
@@ -194,20 +160,15 @@ std::optional<std::vector<HistoryEntry>> ParseHistory(std::string_view text) {
 }
 
 KeptHistoryLoad LoadKeptHistory(const std::string& path) {
-    const KeptFolder folder(FolderOf(path), KeptFolder::Create::Never);
-    if (folder.Missing()) return {};
-    if (!folder.IsOpen()) {
-        KeptHistoryLoad load;
-        load.status = KeptHistoryLoad::Failed;
-        load.error = folder.Error();
-        return load;
-    }
-    return LoadFrom(folder, NameOf(path));
+    KeptHistoryLoad load;
+    static_cast<KeptLoad&>(load) =
+        LoadKeptFile(path, MaxKeptHistoryBytes, NotRegularFile::SetAside, TakeEntries(load));
+    return load;
 }
 
 bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries, Text& error,
                      int lockMilliseconds) {
-    return WriteUnderLock(path, error, lockMilliseconds, [&](const KeptFolder&, std::string& text) {
+    return RewriteKeptFile(path, lockMilliseconds, error, [&](const KeptFolder&, auto& text) {
         text = SerializeHistory(entries);
         return true;
     });
@@ -215,7 +176,7 @@ bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& e
 
 bool MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added, Text& error,
                       int lockMilliseconds) {
-    return WriteUnderLock(path, error, lockMilliseconds, [&](const KeptFolder& folder, std::string& text) {
+    return RewriteKeptFile(path, lockMilliseconds, error, [&](const KeptFolder& folder, auto& text) {
         KeptHistoryLoad now = LoadFrom(folder, NameOf(path));
         if (now.status == KeptHistoryLoad::Failed) {
             error = now.error;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "finance/kept_file.hpp"
 #include "history/history_entry.hpp"
 #include "platform/text.hpp"
 
@@ -43,16 +44,9 @@ std::string SerializeHistory(const std::vector<HistoryEntry>& entries);
 // not a history of ours: another header, a NUL byte, too long.
 std::optional<std::vector<HistoryEntry>> ParseHistory(std::string_view text);
 
-struct KeptHistoryLoad {
-    enum Status {
-        Read,      // entries holds what the file held (none when there was no file)
-        SetAside,  // the file was damaged or foreign; renamed to setAsideAs
-        Failed,    // it could not be read nor set aside: error says why
-    };
-    Status status = Read;
+// Read: entries holds what the file held (none when there was no file).
+struct KeptHistoryLoad : KeptLoad {
     std::vector<HistoryEntry> entries;
-    std::string setAsideAs;
-    Text error;
 };
 
 // Reads the kept file. A file that is damaged or not ours is renamed beside

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,6 +164,35 @@ TEST_F(KeptHistoryTest, AFolderInItsPlaceIsSetAsideAndTwoDamagedFilesKeepTheirNa
     ASSERT_EQ(second.status, KeptHistoryLoad::SetAside);
     EXPECT_NE(second.setAsideAs, first.setAsideAs);
     EXPECT_EQ(Read(second.setAsideAs), "garbage");
+}
+
+// Unlike the remembered settings, the history moves whatever stands in its
+// place aside, unread, and keeps a new tape: a FIFO never holds the reading,
+// and a link's target is neither read nor changed.
+TEST_F(KeptHistoryTest, AFifoOrALinkInItsPlaceIsSetAsideUnread) {
+    const fs::path target = dir / "elsewhere";
+    std::ofstream(target, std::ios::binary) << "zelto history 1\n1 2 3\tx\n";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    } const cases[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"link", [&] { fs::create_symlink(target, path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(fs::path(path).parent_path());
+        fs::create_directories(fs::path(path).parent_path());
+        c.make();
+        const KeptHistoryLoad load = LoadKeptHistory(path);
+        ASSERT_EQ(load.status, KeptHistoryLoad::SetAside) << load.error;
+        EXPECT_TRUE(load.entries.empty());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+        Text error;
+        EXPECT_TRUE(MergeKeptHistory(path, {{"new", {4, 5, 6}}}, error)) << error;
+        EXPECT_EQ(LoadKeptHistory(path).entries.size(), 1u);
+    }
+    EXPECT_EQ(Read(target), "zelto history 1\n1 2 3\tx\n");
 }
 
 TEST_F(KeptHistoryTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
