@@ -104,4 +104,15 @@ const MenuEntry* FindMenuItem(MenuCommand id);
 // window): its row has no action, and without a window it does nothing.
 bool IsWindowCommand(MenuCommand id);
 
+// The zoom steps of the window and the page, in percent: the pop-up's items
+// Zoom100 ... Zoom300 in this order.
+inline constexpr int ZoomSteps[] = {100, 150, 200, 300};
+static_assert(std::size(ZoomSteps) == static_cast<std::size_t>(MenuCommand::Zoom300) -
+                                          static_cast<std::size_t>(MenuCommand::Zoom100) + 1);
+// The zoom step of a pop-up item, or 0 for an item of another command.
+constexpr int ZoomPercentOf(MenuCommand id) {
+    if (id < MenuCommand::Zoom100 || id > MenuCommand::Zoom300) return 0;
+    return ZoomSteps[static_cast<int>(id) - static_cast<int>(MenuCommand::Zoom100)];
+}
+
 }  // namespace zelto

@@ -309,7 +309,7 @@ void CalculatorWindow::RunSystemCommand(MenuCommand id) {
         QGuiApplication::clipboard()->setMimeData(data);
         return;
     }
-    if (const int percent = WindowZoom::PercentOf(id)) {
+    if (const int percent = ZoomPercentOf(id)) {
         SetZoom(percent);
         return;
     }

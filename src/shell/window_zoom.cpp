@@ -9,7 +9,7 @@
 namespace zelto {
 
 void WindowZoom::Set(int percent) {
-    if (std::find(std::begin(Steps), std::end(Steps), percent) == std::end(Steps)) return;
+    if (std::find(std::begin(ZoomSteps), std::end(ZoomSteps), percent) == std::end(ZoomSteps)) return;
     if (auto it = actions_.find(percent); it != actions_.end()) it->second->setChecked(true);
     if (percent == percent_) return;
     percent_ = percent;
@@ -17,21 +17,16 @@ void WindowZoom::Set(int percent) {
 }
 
 void WindowZoom::Step(int direction) {
-    const auto steps = std::span(Steps);
+    const auto steps = std::span(ZoomSteps);
     auto at = std::find(steps.begin(), steps.end(), percent_);
     if (at == steps.end()) return;
     if (direction > 0 && at + 1 != steps.end()) Set(*(at + 1));
     if (direction < 0 && at != steps.begin()) Set(*(at - 1));
 }
 
-int WindowZoom::PercentOf(MenuCommand id) {
-    if (id < MenuCommand::Zoom100 || id > MenuCommand::Zoom300) return 0;
-    return Steps[static_cast<int>(id) - static_cast<int>(MenuCommand::Zoom100)];
-}
-
 void WindowZoom::AddMenuItem(MenuCommand id, QAction* action) {
     // By their ids, whatever language their texts are in.
-    if (const int percent = PercentOf(id)) actions_[percent] = action;
+    if (const int percent = ZoomPercentOf(id)) actions_[percent] = action;
 }
 
 void WindowZoom::InstallKeys(QWidget& window) {
@@ -61,7 +56,7 @@ void WindowZoom::InstallKeys(QWidget& window) {
         const int direction = k.direction;
         QObject::connect(action, &QAction::triggered, &window, [this, direction] {
             if (direction == 0)
-                Set(100);
+                Set(ZoomSteps[0]);
             else
                 Step(direction);
         });

@@ -17,19 +17,15 @@ namespace zelto {
 // owner places the controls and draws the surface anew.
 class WindowZoom {
 public:
-    static constexpr int Steps[] = {100, 150, 200, 300};
-
     // changed: called with the new percent after every change.
     explicit WindowZoom(std::function<void(int)> changed) : changed_(std::move(changed)) {}
 
     int Percent() const { return percent_; }
-    // One of Steps; others are ignored.
+    // One of ZoomSteps; others are ignored.
     void Set(int percent);
     // The next step up (+1) or down (-1); nothing past either end.
     void Step(int direction);
 
-    // The zoom step of a pop-up item, or 0 for an item of another command.
-    static int PercentOf(MenuCommand id);
     // Keeps a pop-up zoom item, to be checked while its zoom is in use.
     void AddMenuItem(MenuCommand id, QAction* action);
     // Makes the items one exclusive group and gives the window the zoom keys.

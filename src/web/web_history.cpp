@@ -29,9 +29,6 @@ EM_JS(void, zw_history_open, (), {
 });
 EM_JS(void, zw_zoom, (int percent), { Module.zeltoPage.setZoom(percent); });
 
-// The zoom steps of the pop-up's items, in their order.
-constexpr int ZoomPercents[] = {100, 150, 200, 300};
-
 Zelto* app = nullptr;
 Services* services = nullptr;
 std::function<void()> afterEntryUsed;
@@ -57,8 +54,8 @@ bool RunPageWindowCommand(MenuCommand id) {
         zw_history_open();
         return true;
     }
-    if (id >= MenuCommand::Zoom100 && id <= MenuCommand::Zoom300) {
-        zw_zoom(ZoomPercents[static_cast<int>(id) - static_cast<int>(MenuCommand::Zoom100)]);
+    if (const int percent = ZoomPercentOf(id)) {
+        zw_zoom(percent);
         return true;
     }
     return false;

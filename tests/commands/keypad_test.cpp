@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "commands/keypad.hpp"
 
@@ -59,6 +60,23 @@ TEST(Keypad, MenuIdsAreUniqueAndThePopupIsClosed) {
     EXPECT_EQ(depth, 0);
     // The original 16, two recall commands, the diagram and its two copies, history and four zoom steps.
     EXPECT_EQ(ids.size(), 26u);
+}
+
+// The window and the page step through ZoomSteps and check the item of the
+// step in use: each zoom item must be the step its caption names.
+TEST(Keypad, EachZoomItemIsTheStepItsCaptionNames) {
+    std::set<int> steps;
+    for (const MenuEntry& entry : CalculatorMenu()) {
+        if (entry.kind != MenuEntry::Item) continue;
+        const int percent = ZoomPercentOf(entry.id);
+        const std::string text = entry.text;
+        EXPECT_EQ(percent != 0, text.ends_with(" %")) << text;
+        if (percent) {
+            EXPECT_EQ(text, std::to_string(percent) + " %");
+            steps.insert(percent);
+        }
+    }
+    EXPECT_EQ(steps, std::set<int>(std::begin(ZoomSteps), std::end(ZoomSteps)));
 }
 
 }  // namespace
