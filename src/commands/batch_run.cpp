@@ -89,15 +89,6 @@ private:
     std::size_t size_ = 0, capacity_ = 0;
 };
 
-bool EndsWith(const std::string& name, std::string_view ending) {
-    if (name.size() < ending.size()) return false;
-    for (std::size_t i = 0; i < ending.size(); ++i) {
-        const char c = name[name.size() - ending.size() + i];
-        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ending[i]) return false;
-    }
-    return true;
-}
-
 // "-" for --picture-out or --diagram-out, or a name for the standard output
 // itself (/dev/stdout, /proc/self/fd/1): the PNG or SVG is written to it
 // instead of through a temporary file, which a pipe cannot be replaced by.
@@ -123,23 +114,11 @@ bool WriteDiagram(Zelto& zelto, PictureMaker* pictures, const std::string& name,
                   std::string& bytes, std::string& reason) {
     DiagramFollower diagram(zelto);
     diagram.Refresh();
-    if (!EndsWith(name, ".png")) {
-        if (toOutput) {
-            bytes = diagram.Svg();
-            return true;
-        }
-        if (EndsWith(name, ".svg")) return WriteFileAtomically(name, diagram.Svg(), reason);
-        reason = "the name ends neither in .svg nor in .png";
-        return false;
-    }
-    std::unique_ptr<PictureCanvas> picture =
-        pictures ? pictures->MakePicture(DiagramWidth, DiagramHeight) : nullptr;
-    if (!picture || picture->Width() == 0) {
-        reason = "no picture can be made";
-        return false;
-    }
-    diagram.Draw(*picture);
-    return toOutput ? picture->EncodePng(bytes, reason) : picture->SavePng(name, reason);
+    const MakeDiagramPicture make = [pictures] {
+        return pictures ? pictures->MakePicture(DiagramWidth, DiagramHeight) : nullptr;
+    };
+    if (!toOutput) return diagram.Save(name, make, reason);
+    return diagram.Encode(DiagramFileOf(name).value_or(DiagramFile::Svg), make, bytes, reason);
 }
 
 // The message may hold a file name or a piece of the script: escaped, it stays one line.
@@ -180,7 +159,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     if (pictureToOutput && diagramToOutput)
         return Fail(err, "--picture-out and --diagram-out cannot both write to standard output");
     // An SVG is text, which a terminal shows; a PNG would scramble it.
-    const bool pngToOutput = pictureToOutput || (diagramToOutput && EndsWith(*options.diagramOut, ".png"));
+    const bool pngToOutput =
+        pictureToOutput || (diagramToOutput && DiagramFileOf(*options.diagramOut) == DiagramFile::Png);
     if (pngToOutput && ::isatty(::fileno(out))) {
         const std::string& name = pictureToOutput ? *options.pictureOut : *options.diagramOut;
         return Fail(err, "cannot write " + name + ": standard output is a terminal", 1);

@@ -3,8 +3,39 @@
 #include "commands/zelto.hpp"
 #include "diagram/svg_canvas.hpp"
 #include "diagram/vector_diagram.hpp"
+#include "finance/output_file.hpp"
 
 namespace zelto {
+
+namespace {
+
+bool EndsWith(std::string_view name, std::string_view ending) {
+    if (name.size() < ending.size()) return false;
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+        const char c = name[name.size() - ending.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ending[i]) return false;
+    }
+    return true;
+}
+
+std::unique_ptr<PictureCanvas> DrawnPicture(const DiagramFollower& diagram, const MakeDiagramPicture& make,
+                                            TextWords words, std::string& reason) {
+    std::unique_ptr<PictureCanvas> picture = make ? make() : nullptr;
+    if (!picture || picture->Width() == 0) {
+        reason = "no picture can be made";
+        return nullptr;
+    }
+    diagram.Draw(*picture, words);
+    return picture;
+}
+
+}  // namespace
+
+std::optional<DiagramFile> DiagramFileOf(std::string_view name) {
+    if (EndsWith(name, ".svg")) return DiagramFile::Svg;
+    if (EndsWith(name, ".png")) return DiagramFile::Png;
+    return std::nullopt;
+}
 
 bool DiagramFollower::Refresh() {
     const bool first = first_;
@@ -47,6 +78,28 @@ std::string DiagramFollower::Svg(TextWords words) const {
 std::string DiagramFollower::Describe(TextWords words) const {
     return tab == DiagramTab::Capital ? DescribeCapitalChart(chart_, words)
                                       : DescribeVectorScene(scene_, words);
+}
+
+bool DiagramFollower::Encode(DiagramFile kind, const MakeDiagramPicture& make, std::string& bytes,
+                             std::string& reason, TextWords words) const {
+    if (kind == DiagramFile::Svg) {
+        bytes = Svg(words);
+        return true;
+    }
+    const std::unique_ptr<PictureCanvas> picture = DrawnPicture(*this, make, words, reason);
+    return picture && picture->EncodePng(bytes, reason);
+}
+
+bool DiagramFollower::Save(const std::string& name, const MakeDiagramPicture& make, std::string& reason,
+                           TextWords words) const {
+    const std::optional<DiagramFile> kind = DiagramFileOf(name);
+    if (!kind) {
+        reason = "the name ends neither in .svg nor in .png";
+        return false;
+    }
+    if (*kind == DiagramFile::Svg) return WriteFileAtomically(name, Svg(words), reason);
+    const std::unique_ptr<PictureCanvas> picture = DrawnPicture(*this, make, words, reason);
+    return picture && picture->SavePng(name, reason);
 }
 
 }  // namespace zelto

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "diagram/capital_chart.hpp"
 #include "diagram/projection.hpp"
 #include "diagram/vector_scene.hpp"
+#include "platform/picture_canvas.hpp"
 #include "platform/text.hpp"
 
 namespace zelto {
@@ -13,6 +18,15 @@ class Canvas;
 class Zelto;
 
 enum class DiagramTab { Vectors = 0, Capital = 1 };
+
+// What a file of the drawing holds, by its name's ending (.svg or .png, in
+// any case); nothing for another ending.
+enum class DiagramFile { Svg, Png };
+std::optional<DiagramFile> DiagramFileOf(std::string_view name);
+
+// A picture of DiagramWidth x DiagramHeight to draw a PNG on; null when none
+// can be made. Asked for only when a PNG is wanted.
+using MakeDiagramPicture = std::function<std::unique_ptr<PictureCanvas>()>;
 
 // What a front end's diagram shows of one calculator: the vector scene (and
 // the last good one, greyed in the error state), the capital chart, the view
@@ -37,6 +51,15 @@ public:
     // The drawing of the tab as an SVG document.
     std::string Svg(TextWords words = EnglishWords) const;
     std::string Describe(TextWords words = EnglishWords) const;
+
+    // The drawing of the tab as the bytes of such a file: an SVG document,
+    // or a PNG drawn on a picture from make. False with the reason.
+    bool Encode(DiagramFile kind, const MakeDiagramPicture& make, std::string& bytes, std::string& reason,
+                TextWords words = EnglishWords) const;
+    // The drawing saved as its name's ending says, through the one checked
+    // writer (the picture's own for a PNG). False with the reason.
+    bool Save(const std::string& name, const MakeDiagramPicture& make, std::string& reason,
+              TextWords words = EnglishWords) const;
 
 private:
     Zelto& zelto_;

@@ -12,7 +12,9 @@ namespace zelto {
 // A picture on a QImage, written out as PNG.
 class QtPicture final : public ForwardingCanvas<PictureCanvas> {
 public:
-    QtPicture(int width, int height) : ForwardingCanvas(canvas_), canvas_(width, height) {}
+    // At a screen's pixel ratio the picture has that many pixels a point.
+    QtPicture(int width, int height, qreal devicePixelRatio = 1.0)
+        : ForwardingCanvas(canvas_), canvas_(width, height, devicePixelRatio) {}
 
     bool SavePng(const std::string& fileName, std::string& error) override;
     bool EncodePng(std::string& png, std::string& error) override;

@@ -1,6 +1,5 @@
 #include "shell/diagram_window.hpp"
 
-#include <QBuffer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,9 +9,9 @@
 
 #include "commands/zelto.hpp"
 #include "diagram/vector_diagram.hpp"
-#include "finance/output_file.hpp"
 #include "platform/services.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
+#include "qtcanvas/qt_pictures.hpp"
 #include "shell/accessibility.hpp"
 #include "shell/window_text.hpp"
 
@@ -167,34 +166,29 @@ void DiagramWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool DiagramWindow::SaveAs(const QString& fileName, QString& error) {
-    std::string bytes;
-    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        bytes = Svg();
-    } else {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!Picture().save(&buffer, "PNG")) {
-            error = QStringLiteral("cannot encode the PNG");
-            return false;
-        }
-        bytes.assign(png.constData(), static_cast<std::size_t>(png.size()));
-    }
+    if (follower_.Refresh()) Refreshed();
+    // As the window shows it, at the screen's pixel ratio.
+    const qreal ratio = devicePixelRatioF();
+    const MakeDiagramPicture make = [ratio] {
+        return std::make_unique<QtPicture>(DiagramWidth, DiagramHeight, ratio);
+    };
     std::string reason;
-    if (WriteFileAtomically(fileName.toLocal8Bit().toStdString(), bytes, reason)) return true;
+    if (follower_.Save(fileName.toLocal8Bit().toStdString(), make, reason, WindowTextUtf8)) return true;
     error = QString::fromLocal8Bit(reason.c_str());
     return false;
 }
 
 void DiagramWindow::Save() {
     QString selected;
+    const QString filter = WindowText(QString::fromUtf8(SaveFilter));
     QString name = QFileDialog::getSaveFileName(this, WindowText(QString::fromUtf8(SaveCaption)), QString(),
-                                                WindowText(QString::fromUtf8(SaveFilter)), &selected);
+                                                filter, &selected);
     if (name.isEmpty()) return;
-    // A name without an ending gets the one of the kind chosen.
-    if (!name.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) &&
-        !name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        name += selected.contains(QLatin1String("png")) ? QStringLiteral(".png") : QStringLiteral(".svg");
+    // A name without either ending gets the one of the kind chosen, known by
+    // its place among the filters (SVG, then PNG), whatever their words.
+    if (!DiagramFileOf(name.toLocal8Bit().toStdString()))
+        name += filter.split(QStringLiteral(";;")).indexOf(selected) == 1 ? QStringLiteral(".png")
+                                                                          : QStringLiteral(".svg");
     QString error;
     if (!SaveAs(name, error))
         services_.MessageBox(BoxOwner::FocusWindow,

@@ -34,7 +34,8 @@ public:
     // the call, so it is up to date whether or not the window is shown).
     QImage Picture();
     std::string Svg();
-    // Writes the drawing to a file: SVG for ".svg", else PNG; false, with the
+    // Writes the drawing to a file as the batch mode's --diagram-out does: SVG
+    // for ".svg", PNG for ".png", another ending refused; false, with the
     // reason, when it could not be written.
     bool SaveAs(const QString& fileName, QString& error);
     // Asks for a file name and saves there (Ctrl+S).

@@ -94,6 +94,23 @@ TEST_F(DiagramWindowTest, SavesSvgAndPngAndAFailureKeepsTheOldFile) {
     QDir(dir.path()).mkdir("folder.svg");
     EXPECT_FALSE(diagram.SaveAs(dir.filePath("folder.svg"), error));
     EXPECT_EQ(error, "not a regular file");
+    // The kind comes from the name's ending in any case, as for the batch
+    // mode's --diagram-out, and with its reasons.
+    ASSERT_TRUE(diagram.SaveAs(dir.filePath("D.PNG"), error)) << error.toStdString();
+    EXPECT_EQ(QImage(dir.filePath("D.PNG"), "PNG").size(), QSize(DiagramWidth, DiagramHeight));
+    QDir(dir.path()).mkdir("folder.png");
+    const struct {
+        const char* name;
+        const char* reason;
+    } refused[] = {
+        {"folder.png", "Filename refers to a directory"},
+        {"d.gif", "the name ends neither in .svg nor in .png"},
+    };
+    for (const auto& r : refused) {
+        EXPECT_FALSE(diagram.SaveAs(dir.filePath(r.name), error)) << r.name;
+        EXPECT_EQ(error, r.reason);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("d.gif")));
 }
 
 TEST_F(DiagramWindowTest, TheCapitalTabFollowsTheCapitalComputations) {
