@@ -16,6 +16,7 @@ pages of the same names; the manual page is made from the English ones.
 
   make_help.py pages desktop|page SOURCE_DIR OUT_DIR
   make_help.py man SOURCE_DIR TEMPLATE VERSION DATE OUT
+  make_help.py list      the pages' names, for the build (a CMake list)
 """
 
 import html
@@ -26,6 +27,8 @@ import sys
 import tempfile
 
 VARIANTS = ("desktop", "page")
+# The pages, in the order the manual page takes their blocks; the build asks
+# for this list, so a new page is one name here.
 PAGES = ("index", "main", "keys", "operators", "fractions", "vectors", "diagram", "finance", "clipboard", "commandline")
 OTHER_FILES = ("style.css",)
 
@@ -340,6 +343,8 @@ def main(argv):
             make_pages(argv[2], argv[3], argv[4])
         elif len(argv) == 7 and argv[1] == "man":
             make_man(*argv[2:])
+        elif len(argv) == 2 and argv[1] == "list":
+            print(";".join(PAGES))
         else:
             print(__doc__, file=sys.stderr)
             return 2

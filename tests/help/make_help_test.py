@@ -115,5 +115,16 @@ class ManTest(unittest.TestCase):
                     self.make(pages, template)
 
 
+class PageListTest(unittest.TestCase):
+    HELP = os.path.join(os.path.dirname(__file__), "..", "..", "src", "help")
+
+    def test_the_list_names_every_page_of_each_language_and_no_other(self):
+        # A page written but not listed would be left out of every build.
+        for folder in [self.HELP] + [f.path for f in os.scandir(self.HELP) if f.is_dir()]:
+            with self.subTest(folder=os.path.basename(folder)):
+                pages = sorted(n[: -len(".html")] for n in os.listdir(folder) if n.endswith(".html"))
+                self.assertEqual(pages, sorted(make_help.PAGES))
+
+
 if __name__ == "__main__":
     unittest.main()
