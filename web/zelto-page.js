@@ -230,13 +230,11 @@
   };
 
   // What the canvas shows of the task, for screen readers: the operator
-  // label and the active field (marked on its field too).
-  const OPERATOR_WORDS = { '+': 'plus', '-': 'minus', '*': 'times', '/': 'divided by', '.': 'scalar product',
-    x: 'vector product', ',': 'angle', '=': 'equals', '+r*': 'entry to operand' };
+  // label (by its key's spoken name) and the active field (marked on its field too).
   page.setStatus = (opLabel, activeField, componentCount) => {
     const paren = opLabel.endsWith('(') && opLabel.length > 1;
     const op = paren ? opLabel.slice(0, -1) : opLabel;
-    const words = op.trim() ? 'operator ' + (OPERATOR_WORDS[op] || op) + (paren ? ', in parentheses' : '') + '; ' : '';
+    const words = op.trim() ? 'operator ' + (tables.operatorWords[op] || op) + (paren ? ', in parentheses' : '') + '; ' : '';
     const text = words + 'field ' + (activeField + 1) + ' of ' + componentCount;
     const status = $('status');
     if (status.textContent !== text) status.textContent = text;

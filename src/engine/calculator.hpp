@@ -88,6 +88,9 @@ public:
     // The character shown for an operator: "x" for the vector product, "."
     // for the scalar product, else the code's own character.
     static char OperatorSymbol(KeyCode code);
+    // The label beside the fields while an operator is pending: its symbol,
+    // or "+r*" for the "+ r *" key (inside parentheses a "(" follows the symbol).
+    static std::string OperatorLabel(KeyCode code);
     double ParseMixedFraction(const std::string& text);
     // "-" when the sign flag is set, then the field text.
     std::string ShownText(int i) const;

@@ -185,13 +185,13 @@ void Calculator::ShowField(ShowFlag flag, int index) {
 void Calculator::MarkActiveField() { Host.PaintMarker(); }
 
 void Calculator::DrawOpLabel() {
-    if (PendingOp[0] == KeyCode::MoveToOperand) {
-        OpLabel = "+r*";
-    } else {
-        OpLabel = std::string(1, OperatorSymbol(PendingOp[0]));
-        if (ParenDepth > 0) OpLabel += '(';
-    }
+    OpLabel = OperatorLabel(PendingOp[0]);
+    if (PendingOp[0] != KeyCode::MoveToOperand && ParenDepth > 0) OpLabel += '(';
     Host.PaintOpLabel();
+}
+
+std::string Calculator::OperatorLabel(KeyCode code) {
+    return code == KeyCode::MoveToOperand ? "+r*" : std::string(1, OperatorSymbol(code));
 }
 
 void Calculator::NextField() {

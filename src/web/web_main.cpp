@@ -192,7 +192,18 @@ EMSCRIPTEN_KEEPALIVE const char* zelto_tables() {
         if (&field != FieldControls().data()) out += ',';
         AppendControl(out, field, field.id);
     }
-    out += "],\"menuTitle\":";
+    // What a screen reader hears for each operator label the surface shows.
+    out += "],\"operatorWords\":{";
+    for (int c = 1; c < 128; ++c) {
+        const KeyCode code = CodeOf(static_cast<char>(c));
+        const KeyProperties key = KeyPropertiesOf(code);
+        if (!key.isOperator || !key.spokenName) continue;
+        if (out.back() != '{') out += ',';
+        AppendJsonString(out, Calculator::OperatorLabel(code));
+        out += ':';
+        AppendJsonString(out, key.spokenName);
+    }
+    out += "},\"menuTitle\":";
     AppendJsonString(out, CalculatorMenuTitle);
     out += ",\"menu\":[";
     bool first = true;

@@ -107,6 +107,14 @@ describe('the page', () => {
     // Screen readers are told what the canvas shows of the task.
     await page.reload();
     await page.evaluate(() => window.zeltoReady);
+    // Each operator by its key's spoken name.
+    for (const [caption, words] of [['+', 'plus'], ['-', 'minus'], ['/', 'divided by'], ['s.p.', 'scalar product'],
+      ['v.p.', 'vector product'], [',', 'angle'], ['=', 'equals'], ['+ r *', 'entry to operand']]) {
+      for (const k of ['C', '1', caption]) await keyButton(page, k).click();
+      await settle(page);
+      assert.equal(await page.textContent('#status'), 'operator ' + words + '; field 1 of 3', caption);
+    }
+    await keyButton(page, 'C').click();
     await page.keyboard.type('1;2;3*');
     await settle(page);
     assert.equal(await page.textContent('#status'), 'operator times; field 1 of 3');
