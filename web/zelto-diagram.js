@@ -13,7 +13,6 @@
   // The panel goes beside the calculator when this much room is left there.
   const BESIDE_MIN_WIDTH = WIDTH + 2 + 16;
   const TABS = ['vectors', 'capital'];
-  const FILE_CAPTION = 'zelto: file output error';
 
   let M = null;  // the calculator's module, once started
   let opened = false;
@@ -21,7 +20,7 @@
   let scheduled = false;
   let drag = null;
 
-  const { element, focusBack } = window.zeltoPanelParts;
+  const { element, focusBack, placeBeside, captions } = window.zeltoPanelParts;
 
   const tabs = TABS.map((name, index) => element('button', {
     type: 'button', role: 'tab', id: 'diagram-tab-' + name, 'aria-controls': 'diagram-drawing',
@@ -90,15 +89,7 @@
 
   // ---- opening and closing ------------------------------------------------
 
-  // Beside the calculator where there is room; over the page otherwise.
-  function place() {
-    if (panel.hidden) return;
-    const right = document.getElementById('window').getBoundingClientRect().right;
-    const room = window.innerWidth - right - 32;
-    const beside = !document.documentElement.classList.contains('touch') && room >= BESIDE_MIN_WIDTH;
-    panel.classList.toggle('over', !beside);
-    panel.style.left = beside ? Math.ceil(right + 16) + 'px' : '';
-  }
+  const place = () => placeBeside(panel, BESIDE_MIN_WIDTH);
 
   function open() {
     if (!M) return;
@@ -125,7 +116,7 @@
 
   const offer = (blob, name) => M.zeltoPage.download(name, blob);
 
-  const refuse = (what) => M.zeltoPage.messageBox(FILE_CAPTION, 'The browser gave the page no ' + what +
+  const refuse = (what) => M.zeltoPage.messageBox(captions.output, 'The browser gave the page no ' + what +
     ' for the diagram.\nClose other tabs or windows and try again.');
 
   svgButton.addEventListener('click', () => {

@@ -8,15 +8,13 @@
   const STORE = 'zelto.history';
   const STORE_OFF = 'zelto.history.off';
   const SAVE_DELAY_MS = 300;
-  const INPUT_CAPTION = 'zelto: file input error';
-  const OUTPUT_CAPTION = 'zelto: file output error';
 
   let M = null;  // the calculator's module, once started
   let opener = null;
   let saveTimer = 0;
   let failureShown = false;
 
-  const { element, focusBack, forgets } = window.zeltoPanelParts;
+  const { element, focusBack, forgets, captions } = window.zeltoPanelParts;
 
   const list = element('select', { id: 'history-list', size: '12', 'aria-label': 'computations, newest last' });
   const copyButton = element('button', { type: 'button', id: 'history-copy', text: 'Copy' });
@@ -61,7 +59,7 @@
       // Once a visit: a full storage would otherwise bring a box after every key.
       if (failureShown) return;
       failureShown = true;
-      M.zeltoPage.messageBox(OUTPUT_CAPTION, 'The history could not be kept in this browser ' +
+      M.zeltoPage.messageBox(captions.output, 'The history could not be kept in this browser ' +
         '(its storage for the site is full or turned off).\nIt is kept again with the next computation.');
     }
   }
@@ -84,7 +82,7 @@
     if (read) return;
     // What is no history of ours is not read, nor kept over: a new history begins.
     store.removeItem(STORE);
-    M.zeltoPage.messageBox(INPUT_CAPTION,
+    M.zeltoPage.messageBox(captions.input,
       'The history kept in this browser is damaged or not a history of Zelto.\nA new history begins.');
   }
 

@@ -18,8 +18,11 @@
   const MAX_FILE_BYTES = 64 * 1024 * 1024;
   const STORE_LIST = 'zelto.listFile';
   const STORE_SETTINGS = 'zelto.settingsFile';
-  const CLIPBOARD_CAPTION = 'zelto: clipboard error';
-  const STORAGE_CAPTION = 'zelto: storage error';
+  // The captions of the page's own boxes (the panels' too), as the calculator words its own.
+  const CAPTIONS = {
+    clipboard: 'zelto: clipboard error', storage: 'zelto: storage error',
+    input: 'zelto: file input error', output: 'zelto: file output error',
+  };
   // Below this width the window's layout, even scaled to fill it, would leave
   // its keys (24 pixels high) under 44 x 44: the page lays them out for touch.
   const TOUCH_TARGET = 44;
@@ -30,6 +33,7 @@
   const DIGIT_BLOCK_RIGHT = 160;
   // The help panel goes beside the calculator when this much room is left there.
   const HELP_MIN_WIDTH = 320;
+  const PANEL_GAP = 16;
 
   const $ = (id) => document.getElementById(id);
 
@@ -38,9 +42,11 @@
   const forgetters = [];
 
   // What the panel scripts (loaded after this one) build with: an element with
-  // its attributes, text and children, focus given back on closing, to where
-  // it was or to the first key, and what to run when the kept things are forgotten.
+  // its attributes, text and children, the place beside the calculator, focus
+  // given back on closing, to where it was or to the first key, the boxes'
+  // captions, and what to run when the kept things are forgotten.
   window.zeltoPanelParts = {
+    captions: CAPTIONS,
     forgets: (forgetter) => forgetters.push(forgetter),
     element: (tag, props = {}, ...children) => {
       const e = document.createElement(tag);
@@ -51,6 +57,16 @@
       }
       e.append(...children);
       return e;
+    },
+    // Beside the calculator where that leaves it width pixels, so that it
+    // never covers the keypad; over the whole page otherwise.
+    placeBeside: (panel, width) => {
+      if (panel.hidden) return;
+      const right = $('window').getBoundingClientRect().right;
+      const room = window.innerWidth - right - 2 * PANEL_GAP;
+      const beside = !document.documentElement.classList.contains('touch') && room >= width;
+      panel.classList.toggle('over', !beside);
+      panel.style.left = beside ? Math.ceil(right + PANEL_GAP) + 'px' : '';
     },
     focusBack: (opener) => {
       const back = opener && document.contains(opener) && opener !== document.body
@@ -322,7 +338,7 @@
     return refused + "\nAllow clipboard access when the browser asks, or in this site's settings, and try again.";
   }
   const sayClipboardRefusal = (refused, stateBefore, after = '') => clipboardRefusal(refused, stateBefore)
-    .then((text) => page.messageBox(CLIPBOARD_CAPTION, text + after));
+    .then((text) => page.messageBox(CAPTIONS.clipboard, text + after));
 
   page.setClipboardText = (text) => {
     lastPicture = null;
@@ -346,7 +362,7 @@
     const state = permissionState('clipboard-write');
     const offer = what === 'diagram'
       ? '\n"diagram\u2026" in the pop-up opens the diagram, whose button "download PNG" offers it as a download.'
-      : '\nA click on "[save picture]" below the keypad offers it as a download.';
+      : '\nA click on "' + tables.paintHint + '" below the keypad offers it as a download.';
     const refused = () => sayClipboardRefusal('The browser did not let the page put the ' + what +
       ' on the clipboard.', state, offer);
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
@@ -418,16 +434,7 @@
 
   let helpOpener = null;
 
-  // Beside the calculator where there is room, so that it never covers the
-  // keypad; over the whole page otherwise.
-  function placeHelp() {
-    if (help.hidden) return;
-    const right = $('window').getBoundingClientRect().right;
-    const room = window.innerWidth - right - 32;
-    const beside = !document.documentElement.classList.contains('touch') && room >= HELP_MIN_WIDTH;
-    help.classList.toggle('over', !beside);
-    help.style.left = beside ? Math.ceil(right + 16) + 'px' : '';
-  }
+  const placeHelp = () => window.zeltoPanelParts.placeBeside(help, HELP_MIN_WIDTH);
 
   page.showHelp = (name) => {
     if (help.hidden) helpOpener = document.activeElement;
@@ -799,7 +806,7 @@
       localStorage.setItem(key, JSON.stringify(value));
       return true;
     } catch (e) {
-      page.messageBox(STORAGE_CAPTION,
+      page.messageBox(CAPTIONS.storage,
         'The browser could not keep ' + value.name + ' for the next visit (too large, or storage is off).\n' +
         'It is used until the page is closed.');
       return false;
@@ -825,7 +832,7 @@
 
   function useListFile(name, bytes) {
     if (!putFile(name, bytes)) {
-      page.messageBox(STORAGE_CAPTION, 'The list file ' + name + ' could not be used.');
+      page.messageBox(CAPTIONS.storage, 'The list file ' + name + ' could not be used.');
       return;
     }
     withString(name, (ptr) => M._zelto_list_file_chosen(ptr));
@@ -848,7 +855,7 @@
   async function takeFile(file, asSettings) {
     // The page holds a file whole in memory; beyond this it would only exhaust it.
     if (file.size > MAX_FILE_BYTES) {
-      page.messageBox(STORAGE_CAPTION, file.name + ' is larger than 64 MiB: too large for the page.\n' +
+      page.messageBox(CAPTIONS.storage, file.name + ' is larger than 64 MiB: too large for the page.\n' +
         'Nothing was changed.');
       return;
     }

@@ -203,7 +203,9 @@ EMSCRIPTEN_KEEPALIVE const char* zelto_tables() {
         out += ':';
         AppendJsonString(out, key.spokenName);
     }
-    out += "},\"menuTitle\":";
+    out += "},\"paintHint\":";
+    AppendJsonString(out, PageSentence(Sentence::PaintHint));
+    out += ",\"menuTitle\":";
     AppendJsonString(out, CalculatorMenuTitle);
     out += ",\"menu\":[";
     bool first = true;

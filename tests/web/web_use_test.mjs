@@ -482,6 +482,21 @@ describe('every state shown', () => {
         await page.getByRole('menuitem', { name: '... vector to clipboard (as text)' }).click();
         await page.waitForFunction(() => document.getElementById('box').open);
         assert.match(await boxText(page), /secure origin/, c.name + ', writing');
+        await page.keyboard.press('Enter');
+        // A picture refused says where the page offers it instead.
+        await page.keyboard.press('F10');
+        await page.getByRole('menuitem', { name: 'copy...' }).click();
+        await page.getByRole('menuitem', { name: '... vector to clipboard (as bitmap)' }).click();
+        await page.waitForFunction(() => document.getElementById('box').open);
+        // The calculator's own box comes first; the browser's refusal after it.
+        const boxes = [];
+        for (let tries = 0; tries < 50 && !boxes.some((text) => /secure origin/.test(text)); ++tries) {
+          const text = await boxText(page);
+          if (text) boxes.push(text);
+          await (text ? page.keyboard.press('Enter') : settle(page));
+        }
+        assert.ok(boxes.some((text) => /secure origin.*\nA click on "\[save picture\]" below the keypad offers it as a download\.$/s
+          .test(text)), c.name + ', a picture: ' + boxes.join('\n---\n'));
       }
       assert.deepEqual(errors, [], c.name);
       await context.close();
