@@ -468,6 +468,8 @@ describe('the window\'s own commands in the page', () => {
     const { context, page, errors } = await openPage(origin);
     const name = 'a"b\\c\'.dat';
     await page.setInputFiles('#list-input', { name, mimeType: 'text/plain', buffer: Buffer.from('5 2 100 *\n') });
+    // The file is taken once the browser has read it: only then is it the list file.
+    await page.waitForFunction((n) => document.getElementById('caption').textContent === 'Zelto - [' + n + ']', name);
     await page.keyboard.type('1000l');
     await popUp(page, 'history…');
     const [entry] = await entries(page);
