@@ -76,7 +76,10 @@ def cpu_seconds(pid):
 
 
 def first_frame(command, display, cwd):
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    # Both start as on a new account: no kept history, no remembered settings
+    # (a history of the machine's own user would load hundreds of entries).
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=cwd, XDG_CONFIG_HOME=cwd + "/config",
+               XDG_DATA_HOME=cwd + "/data", XDG_STATE_HOME=cwd + "/state", XDG_CACHE_HOME=cwd + "/cache")
     start = time.monotonic()
     process = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -138,7 +141,7 @@ def main():
           % (t["zelto"] * 1000, t["minimal"] * 1000, t["zelto"] / t["minimal"]))
     print("CPU to first frame:  zelto %.1f ms, minimal Qt window %.1f ms, ratio %.2f"
           % (c["zelto"] * 1000, c["minimal"] * 1000, c["zelto"] / c["minimal"]))
-    print("resident memory:     zelto %.1f MiB, minimal Qt window %.1f MiB, ratio %.2f"
+    print("resident memory:     zelto %.2f MiB, minimal Qt window %.2f MiB, ratio %.3f"
           % (m["zelto"] / 1024, m["minimal"] / 1024, m["zelto"] / m["minimal"]))
     if before:
         print("against before:      first frame %.1f ms, ratio %.2f; CPU %.1f ms, ratio %.2f; memory %.1f MiB, ratio %.2f"

@@ -104,7 +104,7 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     BuildKeypad();
-    BuildMenu();
+    BuildCommandKeys();
     zoom_.InstallKeys(*this);
     LayOut();
     flashTimer_.setSingleShot(true);
@@ -186,22 +186,46 @@ void CalculatorWindow::BuildKeypad() {
     if (!buttons_.empty()) buttons_.front()->setFocus();
 }
 
+void CalculatorWindow::BuildCommandKeys() {
+    // Their keys work with the pop-up closed, and not yet made: the actions
+    // are the window's, and the pop-up shows them once it is made.
+    for (const MenuEntry& entry : CalculatorMenu()) {
+        if (entry.kind != MenuEntry::Item) continue;
+        for (const CommandKey& k : CommandKeys) {
+            if (k.id != entry.id) continue;
+            QAction* action = CommandAction(entry);
+            action->setShortcut(QKeySequence(k.key));
+            addAction(action);
+            commandActions_[entry.id] = action;
+        }
+    }
+}
+
+QAction* CalculatorWindow::CommandAction(const MenuEntry& entry) {
+    auto* action = new QAction(WindowText(QString::fromUtf8(entry.text)), this);
+    const MenuCommand id = entry.id;
+    connect(action, &QAction::triggered, this, [this, id] { RunSystemCommand(id); });
+    return action;
+}
+
+QMenu* CalculatorWindow::Menu() {
+    // Made when first wanted, not at the start: the pop-up and its actions
+    // are a sixth of what the window adds to the start's memory.
+    if (!menu_) BuildMenu();
+    return menu_;
+}
+
 void CalculatorWindow::BuildMenu() {
     menu_ = new QMenu(WindowText(QString::fromLatin1(CalculatorMenuTitle)), this);
     QMenu* current = menu_;
     for (const MenuEntry& entry : CalculatorMenu()) {
         switch (entry.kind) {
             case MenuEntry::Item: {
-                QAction* action = current->addAction(WindowText(QString::fromUtf8(entry.text)));
-                const MenuCommand id = entry.id;
-                connect(action, &QAction::triggered, this, [this, id] { RunSystemCommand(id); });
+                const auto made = commandActions_.find(entry.id);
+                QAction* action = made != commandActions_.end() ? made->second : CommandAction(entry);
+                current->addAction(action);
                 // The zoom items show the zoom in use.
-                zoom_.AddMenuItem(id, action);
-                for (const CommandKey& k : CommandKeys) {
-                    if (k.id != id) continue;
-                    action->setShortcut(QKeySequence(k.key));
-                    addAction(action);  // so that the key works with the pop-up closed
-                }
+                zoom_.AddMenuItem(entry.id, action);
                 break;
             }
             case MenuEntry::Separator: current->addSeparator(); break;
@@ -356,7 +380,7 @@ void CalculatorWindow::ClickAt(QPoint position) {
 }
 
 void CalculatorWindow::OpenMenu(QPoint globalPosition) {
-    if (!menu_->isVisible()) menu_->popup(globalPosition);
+    if (!Menu()->isVisible()) menu_->popup(globalPosition);
 }
 
 void CalculatorWindow::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "shell/window_memory.hpp"
 #include "shell/window_zoom.hpp"
 
+class QAction;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -78,7 +80,7 @@ public:
     // The controls, in the order of the keypad table.
     const std::vector<QPushButton*>& Buttons() const { return buttons_; }
     QLabel* Field(int index) const { return fields_[index]; }
-    QMenu* Menu() const { return menu_; }
+    QMenu* Menu();
     const QImage& BackingImage() const { return surface_.Image(); }
     const SpokenParts& Spoken() const { return *spoken_; }
 
@@ -101,6 +103,8 @@ protected:
 private:
     void BuildKeypad();
     void BuildMenu();
+    void BuildCommandKeys();
+    QAction* CommandAction(const MenuEntry& entry);
     // Places the controls for the zoom.
     void LayOut();
     void ZoomChanged(int percent);
@@ -131,6 +135,7 @@ private:
     std::vector<QPushButton*> buttons_;
     QLabel* fields_[FieldCount] = {};
     QMenu* menu_ = nullptr;
+    std::map<MenuCommand, QAction*> commandActions_;  // the pop-up's items with keys of their own
     QTimer flashTimer_;
     QPushButton* flashed_ = nullptr;
 };

@@ -19,6 +19,11 @@ const QSize ClientSize(ClientWidth, ClientHeight);
 SurfaceImage::SurfaceImage(ProgramValues& values, qreal ratio)
     : values_(values), image_(ClientImage(ClientSize, ratio)) {}
 
+void SurfaceImage::PaintRings(QImage& image) const {
+    QImageCanvas rings(image);
+    PaintRingsQuickly(rings, ClientWidth, ClientHeight, values_.RingStep);
+}
+
 void SurfaceImage::EnsurePainted(qreal ratio, const Calculator& calc) {
     // On a screen of another pixel ratio the surface is painted anew, sharp.
     if (image_.devicePixelRatio() != ratio) painted_ = false;
@@ -54,15 +59,15 @@ void SurfaceImage::Redraw(qreal ratio, bool visible, const Calculator& calc) {
 }
 
 void SurfaceImage::PaintBackground(qreal ratio, const Calculator& calc) {
-    // The rings are painted straight into the one image of the window; only the
-    // strip under the hint line, the one part painted again over them, is kept apart.
-    image_ = ClientImage(ClientSize, ratio);
-    {
-        QImageCanvas rings(image_);
-        PaintRingsQuickly(rings, ClientWidth, ClientHeight, values_.RingStep);
-    }
-    const int bandTop = qFloor(HintBandTop * image_.devicePixelRatio());
-    hintBand_ = image_.copy(0, bandTop, image_.width(), image_.height() - bandTop);
+    // The rings are painted straight into the one image of the window, white
+    // first as a new image is; the image of the start is used again, not
+    // made twice.
+    if (image_.devicePixelRatio() == ratio &&
+        image_.size() == QSize(qCeil(ClientWidth * ratio), qCeil(ClientHeight * ratio)))
+        image_.fill(Qt::white);
+    else
+        image_ = ClientImage(ClientSize, ratio);
+    PaintRings(image_);
     drawn_ = false;
     QImageCanvas canvas(image_);
     PaintHintLine(canvas, values_, WindowSentenceUtf8);
@@ -76,12 +81,16 @@ void SurfaceImage::PaintHintBand() {
     constexpr int Top = HintBandTop;
     const qreal ratio = image_.devicePixelRatio();
     const int height = ClientHeight - Top;
-    const qreal bandTop = qFloor(Top * ratio);
     {
+        // The rings under the hint line are painted again on a scratch image
+        // (a hint changes after an angle computation, seldom): keeping that
+        // strip for the window's life would cost more than painting it.
+        QImage rings = ClientImage(ClientSize, ratio);
+        PaintRings(rings);
         QPainter painter(&image_);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QRectF(0, Top, ClientWidth, height), hintBand_,
-                          QRectF(0, Top * ratio - bandTop, ClientWidth * ratio, height * ratio));
+        painter.drawImage(QRectF(0, Top, ClientWidth, height), rings,
+                          QRectF(0, Top * ratio, ClientWidth * ratio, height * ratio));
     }
     QImageCanvas canvas(image_);
     PaintHintLine(canvas, values_, WindowSentenceUtf8);

@@ -40,10 +40,10 @@ public:
 private:
     void PaintBackground(qreal ratio, const Calculator& calc);
     void PaintHintBand();
+    void PaintRings(QImage& image) const;
 
     ProgramValues& values_;  // the hint line sets where its hint is
     QImage image_;
-    QImage hintBand_;  // the rings under the hint line, as first painted
     bool painted_ = false;
     int hintShown_ = 0;  // the PaintbrushHint that the hint line shows
     bool drawn_ = false;

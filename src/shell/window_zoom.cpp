@@ -26,16 +26,17 @@ void WindowZoom::Step(int direction) {
 
 void WindowZoom::AddMenuItem(MenuCommand id, QAction* action) {
     // By their ids, whatever language their texts are in.
-    if (const int percent = ZoomPercentOf(id)) actions_[percent] = action;
+    const int percent = ZoomPercentOf(id);
+    if (!percent) return;
+    actions_[percent] = action;
+    action->setCheckable(true);
+    action->setChecked(percent == percent_);
+    if (group_) group_->addAction(action);
 }
 
 void WindowZoom::InstallKeys(QWidget& window) {
-    auto* group = new QActionGroup(&window);
-    for (auto& [percent, action] : actions_) {
-        action->setCheckable(true);
-        action->setChecked(percent == percent_);
-        group->addAction(action);
-    }
+    group_ = new QActionGroup(&window);
+    for (auto& [percent, action] : actions_) group_->addAction(action);
     struct ZoomKey {
         QList<QKeySequence> keys;
         int direction;  // 0: back to 100 %

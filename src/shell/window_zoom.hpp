@@ -7,6 +7,7 @@
 #include "commands/keypad.hpp"
 
 class QAction;
+class QActionGroup;
 class QWidget;
 
 namespace zelto {
@@ -26,7 +27,8 @@ public:
     // The next step up (+1) or down (-1); nothing past either end.
     void Step(int direction);
 
-    // Keeps a pop-up zoom item, to be checked while its zoom is in use.
+    // Keeps a pop-up zoom item, checked while its zoom is in use (the pop-up
+    // is made after InstallKeys, when first wanted).
     void AddMenuItem(MenuCommand id, QAction* action);
     // Makes the items one exclusive group and gives the window the zoom keys.
     void InstallKeys(QWidget& window);
@@ -38,6 +40,7 @@ private:
     std::function<void(int)> changed_;
     int percent_ = 100;
     std::map<int, QAction*> actions_;  // the pop-up's zoom items by percent
+    QActionGroup* group_ = nullptr;    // which makes them exclusive
 };
 
 }  // namespace zelto
