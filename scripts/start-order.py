@@ -86,6 +86,9 @@ def main():
     if len(names) < 20:
         raise SystemExit("only %d functions of %s ran: did the window start?" % (len(names), LIBRARY))
     lines = [s for n in names for s in sections(n)]
+    # Every other function after them: what the start runs then lies at the
+    # front of the code, beside the call table that the start reads anyway.
+    lines.append(".text.*")
     # The compiled-in resources (help pages, translations), read long after
     # the start if at all, go last, away from what the start reads.
     lines.append(".rodata._ZL16qt_resource_data")
