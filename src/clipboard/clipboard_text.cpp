@@ -21,15 +21,16 @@ namespace zelto {
 
 namespace {
 
+// The captions of a paste the user's text refuses and of the other refusals.
+constexpr const char* UserErrorCaption = ZELTO_TEXT("zelto", "user error");
+constexpr const char* ErrorCaption = ZELTO_TEXT("zelto", "error");
+
 constexpr const char* TooLongToPasteText = ZELTO_TEXT("zelto", "copied string is too long");
-constexpr const char* TooLongToPasteCaption = ZELTO_TEXT("zelto", "user error");
 constexpr const char* NoSpacesTooLongText = ZELTO_TEXT("zelto", "nospaces_at_all():input string is too long");
-constexpr const char* NoSpacesTooLongCaption = ZELTO_TEXT("zelto", "error");
 // Only huge operand components ("%.2lf" writes every integer digit) make a
 // copied text this long. It is refused whole rather than cut inside a number.
 constexpr const char* TooLongToCopyText =
     ZELTO_TEXT("zelto", "the text is too long to copy (more than 254 characters)");
-constexpr const char* TooLongToCopyCaption = ZELTO_TEXT("zelto", "error");
 constexpr const char* CopiedCaption = ZELTO_TEXT("zelto", "copied");
 
 // Operator characters of a pasted task, in the order they are looked for,
@@ -55,7 +56,6 @@ std::string FormatTwoDecimals(double value) {
 // would otherwise show text that reads as some other value (or as 0).
 constexpr const char* NotANumberText =
     ZELTO_TEXT("zelto", "copied string is not a number, a vector or a task of numbers");
-constexpr const char* NotANumberCaption = ZELTO_TEXT("zelto", "user error");
 
 bool IsUnsignedDecimal(std::string_view text) {
     if (text.empty() || text[0] == '+' || text[0] == '-') return false;
@@ -100,33 +100,19 @@ struct PastedVector {
 // components become values, and a ")" that the cut of a task leaves behind
 // them (as in "(1;2;3)*-2") is not part of the number.
 bool ReadComponent(Calculator& calc, std::string_view text, PasteTarget target, PastedComponent& out) {
-    if (target == PasteTarget::OperandSlot) {
+    if (target == PasteTarget::OperandSlot)
         while (!text.empty() && text.back() == ')') text.remove_suffix(1);
-        bool negative = false;
-        if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-            negative = text[0] == '-';
-            text.remove_prefix(1);
-        }
-        if (!IsFieldNumber(text)) return false;
-        const std::string body(text);
-        const double value =
-            body.find('/') != std::string::npos ? calc.ParseMixedFraction(body) : LeadingDecimal(body);
-        out.value = negative ? -value : value;
-        // A field shows "Error" for a number beyond the range of a double
-        // (1e400); the operand cannot, so there it is no number at all.
-        return std::isfinite(out.value);
-    }
-    if (!text.empty() && text[0] == '-') {
-        out.negative = 1;
-        text.remove_prefix(1);
-    } else if (!text.empty() && text[0] == '+') {
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        out.negative = text[0] == '-' ? 1 : 0;
         text.remove_prefix(1);
     }
     if (!IsFieldNumber(text)) return false;
     out.text = std::string(text);
-    const double value = out.text.find('/') != std::string::npos ? calc.ParseMixedFraction(out.text)
-                                                                 : LeadingDecimal(out.text);
+    const double value = calc.TextValue(out.text);
     out.value = out.negative ? -value : value;
+    // A field shows "Error" for a number beyond the range of a double
+    // (1e400); the operand cannot, so there it is no number at all.
+    if (target == PasteTarget::OperandSlot) return std::isfinite(out.value);
     // A field holds 15 characters; a longer number (or one a field could not
     // show) is written as any result is, rounded, or as the error state.
     out.asText = out.text.size() <= MaxFieldLength && std::fabs(value) < LargestFieldValue;
@@ -236,7 +222,7 @@ void CopyAsText(Calculator& calc, CopyWhat what) {
     }
 
     if (text.size() > MaxTextLength) {
-        calc.Svc.MessageBox(BoxOwner::MainWindow, TooLongToCopyText, TooLongToCopyCaption);
+        calc.Svc.MessageBox(BoxOwner::MainWindow, TooLongToCopyText, ErrorCaption);
         return;
     }
     if (what == CopyWhat::Task) calc.Svc.MessageBox(BoxOwner::MainWindow, text, CopiedCaption);
@@ -248,7 +234,7 @@ void CopyWebsiteAddress(Calculator& calc) { CopyTextToClipboard(calc.Svc, Websit
 std::string nospaces_at_all(Services& services, std::string_view text) {
     if (text.size() > MaxTextLength) {
         // Nothing sensible can be made of half a text: give none.
-        services.MessageBox(BoxOwner::FocusWindow, NoSpacesTooLongText, NoSpacesTooLongCaption);
+        services.MessageBox(BoxOwner::FocusWindow, NoSpacesTooLongText, ErrorCaption);
         return {};
     }
     std::string out;
@@ -287,7 +273,7 @@ PasteResult PasteText(Calculator& calc, const std::optional<std::string>& clip) 
     const std::size_t length =
         zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - clip->data()) : clip->size();
     if (length > MaxTextLength) {
-        calc.Svc.MessageBox(BoxOwner::FocusWindow, TooLongToPasteText, TooLongToPasteCaption);
+        calc.Svc.MessageBox(BoxOwner::FocusWindow, TooLongToPasteText, UserErrorCaption);
         return PasteResult::Refused;
     }
 
@@ -316,7 +302,7 @@ PasteResult PasteText(Calculator& calc, const std::optional<std::string>& clip) 
                            ReadVectorText(calc, buffer.substr(0, at), PasteTarget::OperandSlot, operand)
                      : ReadVectorText(calc, buffer, PasteTarget::Fields, entry);
     if (!readable) {
-        calc.Svc.MessageBox(BoxOwner::FocusWindow, NotANumberText, NotANumberCaption);
+        calc.Svc.MessageBox(BoxOwner::FocusWindow, NotANumberText, UserErrorCaption);
         return PasteResult::Refused;
     }
 

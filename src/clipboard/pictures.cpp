@@ -47,7 +47,6 @@ constexpr const char* DegreeMark = "o";
 
 constexpr const char* NoPictureText = ZELTO_TEXT("zelto", "not enough memory for the picture");
 constexpr const char* NoPictureCaption = ZELTO_TEXT("zelto", "memory error");
-constexpr const char* TooManyRowsCaption = ZELTO_TEXT("zelto", "zelto: file input error");
 
 void DrawAngleDerivation(Canvas& canvas, const Calculator& calc, double product, double entryLength,
                          double operandLength) {
@@ -128,7 +127,7 @@ PictureResult RenderPicture(Calculator& calc, PictureKind kind, const AngleFigur
                 BoxOwner::MainWindow,
                 Text(ZELTO_TEXT("zelto", "list file '%1' has more than %2 rows: too many for a picture"),
                      {calc.Values.ListFileName, std::to_string(MaxTableRows)}),
-                TooManyRowsCaption);
+                ListFileInputCaption);
             return {};
         }
         size = Rect{0, 0, TableWidth, TableRowHeight * std::max(rows, 0) + TableExtraHeight};

@@ -5,6 +5,7 @@
 #include "engine/host.hpp"
 #include "engine/key_code.hpp"
 #include "engine/program_values.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
 
@@ -32,6 +33,9 @@ enum class ClearMode { Reset = 0, Unshown = 1, KeepEntry = 2 };
 inline constexpr std::size_t MaxFieldLength = 15;
 // What the active field shows in the error state.
 inline constexpr const char* FieldErrorText = "Error";
+// The caption of the boxes that refuse what the user entered (the angle of a
+// vector too short, the years of the end value).
+inline constexpr const char* UserEntryErrorCaption = ZELTO_TEXT("zelto", "zelto: user-entry error");
 // The keys whose right side is one number (KeyProperties::scalarRight: "*"
 // and "/") take it from this field, the middle one.
 inline constexpr int ScalarField = 1;
@@ -69,6 +73,9 @@ public:
 
     // ---- field text --------------------------------------------------------
     double ReadField(int i);
+    // The value of a field's text without its sign flag: a decimal number or
+    // a mixed fraction (a zero denominator says so in a box).
+    double TextValue(const std::string& text);
     // The value ReadField gives, without its message for a zero denominator:
     // for looking at the fields without changing what the user sees.
     double FieldValue(int i) const;

@@ -73,9 +73,12 @@ void Calculator::SetUp() {
 }
 
 double Calculator::ReadField(int i) {
-    const std::string& text = FieldText[i];
-    double value = text.find('/') != std::string::npos ? ParseMixedFraction(text) : LeadingDecimal(text);
+    const double value = TextValue(FieldText[i]);
     return FieldNegative[i] ? -value : value;
+}
+
+double Calculator::TextValue(const std::string& text) {
+    return text.find('/') != std::string::npos ? ParseMixedFraction(text) : LeadingDecimal(text);
 }
 
 void Calculator::WriteField(int i, double x) {

@@ -25,7 +25,6 @@ constexpr double Pi = 3.141592653589793;
 
 constexpr const char* NoAngleText = ZELTO_TEXT(
     "zelto", "at least one vector has a length of |x| = 0 -> therefor no angle calculation is possible");
-constexpr const char* NoAngleCaption = ZELTO_TEXT("zelto", "zelto: user-entry error");
 
 constexpr const char* AngleHintText =
     ZELTO_TEXT("zelto",
@@ -113,7 +112,7 @@ bool Calculator::EvaluateAngle() {
     double la = VectorLength(VectorSource::Operand);
     double p = lb * la;
     if (std::fabs(p) < AngleThreshold) {
-        Svc.MessageBox(BoxOwner::MainWindow, NoAngleText, NoAngleCaption);
+        Svc.MessageBox(BoxOwner::MainWindow, NoAngleText, UserEntryErrorCaption);
         return false;
     }
 

@@ -21,6 +21,10 @@ const char* KindOfFile(mode_t mode) {
     return ZELTO_TEXT("zelto", "not a plain file");
 }
 
+Text NotRegularCause(mode_t mode) {
+    return Text(ZELTO_TEXT("zelto", "not a regular file (%1)"), {Text(KindOfFile(mode))});
+}
+
 namespace {
 
 Text TooLarge(std::uint64_t bytes) {
@@ -48,8 +52,7 @@ InputFile::InputFile(int folderFd, const std::string& name, std::uint64_t maxByt
         ::openat(folderFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0 && errno == ELOOP) {
         status_ = Status::NotRegular;
-        cause_ = Text(ZELTO_TEXT("zelto", "not a regular file (%1)"),
-                      {Text(ZELTO_TEXT("zelto", "a symbolic link"))});
+        cause_ = NotRegularCause(S_IFLNK);
         return;
     }
     Take(fd, errno, maxBytes);
@@ -68,7 +71,7 @@ void InputFile::Take(int fd, int openError, std::uint64_t maxBytes) {
         cause_ = SystemCause(errno);
     } else if (!S_ISREG(info.st_mode)) {
         status_ = Status::NotRegular;
-        cause_ = Text(ZELTO_TEXT("zelto", "not a regular file (%1)"), {Text(KindOfFile(info.st_mode))});
+        cause_ = NotRegularCause(info.st_mode);
     } else if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
         status_ = Status::TooLarge;
         cause_ = TooLarge(maxBytes);

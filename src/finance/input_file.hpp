@@ -67,5 +67,7 @@ bool ReadRest(InputFile& file, std::string& out);
 
 // What a file that is no regular file is ("a FIFO", "a directory"), a marked text.
 const char* KindOfFile(mode_t mode);
+// The cause "not a regular file (a FIFO)" of such a file.
+Text NotRegularCause(mode_t mode);
 
 }  // namespace zelto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/calculator.hpp"
 #include "engine/currency.hpp"
 #include "platform/translatable.hpp"
 
@@ -32,6 +33,6 @@ inline constexpr const char* EndValueYearsMessage =
 // A year count that is no number at all (only the operand can hold one, with
 // two components in use) is neither too large nor too small.
 inline constexpr const char* EndValueYearsNaNMessage = ZELTO_TEXT("zelto", "number of years is not a number");
-inline constexpr const char* EndValueYearsCaption = ZELTO_TEXT("zelto", "zelto: user-entry error");
+inline constexpr const char* EndValueYearsCaption = UserEntryErrorCaption;
 
 }  // namespace zelto

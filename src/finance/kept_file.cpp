@@ -169,8 +169,7 @@ bool KeptFolder::Write(const std::string& name, std::string_view bytes, Text& er
         case WriteOutcome::Step::Done: return true;
         case WriteOutcome::Step::NotRegular:
             error = Text(ZELTO_TEXT("zelto", "cannot replace %1: %2"),
-                         {path_ + "/" + name, Text(ZELTO_TEXT("zelto", "not a regular file (%1)"),
-                                                   {Text(KindOfFile(outcome.kind))})});
+                         {path_ + "/" + name, NotRegularCause(outcome.kind)});
             break;
         case WriteOutcome::Step::Temporary:
             error =

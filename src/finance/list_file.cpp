@@ -51,6 +51,12 @@ int ClampToInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_M
 
 int RowY(long long row) { return ClampToInt(RowHeight * row + 20); }
 
+// A record that is no record of rate, years and addition.
+void ShowFieldError(Calculator& calc) {
+    calc.Svc.MessageBox(BoxOwner::MainWindow, ZELTO_TEXT("zelto", "list file field error"),
+                        ListFileInputCaption);
+}
+
 // pow(factor, years), remembered for the last few pairs: a plan repeats its
 // rates and periods, and pow gives the same bits for the same arguments.
 class GrowthFactors {
@@ -233,9 +239,7 @@ private:
     }
 
     void ReportFieldError() {
-        if (fieldErrors_++ < MaxFieldErrorBoxes && !deferBoxes_)
-            calc_.Svc.MessageBox(BoxOwner::MainWindow, ZELTO_TEXT("zelto", "list file field error"),
-                                 ZELTO_TEXT("zelto", "zelto: file input error"));
+        if (fieldErrors_++ < MaxFieldErrorBoxes && !deferBoxes_) ShowFieldError(calc_);
     }
 
     void DrawHead() {
@@ -352,9 +356,7 @@ ListTable& ListTable::operator=(ListTable&&) noexcept = default;
 void ListTable::DrawOn(Calculator& calc, Canvas& canvas) const {
     if (!drawing_) return;
     // The field errors of the reading, as the drawing would have shown them.
-    for (int i = 0; i < drawing_->fieldErrorBoxes; ++i)
-        calc.Svc.MessageBox(BoxOwner::MainWindow, ZELTO_TEXT("zelto", "list file field error"),
-                            ZELTO_TEXT("zelto", "zelto: file input error"));
+    for (int i = 0; i < drawing_->fieldErrorBoxes; ++i) ShowFieldError(calc);
     drawing_->recording.DrawOn(canvas);
 }
 

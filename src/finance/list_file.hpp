@@ -3,11 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/translatable.hpp"
+
 namespace zelto {
 
 class Calculator;
 class Canvas;
 class CapitalTrace;
+
+// The caption of the boxes about what a list file holds.
+inline constexpr const char* ListFileInputCaption = ZELTO_TEXT("zelto", "zelto: file input error");
 
 enum class ListFileMode { Evaluate = 0, Draw = 1, Count = 2 };
 
