@@ -56,11 +56,12 @@ void DrawAngleDerivation(Canvas& canvas, const Calculator& calc, double product,
     DrawDoubleRule(canvas, 84, 66, 140);
     canvas.DrawText(2, 59, CosineLabel);
 
-    const std::string numerator = Format("%g", product);
-    const int w1 = DrawFraction(canvas, 99, 40, numerator, Format("%g * %g", operandLength, entryLength));
+    const std::string numerator = PictureNumber(product);
+    const int w1 = DrawFraction(canvas, 99, 40, numerator,
+                                PictureNumber(operandLength) + " * " + PictureNumber(entryLength));
     int x = 99 + w1 + 28;
     const double p = entryLength * operandLength;
-    const int w2 = DrawFraction(canvas, x, 40, numerator, Format("%g", p));
+    const int w2 = DrawFraction(canvas, x, 40, numerator, PictureNumber(p));
     x = x + w2 + 162;
 
     if (std::fabs(p) > SmallestLengthProduct) {

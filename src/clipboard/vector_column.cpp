@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "engine/calculator.hpp"
+#include "engine/text.hpp"
 #include "platform/canvas.hpp"
 
 namespace zelto {
@@ -72,14 +72,8 @@ void DrawVectorColumn(Canvas& canvas, const Calculator& calc, VectorSource sourc
     const int k = 3 - calc.ComponentCount;  // 0 for three components, 1 for two
     int m = 0;                              // longest line, in characters
     for (int i = 0; i < calc.ComponentCount; ++i) {
-        std::string line;
-        if (source == VectorSource::Operand) {
-            char piece[32];
-            std::snprintf(piece, sizeof piece, "%g", calc.Operand[0][i]);
-            line = piece;
-        } else {
-            line = calc.ShownText(i);
-        }
+        const std::string line =
+            source == VectorSource::Operand ? PictureNumber(calc.Operand[0][i]) : calc.ShownText(i);
         const int n = static_cast<int>(line.size());
         m = std::max(m, n);
         // Longer lines start further left so they stay roughly inside the brackets.

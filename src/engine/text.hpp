@@ -20,4 +20,8 @@ std::string Format(const char* format, Args... args) {
     return text;
 }
 
+// A number as the pictures and the payment table print it: printf's "%g",
+// six significant digits.
+inline std::string PictureNumber(double value) { return Format("%g", value); }
+
 }  // namespace zelto

@@ -226,16 +226,16 @@ private:
             if (years > 0) year_ += static_cast<double>(years);
             trace_->Add(year_, calc_.ListCapital);
         }
-        if (canvas_) canvas_->DrawText(ColumnX[2], RowY(rows_), Format("%g", calc_.ListCapital));
+        if (canvas_) canvas_->DrawText(ColumnX[2], RowY(rows_), PictureNumber(calc_.ListCapital));
     }
 
     void DrawRecordRow(long long row, long long years) {
         char yearText[32];
         std::snprintf(yearText, sizeof yearText, "%lld", years);
         int y = RowY(row);
-        canvas_->DrawText(ColumnX[0], y, Format("%g", calc_.ListRate));
+        canvas_->DrawText(ColumnX[0], y, PictureNumber(calc_.ListRate));
         canvas_->DrawText(ColumnX[1], y, yearText);
-        canvas_->DrawText(ColumnX[3], y, Format("%g", calc_.ListAddition));
+        canvas_->DrawText(ColumnX[3], y, PictureNumber(calc_.ListAddition));
     }
 
     void ReportFieldError() {
