@@ -142,4 +142,16 @@ inline constexpr int HelpContextMain = 259;
 inline constexpr int HelpContextClipboard = 256;
 inline constexpr int HelpContextCommandLine = 257;
 
+// The help pages' file names, the same in every front end and language: the
+// contents, and the page of a help context (the contents for another).
+inline constexpr const char* HelpIndexPage = "index.html";
+constexpr const char* HelpPageOf(int context) {
+    switch (context) {
+        case HelpContextMain: return "main.html";
+        case HelpContextClipboard: return "clipboard.html";
+        case HelpContextCommandLine: return "commandline.html";
+        default: return HelpIndexPage;
+    }
+}
+
 }  // namespace zelto

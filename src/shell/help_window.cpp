@@ -20,17 +20,6 @@
 namespace zelto {
 
 namespace {
-constexpr const char* IndexPageFile = "index.html";
-
-struct ContextPage {
-    int context;
-    const char* page;
-};
-constexpr ContextPage ContextPages[] = {
-    {HelpContextMain, "main.html"},
-    {HelpContextClipboard, "clipboard.html"},
-    {HelpContextCommandLine, "commandline.html"},
-};
 
 // The pages in the language of the window's texts: as the translator does,
 // the first of the desktop's languages that has pages, else the English ones.
@@ -39,7 +28,7 @@ QString HelpFolder() {
         language.replace('-', '_');
         for (;;) {
             const QString folder = ":/help/" + language + "/";
-            if (QFile::exists(folder + IndexPageFile)) return folder;
+            if (QFile::exists(folder + HelpIndexPage)) return folder;
             const qsizetype cut = language.lastIndexOf('_');
             if (cut < 0) break;
             language.truncate(cut);
@@ -179,13 +168,9 @@ void HelpWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-QString HelpWindow::IndexPage() { return HelpFolder() + IndexPageFile; }
+QString HelpWindow::IndexPage() { return HelpFolder() + HelpIndexPage; }
 
-QString HelpWindow::PageForContext(int context) {
-    for (const auto& entry : ContextPages)
-        if (entry.context == context) return HelpFolder() + entry.page;
-    return IndexPage();
-}
+QString HelpWindow::PageForContext(int context) { return HelpFolder() + HelpPageOf(context); }
 
 void HelpWindow::ShowIndex() { ShowPage(IndexPage()); }
 

@@ -27,18 +27,6 @@ EM_JS(void, zw_beep, (), { Module.zeltoPage.beep(); });
 
 int Length(const std::string& s) { return static_cast<int>(s.size()); }
 
-// The help pages (served beside the page under help/) of the help contexts.
-struct ContextPage {
-    int context;
-    const char* page;
-};
-constexpr ContextPage ContextPages[] = {
-    {HelpContextMain, "main.html"},
-    {HelpContextClipboard, "clipboard.html"},
-    {HelpContextCommandLine, "commandline.html"},
-};
-constexpr const char* IndexPageFile = "index.html";
-
 }  // namespace
 
 WebServices::WebServices() : window_(WebCanvas::WindowHandle, PageClientWidth, PageClientHeight, false) {}
@@ -71,13 +59,10 @@ void WebServices::SetClipboardPicture(std::unique_ptr<Canvas> picture) {
     zw_set_clipboard_picture(canvas->Release());
 }
 
-void WebServices::ShowHelpIndex() { zw_show_help(IndexPageFile); }
+// The help pages are served beside the page, under help/.
+void WebServices::ShowHelpIndex() { zw_show_help(HelpIndexPage); }
 
-void WebServices::ShowHelpContext(int context) {
-    for (const auto& entry : ContextPages)
-        if (entry.context == context) return zw_show_help(entry.page);
-    zw_show_help(IndexPageFile);
-}
+void WebServices::ShowHelpContext(int context) { zw_show_help(HelpPageOf(context)); }
 
 bool WebServices::StartPaintProgram() { return zw_offer_picture() != 0; }
 
