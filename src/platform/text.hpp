@@ -110,20 +110,37 @@ inline std::string FillPattern(std::string_view pattern, const std::vector<std::
     return out;
 }
 
-inline std::string Text::English() const {
-    switch (kind_) {
-        case Kind::Bytes: return words_;
-        case Kind::Named: return OriginalWords(sentence_);
-        case Kind::Joined: {
+// How a front end words the parts of a Text, each as UTF-8: a marked
+// pattern (looked up in its translations, or as it stands), a named
+// sentence, and bytes (from the system's encoding, or as they stand).
+struct TextWording {
+    std::string (*pattern)(const std::string& pattern);
+    std::string (*sentence)(Sentence sentence);
+    std::string (*bytes)(const std::string& bytes);
+};
+
+// The text in a front end's words: each pattern worded, then filled with
+// its arguments worded the same way; joined texts one after the other.
+inline std::string Worded(const Text& text, const TextWording& wording) {
+    switch (text.GetKind()) {
+        case Text::Kind::Bytes: return wording.bytes(text.Words());
+        case Text::Kind::Named: return wording.sentence(text.Named());
+        case Text::Kind::Joined: {
             std::string joined;
-            for (const Text& part : arguments_) joined += part.English();
+            for (const Text& part : text.Arguments()) joined += Worded(part, wording);
             return joined;
         }
-        case Kind::Pattern: break;
+        case Text::Kind::Pattern: break;
     }
     std::vector<std::string> filled;
-    for (const Text& argument : arguments_) filled.push_back(argument.English());
-    return FillPattern(words_, filled);
+    for (const Text& argument : text.Arguments()) filled.push_back(Worded(argument, wording));
+    return FillPattern(wording.pattern(text.Words()), filled);
+}
+
+inline std::string Text::English() const {
+    static constexpr auto same = [](const std::string& words) { return words; };
+    static constexpr TextWording original{same, Original, same};
+    return Worded(*this, original);
 }
 
 // How a front end puts a text into words, as UTF-8: the window translates

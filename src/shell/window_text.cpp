@@ -6,7 +6,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <vector>
 
 #include "platform/translatable.hpp"
 #include "qtcanvas/qimage_canvas.hpp"
@@ -87,26 +86,17 @@ QString WindowText(const std::string& localBytes) {
     return WindowText(QString::fromLocal8Bit(localBytes.data(), static_cast<qsizetype>(localBytes.size())));
 }
 
-QString WindowText(const Text& text) {
-    switch (text.GetKind()) {
-        case Text::Kind::Bytes: {
-            const std::string& bytes = text.Words();
-            return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
-        }
-        case Text::Kind::Named: return WindowSentence(text.Named());
-        case Text::Kind::Joined: {
-            QString joined;
-            for (const Text& part : text.Arguments()) joined += WindowText(part);
-            return joined;
-        }
-        case Text::Kind::Pattern: break;
-    }
-    std::vector<std::string> filled;
-    for (const Text& argument : text.Arguments()) filled.push_back(WindowTextUtf8(argument));
-    const QByteArray pattern = Translate(text.Words().c_str()).toUtf8();
-    return QString::fromStdString(FillPattern(pattern.toStdString(), filled));
-}
+QString WindowText(const Text& text) { return QString::fromStdString(WindowTextUtf8(text)); }
 
-std::string WindowTextUtf8(const Text& text) { return WindowText(text).toUtf8().toStdString(); }
+std::string WindowTextUtf8(const Text& text) {
+    static constexpr TextWording window{
+        [](const std::string& pattern) { return Translate(pattern.c_str()).toStdString(); },
+        WindowSentenceUtf8,
+        [](const std::string& bytes) {
+            return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+        },
+    };
+    return Worded(text, window);
+}
 
 }  // namespace zelto

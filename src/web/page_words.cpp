@@ -15,19 +15,9 @@ std::string PageSentence(Sentence sentence) {
 }
 
 std::string PageText(const Text& text) {
-    switch (text.GetKind()) {
-        case Text::Kind::Bytes: return text.Words();
-        case Text::Kind::Named: return PageSentence(text.Named());
-        case Text::Kind::Joined: {
-            std::string joined;
-            for (const Text& part : text.Arguments()) joined += PageText(part);
-            return joined;
-        }
-        case Text::Kind::Pattern: break;
-    }
-    std::vector<std::string> filled;
-    for (const Text& argument : text.Arguments()) filled.push_back(PageText(argument));
-    return FillPattern(text.Words(), filled);
+    static constexpr auto same = [](const std::string& words) { return words; };
+    static constexpr TextWording page{same, PageSentence, same};
+    return Worded(text, page);
 }
 
 }  // namespace zelto
