@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -21,18 +20,16 @@ namespace zelto {
 
 namespace {
 
-// The pages in the language of the window's texts: as the translator does,
-// the first of the desktop's languages that has pages, else the English ones.
+// The pages in the language of the window's texts (de_AT, else de), else
+// the English ones.
 QString HelpFolder() {
-    for (QString language : QLocale().uiLanguages()) {
-        language.replace('-', '_');
-        for (;;) {
-            const QString folder = ":/help/" + language + "/";
-            if (QFile::exists(folder + HelpIndexPage)) return folder;
-            const qsizetype cut = language.lastIndexOf('_');
-            if (cut < 0) break;
-            language.truncate(cut);
-        }
+    InstallTranslations();
+    QString language = WindowLanguage();
+    language.replace('-', '_');
+    while (!language.isEmpty()) {
+        const QString folder = ":/help/" + language + "/";
+        if (QFile::exists(folder + HelpIndexPage)) return folder;
+        language.truncate(std::max<qsizetype>(language.lastIndexOf('_'), 0));
     }
     return ":/help/";
 }

@@ -33,6 +33,12 @@ constexpr const char* LicenceWhere = ZELTO_TEXT("zelto", "(pop-up menu: \"licens
 
 QString Translate(const char* source) { return QCoreApplication::translate(Context, source); }
 
+// The language of the window's own translation; empty while it speaks English.
+QString& TranslatedLanguage() {
+    static QString language;
+    return language;
+}
+
 }  // namespace
 
 void InstallTranslations() {
@@ -40,11 +46,16 @@ void InstallTranslations() {
     if (installed || !QCoreApplication::instance()) return;
     installed = true;
     auto* own = new QTranslator(QCoreApplication::instance());
-    if (own->load(QLocale(), "zelto", "_", ":/i18n")) QCoreApplication::installTranslator(own);
+    if (own->load(QLocale(), "zelto", "_", ":/i18n")) {
+        QCoreApplication::installTranslator(own);
+        TranslatedLanguage() = own->language();
+    }
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
 }
+
+QString WindowLanguage() { return TranslatedLanguage(); }
 
 QString PaintTipSentence() {
     const QString program = FindPaintProgram();

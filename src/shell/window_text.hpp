@@ -11,6 +11,10 @@ namespace zelto {
 // own (the buttons of its boxes and dialogs). Without one the window speaks
 // English.
 void InstallTranslations();
+// The language the window's texts are in ("de", "de_AT"): that of the
+// translation installed, empty for English. Whatever else is in a language
+// (the help pages) follows it, so the two cannot part.
+QString WindowLanguage();
 
 // A marked text (a caption, a menu item, a pattern) as the window shows it:
 // in the desktop's language where a translation has it, else as it stands.
