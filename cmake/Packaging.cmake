@@ -6,7 +6,15 @@ if(NOT ZELTO_WITH_QT)
   return()
 endif()
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+# The program's licence and that of the drawing font compiled into it (the
+# DejaVu faces' licence asks to travel with every copy).
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE program_licence)
+file(READ ${PROJECT_SOURCE_DIR}/src/qtcanvas/fonts/LICENSE font_licence)
+file(WRITE ${PROJECT_BINARY_DIR}/copyright
+  "${program_licence}\nThe drawing font, cut from DejaVu Sans Mono and its bold and named \"Zelto Mono\":\n\n${font_licence}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/src/qtcanvas/fonts/LICENSE)
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelto)
