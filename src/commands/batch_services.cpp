@@ -62,11 +62,7 @@ void BatchServices::SetClipboardPicture(std::unique_ptr<Canvas> picture) {
 
 std::optional<std::string> BatchServices::AskText(const std::string&, const std::string&, const std::string&,
                                                   int maxLength) {
-    auto answer = std::exchange(answer_, std::nullopt);
-    // The dialog's edit field takes no more than its limit.
-    if (answer && maxLength >= 0 && answer->size() > static_cast<std::size_t>(maxLength))
-        answer->resize(static_cast<std::size_t>(maxLength));
-    return answer;
+    return answer_.Take(maxLength);
 }
 
 std::string BatchServices::ControlText(int id) const {

@@ -55,7 +55,7 @@ public:
     int FinishOutput();
 
     // The answer of the next input dialog; nothing means Cancel.
-    void SetAnswer(std::optional<std::string> answer) { answer_ = std::move(answer); }
+    void SetAnswer(std::optional<std::string> answer) { answer_.Set(std::move(answer)); }
     // The text the control shows, "0" when it was never set.
     std::string ControlText(int id) const;
     PictureCanvas* Picture() const { return clipboardPicture_.get(); }
@@ -67,7 +67,7 @@ private:
     std::map<int, std::string> controls_;
     std::optional<std::string> clipboardText_;
     std::unique_ptr<PictureCanvas> clipboardPicture_;
-    std::optional<std::string> answer_;
+    HeldAnswer answer_;
     NullCanvas window_;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/text.hpp"
 
@@ -67,6 +68,25 @@ public:
         return true;
     }
     virtual void EndWork() {}
+};
+
+// The answer that a front end without a dialog gives the next one-line input
+// dialog, set beforehand (a script's {522=NAME}, the list file the page's
+// user picked): taken once, no longer than the dialog's field takes;
+// nothing means Cancel.
+class HeldAnswer {
+public:
+    void Set(std::optional<std::string> answer) { answer_ = std::move(answer); }
+    std::optional<std::string> Take(int maxLength) {
+        std::optional<std::string> answer = std::move(answer_);
+        answer_.reset();
+        if (answer && maxLength >= 0 && answer->size() > static_cast<std::size_t>(maxLength))
+            answer->resize(static_cast<std::size_t>(maxLength));
+        return answer;
+    }
+
+private:
+    std::optional<std::string> answer_;
 };
 
 }  // namespace zelto

@@ -70,10 +70,7 @@ void WebServices::Beep() { zw_beep(); }
 
 std::optional<std::string> WebServices::AskText(const std::string&, const std::string&, const std::string&,
                                                 int maxLength) {
-    auto answer = std::exchange(answer_, std::nullopt);
-    if (answer && maxLength >= 0 && answer->size() > static_cast<std::size_t>(maxLength))
-        answer->resize(static_cast<std::size_t>(maxLength));
-    return answer;
+    return answer_.Take(maxLength);
 }
 
 }  // namespace zelto

@@ -41,7 +41,7 @@ public:
     // What the browser's clipboard held when the page asked, or nothing.
     void SetClipboardSnapshot(std::optional<std::string> text) { clipboard_ = std::move(text); }
     // The answer of the next input dialog (the list file the user picked).
-    void SetAnswer(std::optional<std::string> answer) { answer_ = std::move(answer); }
+    void SetAnswer(std::optional<std::string> answer) { answer_.Set(std::move(answer)); }
     // The window's canvas.
     Canvas& Window() { return window_; }
     // Whether the calculator has drawn on the surface (the marker, the
@@ -52,7 +52,7 @@ public:
 private:
     WebCanvas window_;
     std::optional<std::string> clipboard_;
-    std::optional<std::string> answer_;
+    HeldAnswer answer_;
     bool drawnOnSurface_ = false;
 };
 
