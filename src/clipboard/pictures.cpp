@@ -27,7 +27,6 @@ constexpr int PictureHeight = 70;
 constexpr double AngleHeightFactor = 2.5;
 constexpr double AngleWidthFactor = 2.7;
 constexpr int TableWidth = 500;
-constexpr int TableRowHeight = 18;
 constexpr int TableExtraHeight = 80;  // head, rule and footer
 
 // The tallest payment table a picture is made for: far more than a yearly
@@ -131,7 +130,7 @@ PictureResult RenderPicture(Calculator& calc, PictureKind kind, const AngleFigur
                 ListFileInputCaption);
             return {};
         }
-        size = Rect{0, 0, TableWidth, TableRowHeight * std::max(rows, 0) + TableExtraHeight};
+        size = Rect{0, 0, TableWidth, ListTableRowHeight * std::max(rows, 0) + TableExtraHeight};
     }
 
     std::unique_ptr<Canvas> picture = calc.Svc.CreatePicture(size.right, size.bottom);

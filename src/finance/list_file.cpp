@@ -45,11 +45,10 @@ constexpr int MaxFieldErrorBoxes = 10;
 
 constexpr const char* HeaderTexts[4] = {"percentage", "# of years", "sum", "added value"};
 constexpr int ColumnX[4] = {12, 122, 232, 342};  // rate, years, sum, addition
-constexpr int RowHeight = 18;
 
 int ClampToInt(long long v) { return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v); }
 
-int RowY(long long row) { return ClampToInt(RowHeight * row + 20); }
+int RowY(long long row) { return ClampToInt(ListTableRowHeight * row + 20); }
 
 // A record that is no record of rate, years and addition.
 void ShowFieldError(Calculator& calc) {
@@ -249,7 +248,7 @@ private:
     }
 
     void DrawFoot() {
-        int bottom = ClampToInt(RowHeight * (rows_ + 2) + 7);
+        int bottom = ClampToInt(ListTableRowHeight * (rows_ + 2) + 7);
         for (int i = 0; i < 4; ++i) {
             canvas_->MoveTo(10 + 110 * i, 5);
             canvas_->LineTo(10 + 110 * i, bottom);

@@ -14,6 +14,9 @@ class CapitalTrace;
 // The caption of the boxes about what a list file holds.
 inline constexpr const char* ListFileInputCaption = ZELTO_TEXT("zelto", "zelto: file input error");
 
+// The height of a row of the payment table, in pixels.
+inline constexpr int ListTableRowHeight = 18;
+
 enum class ListFileMode { Evaluate = 0, Draw = 1, Count = 2 };
 
 // What a reading of the list file came to.
