@@ -83,6 +83,7 @@
   const stage = $('stage');
   const keysBox = $('keys');
   const initialCaption = $('caption').textContent;
+  const nothingKept = $('kept').textContent;
 
   const decoder = new TextDecoder('utf-8');
   const encoder = new TextEncoder();
@@ -825,9 +826,7 @@
 
   function showKept() {
     const names = [STORE_LIST, STORE_SETTINGS].map(stored).filter(Boolean).map((f) => f.name);
-    $('kept').textContent = names.length
-      ? 'Kept in this browser: ' + names.join(', ') + '.'
-      : 'Pick or drop a list file or zelto.ini onto the page.';
+    $('kept').textContent = names.length ? 'Kept in this browser: ' + names.join(', ') + '.' : nothingKept;
   }
 
   function useListFile(name, bytes) {
@@ -1062,10 +1061,12 @@
     'wasm-compile': ['The calculator itself (zelto.wasm) did not arrive as WebAssembly.',
       'Reload the page. A server of your own must serve zelto.wasm unchanged, as application/wasm.'],
   };
+  // What the module said when it stopped: the reason it aborted, else the last line it would have printed.
+  let abortReason = '';
   let lastModuleError = '';
   function startFailure(e) {
     if (e && START_FAILURES[e.reason]) return START_FAILURES[e.reason];
-    const detail = String((e && e.message) || e || lastModuleError).replace(/^Aborted\((.*)\)\.?.*$/s, '$1');
+    const detail = abortReason || String((e && e.message) || e || lastModuleError);
     return ['The calculator could not start' + (detail ? ': ' + detail : '.'), 'Reload the page.'];
   }
 
@@ -1102,6 +1103,7 @@
       zeltoPage: page,
       // What the module would print says what failed; the page shows it instead.
       printErr: (text) => { lastModuleError = text; },
+      onAbort: (what) => { abortReason = String(what); },
       instantiateWasm: (imports, receive) => {
         instantiateWasm(imports).then((result) => receive(result.instance, result.module)).catch(wasmFailed);
         return {};

@@ -543,6 +543,7 @@ describe('the window\'s own commands in the page', () => {
     assert.deepEqual(await kept(), ['zelto.history', 'zelto.listFile', 'zelto.settingsFile', 'zelto.zoom']);
     await forget();
     assert.deepEqual(await kept(), []);
+    assert.equal(await page.textContent('#kept'), 'Pick or drop a list file or zelto.ini onto the page.');
     await popUp(page, 'history…');
     assert.deepEqual(await entries(page), [], "this visit's tape too");
     assert.equal(await page.evaluate(() => document.getElementById('surface').width), 680, 'this visit keeps its zoom');

@@ -296,7 +296,7 @@ describe('every state shown', () => {
       { name: 'zelto.js missing', route: '**/zelto.js', answer: { status: 404 }, says: /zelto\.js did not arrive/ },
       { name: 'the calculator aborts', route: '**/zelto.js',
         answer: { status: 200, contentType: 'text/javascript',
-          body: 'var createZelto = () => Promise.reject(new Error("Aborted(out of memory). Build with -sASSERTIONS"));' },
+          body: 'var createZelto = (m) => { m.onAbort("out of memory"); return Promise.reject(new Error("Aborted(out of memory). Build with -s ASSERTIONS=1 for more info.")); };' },
         says: /^The calculator could not start: out of memory\sReload/ },
       { name: 'no WebAssembly', init: () => { delete window.WebAssembly; },
         says: /runs no WebAssembly/, helps: /current Firefox, Chromium/ },
