@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,38 @@ TEST_F(VectorDiagramTest, TheAxesHaveTicksAtNiceStepsWithLabels) {
     EXPECT_TRUE(HasText(canvas, "one tick: 1"));
     for (const char* label : {"x", "y", "z", "1", "2", "3", "4"})
         EXPECT_TRUE(HasText(canvas, label)) << label;
+}
+
+// The front end puts every sentence into its words (the window translates
+// them); what it never gets are the drawing's symbols: the axes' names, the
+// ticks' numbers and the arrows' labels.
+TEST(DiagramWords, EverySentenceDrawnOrSpokenGoesThroughTheFrontEndsWords) {
+    const TextWords marked = [](const Text& text) { return "<" + text.English() + ">"; };
+    const std::vector<std::string> symbols = {"a x b"};
+    auto isSymbol = [&](const std::string& text) {
+        return text.find(' ') == std::string::npos ||
+               std::find(symbols.begin(), symbols.end(), text) != symbols.end();
+    };
+    auto isMarked = [](const std::string& text) {
+        return text.size() > 2 && text.front() == '<' && text.back() == '>';
+    };
+    // Every kind of scene, its notes among them: zero vectors, parallel
+    // vectors, arrows not to scale, the error state, a pending operator;
+    // and the capital chart.
+    for (const char* keys :
+         {"1;2;3", "1;0;0+", "1;0;0,0;1;0=", "1;2;3k2;4;6=", "0;0;0s1;1;1=", "1000000;0;0+0.0001;0;0=",
+          "1;2;3*2=", "1;2;3/0=", "3;4x", "3;4{502}", "1000;5;10z"}) {
+        SCOPED_TRACE(keys);
+        Calculation calc;
+        calc.Type(keys);
+        calc.diagram.Refresh();
+        RecordingCanvas canvas(DiagramWidth, DiagramHeight);
+        calc.diagram.Draw(canvas, marked);
+        for (const std::string& text : canvas.Texts()) EXPECT_TRUE(isMarked(text) || isSymbol(text)) << text;
+        // The spoken words: worded parts joined by ", ".
+        const std::string words = calc.diagram.Describe(marked);
+        EXPECT_TRUE(std::regex_match(words, std::regex("<[^<>]+>(, <[^<>]+>)*"))) << words;
+    }
 }
 
 }  // namespace
