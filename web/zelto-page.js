@@ -45,7 +45,7 @@
   // its attributes, text and children, the place beside the calculator, focus
   // given back on closing, to where it was or to the first key, the boxes'
   // captions, and what to run when the kept things are forgotten.
-  window.zeltoPanelParts = {
+  const parts = window.zeltoPanelParts = {
     captions: CAPTIONS,
     forgets: (forgetter) => forgetters.push(forgetter),
     element: (tag, props = {}, ...children) => {
@@ -69,8 +69,7 @@
       panel.style.left = beside ? Math.ceil(right + PANEL_GAP) + 'px' : '';
     },
     focusBack: (opener) => {
-      const back = opener && document.contains(opener) && opener !== document.body
-        ? opener : document.querySelector('.key');
+      const back = opener && document.contains(opener) && opener !== document.body ? opener : keypad[0];
       if (back) back.focus();
     },
   };
@@ -435,7 +434,7 @@
 
   let helpOpener = null;
 
-  const placeHelp = () => window.zeltoPanelParts.placeBeside(help, HELP_MIN_WIDTH);
+  const placeHelp = () => parts.placeBeside(help, HELP_MIN_WIDTH);
 
   page.showHelp = (name) => {
     if (help.hidden) helpOpener = document.activeElement;
@@ -448,9 +447,8 @@
     if (help.hidden) return;
     help.hidden = true;
     $('help-frame').removeAttribute('src');
-    const back = helpOpener && document.contains(helpOpener) && helpOpener !== document.body ? helpOpener : keypad[0];
+    parts.focusBack(helpOpener);
     helpOpener = null;
-    if (back) back.focus();
   }
   $('help-close').addEventListener('click', closeHelp);
   $('help-index').addEventListener('click', () => page.showHelp('index.html'));
@@ -666,9 +664,8 @@
     closeSubmenus();
     menu.hidden = true;
     menuButton.setAttribute('aria-expanded', 'false');
-    const back = menuOpener && document.contains(menuOpener) && menuOpener !== document.body ? menuOpener : keypad[0];
+    parts.focusBack(menuOpener);
     menuOpener = null;
-    back.focus();
   }
 
   function menuKey(e) {
