@@ -1056,7 +1056,7 @@
     'wasm-fetch': ['The calculator itself (zelto.wasm) did not arrive.',
       'Check the network connection and reload the page.'],
     'wasm-compile': ['The calculator itself (zelto.wasm) did not arrive as WebAssembly.',
-      'Reload the page. A server of your own must serve zelto.wasm unchanged, as application/wasm.'],
+      'Reload the page. A server of your own must serve zelto.wasm unchanged, as it was built.'],
   };
   // What the module said when it stopped: the reason it aborted, else the last line it would have printed.
   let abortReason = '';

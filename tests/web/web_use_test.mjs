@@ -287,7 +287,7 @@ describe('every state shown', () => {
         says: /zelto\.wasm.*did not arrive\.\sCheck the network connection/ },
       { name: 'zelto.wasm not WebAssembly', route: '**/zelto.wasm',
         answer: { status: 200, contentType: 'application/wasm', body: 'not wasm' },
-        says: /zelto\.wasm.*did not arrive as WebAssembly\.\s.*application\/wasm/ },
+        says: /zelto\.wasm.*did not arrive as WebAssembly\.\s.*unchanged/ },
       { name: 'zelto.wasm of another build', route: '**/zelto.wasm',
         // The smallest module that asks for an import the calculator's script does not give.
         answer: { status: 200, contentType: 'application/wasm', body: Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0,
