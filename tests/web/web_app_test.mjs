@@ -4,7 +4,7 @@
 // argument of the batch mode; the history panel, the zoom and what screen
 // readers get. Run by tests/web/run.sh beside web_test.mjs.
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -62,18 +62,13 @@ function nativeRun(script, { args = [], files = {} } = {}) {
   const dir = fs.mkdtempSync(path.join(OUT, 'native-app-'));
   try {
     for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), content);
-    let status = 0;
-    let stdout;
-    let stderr = '';
-    try {
-      stdout = execFileSync(ZELTO, ['--batch', ...args], {
-        input: script, cwd: dir, stdio: 'pipe', env: { ...process.env, XDG_CONFIG_HOME: dir, XDG_CONFIG_DIRS: dir },
-      });
-    } catch (e) {
-      status = e.status;
-      stdout = e.stdout;
-      stderr = e.stderr.toString('utf8');
-    }
+    // Standard error of a run that succeeded too: with a picture or diagram
+    // on standard output the text lines go there.
+    const run = spawnSync(ZELTO, ['--batch', ...args], {
+      input: script, cwd: dir, env: { ...process.env, XDG_CONFIG_HOME: dir, XDG_CONFIG_DIRS: dir },
+    });
+    const { status, stdout } = run;
+    const stderr = run.stderr.toString('utf8');
     const written = {};
     for (const name of fs.readdirSync(dir)) {
       if (!(name in files)) written[name] = fs.readFileSync(path.join(dir, name));
@@ -254,6 +249,8 @@ describe('zeltoBatch', () => {
       ['a diagram as SVG', '1;2;3+4;5;6', ['--diagram-out', 'd.svg']],
       ['a capital chart as PNG', '1000;5;10z', ['--diagram-out', 'chart.png']],
       ['a diagram where no picture is', '1;2;3k4;5;6=', ['--picture-out', 'p.png', '--diagram-out', 'd.svg']],
+      ['a diagram to standard output', '1;2;3+4;5;6', ['--diagram-out', '-']],
+      ['the picture and the diagram both to standard output', '1;2;3{507}', ['--picture-out', '-', '--diagram-out', '-']],
       ['every option at once', 't*2=[copy]{507}', ['--history', '--clipboard-in', 'c', '--picture-out', 'p.png',
         '--diagram-out', 'd.svg', 'n'], { c: '(1;2)' }],
     ];
