@@ -137,6 +137,13 @@ def main():
     m = {k: statistics.median(v) for k, v in memory.items()}
     c = {k: statistics.median(v) for k, v in cpu.items()}
     print("runs: %d each, interleaved" % runs)
+    # On a shared machine single starts spread by a third (the CPU time too);
+    # the fastest of each is the start least disturbed.
+    b = {k: min(v) for k, v in times.items()}
+    bc = {k: min(v) for k, v in cpu.items()}
+    print("fastest first frame: zelto %.1f ms, minimal Qt window %.1f ms, ratio %.2f; CPU %.1f / %.1f ms, ratio %.2f"
+          % (b["zelto"] * 1000, b["minimal"] * 1000, b["zelto"] / b["minimal"], bc["zelto"] * 1000,
+             bc["minimal"] * 1000, bc["zelto"] / bc["minimal"]))
     print("first painted frame: zelto %.1f ms, minimal Qt window %.1f ms, ratio %.2f"
           % (t["zelto"] * 1000, t["minimal"] * 1000, t["zelto"] / t["minimal"]))
     print("CPU to first frame:  zelto %.1f ms, minimal Qt window %.1f ms, ratio %.2f"

@@ -16,10 +16,11 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 FAMILY = "Zelto Mono"
-# Latin-1 and Latin Extended-A (German and the other Latin languages), the
-# dashes, quotes and ellipsis, the euro, arrows, a few mathematical signs,
-# and the triangles that mark payments.
-CHARACTERS = ([*range(0x20, 0x7F), *range(0xA0, 0x180), *range(0x2010, 0x2028), *range(0x2030, 0x203B), 0x20AC,
+# ASCII and Latin-1 (German), the dashes, quotes and ellipsis, the euro,
+# arrows, a few mathematical signs, and the triangles that mark payments.
+# Any other character (a file name's) comes from the whole DejaVu Sans Mono
+# where the system has it, the same glyph.
+CHARACTERS = ([*range(0x20, 0x7F), *range(0xA0, 0x100), *range(0x2010, 0x2028), *range(0x2030, 0x203B), 0x20AC,
                *range(0x2190, 0x2194), 0x2212, 0x2219, 0x221A, 0x221E, 0x2248, 0x2260, 0x2264, 0x2265, 0x2022,
                *range(0x25B2, 0x25BD)])
 
