@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/host.hpp"
 #include "engine/key_code.hpp"
 
 namespace zelto {
@@ -14,9 +15,6 @@ enum class PictureKind { Vector = 1, Task = 2, Angle = 3, PaymentTable = 4 };
 
 // What the angle derivation writes out: the scalar product and the lengths
 // of the entry and of the operand.
-struct AngleFigures {
-    double product = 0, entryLength = 0, operandLength = 0;
-};
 
 // What came of a picture.
 struct PictureResult {

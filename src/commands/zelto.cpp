@@ -243,8 +243,8 @@ void Zelto::PasteDesktop(const std::function<void(KeyCode)>& pressed) {
     heldPaste_ = nullptr;
 }
 
-void Zelto::RenderAnglePicture(double product, double entryLength, double operandLength) {
-    RenderPicture(calc_, PictureKind::Angle, {product, entryLength, operandLength});
+void Zelto::RenderAnglePicture(const AngleFigures& figures) {
+    RenderPicture(calc_, PictureKind::Angle, figures);
 }
 
 }  // namespace zelto

@@ -99,7 +99,7 @@ public:
     void EvaluateListFile() override;
     void CopyAsText(CopyWhat what) override;
     void PasteFromClipboard() override;
-    void RenderAnglePicture(double product, double entryLength, double operandLength) override;
+    void RenderAnglePicture(const AngleFigures& figures) override;
     void Computed(const Computation& done) override;
 
 private:

@@ -4,6 +4,12 @@
 
 namespace zelto {
 
+// The figures of the angle derivation: the scalar product of the entry and
+// the operand, and their lengths.
+struct AngleFigures {
+    double product = 0, entryLength = 0, operandLength = 0;
+};
+
 // What CopyAsText copies: the entry's vector alone, or the whole task.
 enum class CopyWhat { Vector = 0, Task = 1 };
 
@@ -29,7 +35,7 @@ public:
     virtual void CopyAsText(CopyWhat what) = 0;
     virtual void PasteFromClipboard() = 0;
     // The angle derivation picture, put on the clipboard.
-    virtual void RenderAnglePicture(double product, double entryLength, double operandLength) = 0;
+    virtual void RenderAnglePicture(const AngleFigures& figures) = 0;
     // A computation gave a result (the history tape keeps it); hosts without
     // a tape ignore it.
     virtual void Computed(const Computation&) {}

@@ -117,7 +117,7 @@ bool Calculator::EvaluateAngle() {
     }
 
     double s = ScalarProduct();
-    Host.RenderAnglePicture(s, lb, la);
+    Host.RenderAnglePicture({s, lb, la});
 
     // Rounding can put the cosine of parallel vectors just outside -1..1,
     // where acos has no value; clamped, they give 0 or pi.

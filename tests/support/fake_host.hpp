@@ -18,10 +18,6 @@ namespace zelto::testing {
 // name as it is recorded.
 class FakeHost : public CalculatorHost {
 public:
-    struct AnglePicture {
-        double product, entryLength, operandLength;
-    };
-
     void PaintOperand() override { ++operandPaints; }
     void PaintMarker() override { ++markerPaints; }
     void PaintOpLabel() override {
@@ -36,9 +32,7 @@ public:
         Call(what == CopyWhat::Task ? "CopyAsText task" : "CopyAsText vector");
     }
     void PasteFromClipboard() override { Call("PasteFromClipboard"); }
-    void RenderAnglePicture(double product, double entryLength, double operandLength) override {
-        pictures.push_back({product, entryLength, operandLength});
-    }
+    void RenderAnglePicture(const AngleFigures& figures) override { pictures.push_back(figures); }
     void Computed(const Computation& done) override { computations.push_back(done); }
 
     Calculator* calc = nullptr;  // to read OpLabel when it is painted
@@ -49,7 +43,7 @@ public:
     int labelPaints = 0;
     std::vector<std::string> labels;
     std::vector<std::string> calls;
-    std::vector<AnglePicture> pictures;
+    std::vector<AngleFigures> pictures;
     std::vector<Computation> computations;
 
 private:
