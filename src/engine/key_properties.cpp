@@ -23,9 +23,16 @@ constexpr KeyProperties Operator(const char* name, const char* spoken, bool comp
     return p;
 }
 
-constexpr KeyProperties WithResult(KeyProperties p, const char* historyCaption = nullptr) {
+constexpr KeyProperties WithResult(KeyProperties p) {
+    p.givesResult = true;
+    return p;
+}
+
+// A key that computes on its own says what its history entry shows.
+constexpr KeyProperties WithResult(KeyProperties p, const char* historyCaption, HistoryOperands operands) {
     p.givesResult = true;
     p.historyCaption = historyCaption;
+    p.historyOperands = operands;
     return p;
 }
 
@@ -73,17 +80,20 @@ KeyProperties KeyPropertiesOf(KeyCode code) {
         case KeyCode::Clear: return Plain("Clear", ZELTO_TEXT("zelto", "clear"));
         case KeyCode::Help: return Plain("Help", ZELTO_TEXT("zelto", "help"));
         case KeyCode::EndValue:
-            return WithResult(Plain("EndValue", ZELTO_TEXT("zelto", "end value of annual payments")), "e.v.");
+            return WithResult(Plain("EndValue", ZELTO_TEXT("zelto", "end value of annual payments")), "e.v.",
+                              HistoryOperands::CapitalRateYears);
         case KeyCode::VectorProduct:
             return WithSymbol(WithResult(Operator("VectorProduct", ZELTO_TEXT("zelto", "vector product"))),
                               'x');
         case KeyCode::ListFile:
-            return WithResult(Plain("ListFile", ZELTO_TEXT("zelto", "capital from the list file")), "KnL");
+            return WithResult(Plain("ListFile", ZELTO_TEXT("zelto", "capital from the list file")), "KnL",
+                              HistoryOperands::ListFileName);
         case KeyCode::Euro:
         case KeyCode::Dollar: {
             // Its name, caption and spoken name stand in its currency's row.
             const Currency& currency = *CurrencyOf(code);
-            return WithResult(Plain(currency.name, currency.spokenName), currency.caption);
+            return WithResult(Plain(currency.name, currency.spokenName), currency.caption,
+                              HistoryOperands::EntryNumber);
         }
         case KeyCode::Copy: return Plain("Copy", ZELTO_TEXT("zelto", "copy"));
         case KeyCode::ScalarProduct:
@@ -92,7 +102,8 @@ KeyProperties KeyPropertiesOf(KeyCode code) {
         case KeyCode::Length: return Plain("Length", ZELTO_TEXT("zelto", "length"));
         case KeyCode::Paste: return Plain("Paste", ZELTO_TEXT("zelto", "paste"));
         case KeyCode::Interest:
-            return WithResult(Plain("Interest", ZELTO_TEXT("zelto", "compound interest")), "Kn");
+            return WithResult(Plain("Interest", ZELTO_TEXT("zelto", "compound interest")), "Kn",
+                              HistoryOperands::CapitalRateYears);
         case KeyCode::Sign: return Plain("Sign", ZELTO_TEXT("zelto", "change sign"));
     }
     // A byte that is no code: nothing.

@@ -4,6 +4,11 @@
 
 namespace zelto {
 
+// What a key that computes on its own shows in its history entry before its
+// caption: the number of the entry (Euro 100 = ...), the capital or payment,
+// rate and years (Kn, e.v.), or the list file's name (KnL).
+enum class HistoryOperands { None, EntryNumber, CapitalRateYears, ListFileName };
+
 // What a key is, for every part that decides by the key: the interpreter,
 // the history, the window's spoken texts and the page. Each code has its row
 // in the switch of KeyPropertiesOf, which lists every KeyCode without a
@@ -21,8 +26,10 @@ struct KeyProperties {
     // How the operator shows on the surface, in copies and in the history,
     // where it is not the code's own character.
     char symbol = 0;
-    // A key that computes on its own: its button's caption in the history.
+    // A key that computes on its own: its button's caption in the history,
+    // and what stands before it.
     const char* historyCaption = nullptr;
+    HistoryOperands historyOperands = HistoryOperands::None;
     // What a screen reader calls its button (English, marked for
     // translation); null where the caption reads well as it is (digits).
     const char* spokenName = nullptr;

@@ -69,15 +69,16 @@ HistoryEntry MakeHistoryEntry(const Computation& done) {
                    VectorOf(done.result, n);
             break;
         case Computation::Kind::Key:
-            switch (done.code) {
-                case KeyCode::Interest:
-                case KeyCode::EndValue:
+            switch (KeyPropertiesOf(done.code).historyOperands) {
+                case HistoryOperands::CapitalRateYears:
                     // Capital or payment; rate in percent per year; years.
                     text = HistoryNumber(done.operand[0]) + " ; " + HistoryNumber(done.operand[1]) + " ; " +
                            HistoryNumber(done.operand[2]);
                     break;
-                case KeyCode::ListFile: text = done.listFile; break;
-                default: text = HistoryNumber(done.entry[0]); break;
+                case HistoryOperands::ListFileName: text = done.listFile; break;
+                // A key without operands of its own makes no such computation.
+                case HistoryOperands::None:
+                case HistoryOperands::EntryNumber: text = HistoryNumber(done.entry[0]); break;
             }
             text += std::string(" ") + KeyCaption(done.code) + " = " + HistoryNumber(done.result[0]);
             break;

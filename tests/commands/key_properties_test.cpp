@@ -35,9 +35,12 @@ TEST(KeyProperties, EveryButtonAndEveryKeyOfTheKeyboardHasItsRow) {
     EXPECT_EQ(KeyPropertiesOf(CodeOf('x')).name, nullptr);
     std::set<std::string> names;
     for (int c = 0; c < 128; ++c) {
-        if (const char* name = KeyPropertiesOf(CodeOf(static_cast<char>(c))).name) {
-            EXPECT_TRUE(names.insert(name).second) << name;
+        const KeyProperties row = KeyPropertiesOf(CodeOf(static_cast<char>(c)));
+        if (row.name) {
+            EXPECT_TRUE(names.insert(row.name).second) << row.name;
         }
+        // A key computing on its own says what its history entry shows.
+        EXPECT_EQ(row.historyCaption != nullptr, row.historyOperands != HistoryOperands::None) << c;
     }
 }
 
