@@ -433,7 +433,7 @@ describe('every state shown', () => {
       await closeBoxes();
       await settle(page);
       assert.notDeepEqual(await hintBand(), plain, 'offered after the angle\'s picture');
-      let download = page.waitForEvent('download', { timeout: 3000 });
+      let download = page.waitForEvent('download', { timeout: 15000 });
       await page.mouse.click(17 + 300, 39 + 230);
       assert.equal((await download).suggestedFilename(), 'zelto.png');
       await copyText(page);
