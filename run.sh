@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the calculator. Arguments go to zelto
 # (e.g. ./run.sh -s, or ./run.sh --batch < script). ./run.sh --web builds the
-# page and serves it gzip-compressed on http://127.0.0.1:8080/ (this machine only).
+# page and serves it compressed (Brotli, else gzip) on http://127.0.0.1:8080/ (this machine only).
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = "--web" ]; then

@@ -185,9 +185,12 @@ QImage QImageCanvas::TakeImage() {
     return *target_;
 }
 
+QSize ClientImageSize(QSize size, qreal devicePixelRatio) {
+    return QSize(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio));
+}
+
 QImage ClientImage(QSize size, qreal devicePixelRatio) {
-    QImage image(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio),
-                 QImage::Format_RGB32);
+    QImage image(ClientImageSize(size, devicePixelRatio), QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     return image;

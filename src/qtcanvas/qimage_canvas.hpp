@@ -58,7 +58,9 @@ private:
     Rgb textColour_ = colours::Black;
 };
 
-// A white client-area image of that logical size, sharp at the pixel ratio.
+// A white client-area image of that logical size, sharp at the pixel ratio,
+// and the size in pixels it has.
 QImage ClientImage(QSize size, qreal devicePixelRatio);
+QSize ClientImageSize(QSize size, qreal devicePixelRatio);
 
 }  // namespace zelto

@@ -380,7 +380,8 @@ void CalculatorWindow::ClickAt(QPoint position) {
 }
 
 void CalculatorWindow::OpenMenu(QPoint globalPosition) {
-    if (!Menu()->isVisible()) menu_->popup(globalPosition);
+    QMenu* menu = Menu();
+    if (!menu->isVisible()) menu->popup(globalPosition);
 }
 
 void CalculatorWindow::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,6 @@
 #include "shell/surface_image.hpp"
 
 #include <QPainter>
-#include <QtMath>
 
 #include "engine/calculator.hpp"
 #include "engine/program_values.hpp"
@@ -62,8 +61,7 @@ void SurfaceImage::PaintBackground(qreal ratio, const Calculator& calc) {
     // The rings are painted straight into the one image of the window, white
     // first as a new image is; the image of the start is used again, not
     // made twice.
-    if (image_.devicePixelRatio() == ratio &&
-        image_.size() == QSize(qCeil(ClientWidth * ratio), qCeil(ClientHeight * ratio)))
+    if (image_.devicePixelRatio() == ratio && image_.size() == ClientImageSize(ClientSize, ratio))
         image_.fill(Qt::white);
     else
         image_ = ClientImage(ClientSize, ratio);
