@@ -20,6 +20,7 @@
 #include "finance/output_file.hpp"
 #include "platform/forwarding_canvas.hpp"
 #include "platform/picture_canvas.hpp"
+#include "web/plain_name.hpp"
 #include "web/web_canvas.hpp"
 
 namespace zelto {
@@ -132,7 +133,7 @@ public:
     }
     bool Ok() const { return ok_; }
     bool Put(const std::string& name, const char* data, int length) {
-        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return false;
+        if (!IsPlainName(name)) return false;
         names_.push_back(name);
         return WriteFile(path_ + "/" + name, data, length);
     }
@@ -157,12 +158,6 @@ int AnswerWithoutScript(const CommandLine& line) {
     errors = answer.errors;
     if (!errors.empty() && errors.back() == '\n') errors.pop_back();
     return answer.status;
-}
-
-// The page keeps its own files (the kept list file, zelto.ini) beside the
-// runs' directories: what a run writes is a plain name in its own directory.
-bool PlainName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
 }  // namespace
@@ -203,8 +198,10 @@ EMSCRIPTEN_KEEPALIVE int zelto_batch_run(const char* script, int scriptLength, c
     std::vector<std::string> outputs;
     if (line.pictureOut) outputs.push_back(*line.pictureOut);
     if (line.diagramOut) outputs.push_back(*line.diagramOut);
+    // The page keeps its own files (the kept list file, zelto.ini) beside the
+    // runs' directories: what a run writes is a plain name in its own.
     for (const auto& name : outputs)
-        if (!PlainName(name)) {
+        if (!IsPlainName(name)) {
             errors =
                 "zelto: the page writes files only by plain names, without \"/\": " + EscapeControls(name);
             directory.reset();

@@ -20,6 +20,7 @@
 #include "surface/surface_click.hpp"
 #include "surface/window_drawing.hpp"
 #include "web/json_text.hpp"
+#include "web/plain_name.hpp"
 #include "web/web_diagram.hpp"
 #include "web/web_history.hpp"
 #include "web/web_services.hpp"
@@ -331,7 +332,7 @@ EMSCRIPTEN_KEEPALIVE void zelto_forget_files() {
 EMSCRIPTEN_KEEPALIVE int zelto_put_file(const char* name, const char* data, int length) {
     if (!zelto::EnterFilesDirectory()) return 0;
     const std::string file(name);
-    if (file.empty() || file.find('/') != std::string::npos || file == "." || file == "..") return 0;
+    if (!zelto::IsPlainName(file)) return 0;
     if (length < 0) return ::unlink(file.c_str()) == 0 ? 1 : 0;
     std::string ignored;
     return zelto::WriteFileAtomically(file, std::string_view(data, static_cast<std::size_t>(length)), ignored)
