@@ -13,9 +13,6 @@ class CapitalTrace;
 
 enum class PictureKind { Vector = 1, Task = 2, Angle = 3, PaymentTable = 4 };
 
-// What the angle derivation writes out: the scalar product and the lengths
-// of the entry and of the operand.
-
 // What came of a picture.
 struct PictureResult {
     // On the clipboard; false when none could be made (a table too tall, no
