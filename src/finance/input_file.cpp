@@ -11,6 +11,9 @@
 
 namespace zelto {
 
+namespace {
+
+// What a file that is no regular file is ("a FIFO", "a directory"), a marked text.
 const char* KindOfFile(mode_t mode) {
     if (S_ISLNK(mode)) return ZELTO_TEXT("zelto", "a symbolic link");
     if (S_ISDIR(mode)) return ZELTO_TEXT("zelto", "a directory");
@@ -20,12 +23,6 @@ const char* KindOfFile(mode_t mode) {
     if (S_ISSOCK(mode)) return ZELTO_TEXT("zelto", "a socket");
     return ZELTO_TEXT("zelto", "not a plain file");
 }
-
-Text NotRegularCause(mode_t mode) {
-    return Text(ZELTO_TEXT("zelto", "not a regular file (%1)"), {Text(KindOfFile(mode))});
-}
-
-namespace {
 
 Text TooLarge(std::uint64_t bytes) {
     constexpr std::uint64_t MiB = 1 << 20;
@@ -38,6 +35,10 @@ Text TooLarge(std::uint64_t bytes) {
 Text SystemCause(int error) { return std::string(std::strerror(error)); }
 
 }  // namespace
+
+Text NotRegularCause(mode_t mode) {
+    return Text(ZELTO_TEXT("zelto", "not a regular file (%1)"), {Text(KindOfFile(mode))});
+}
 
 InputFile::InputFile(const std::string& path, std::uint64_t maxBytes) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a

@@ -65,8 +65,6 @@ bool ReadWholeFile(const std::string& path, std::uint64_t maxBytes, std::string&
 // The rest of an open file, at most the bound it was opened with.
 bool ReadRest(InputFile& file, std::string& out);
 
-// What a file that is no regular file is ("a FIFO", "a directory"), a marked text.
-const char* KindOfFile(mode_t mode);
 // The cause "not a regular file (a FIFO)" of such a file.
 Text NotRegularCause(mode_t mode);
 
