@@ -186,21 +186,18 @@ void Zelto::Computed(const Computation& done) {
     recent_.done = done;
     for (int i = 0; i < 3; ++i) recent_.fieldsAfter[i] = calc_.FieldValue(i);
     recent_.keysBefore = keys_;
-    if (done.kind == Computation::Kind::Key &&
-        (done.code == KeyCode::Interest || done.code == KeyCode::EndValue)) {
-        capitalSource_ = done.code == KeyCode::Interest ? CapitalSeries::Source::Interest
-                                                        : CapitalSeries::Source::EndValue;
+    const KeyCode key = done.kind == Computation::Kind::Key ? done.code : KeyCode::None;
+    if (key == KeyCode::Interest || key == KeyCode::EndValue) {
+        capitalSource_ =
+            key == KeyCode::Interest ? CapitalSeries::Source::Interest : CapitalSeries::Source::EndValue;
         capitalRecord_ = done;
         ++capitalComputations_;
     }
-    lastWasCapital_ =
-        done.kind == Computation::Kind::Key &&
-        (done.code == KeyCode::Interest || done.code == KeyCode::EndValue || done.code == KeyCode::ListFile);
+    lastWasCapital_ = key == KeyCode::Interest || key == KeyCode::EndValue || key == KeyCode::ListFile;
     if (!keepHistory_) return;
     // The entry of KnL names the file it read.
     Computation named = done;
-    if (done.kind == Computation::Kind::Key && done.code == KeyCode::ListFile)
-        named.listFile = values_.ListFileName;
+    if (key == KeyCode::ListFile) named.listFile = values_.ListFileName;
     history_.Append(MakeHistoryEntry(named));
     if (historyChanged_) historyChanged_();
 }
