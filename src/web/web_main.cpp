@@ -148,9 +148,10 @@ bool EnterFilesDirectory() {
 }
 std::string tables;
 
-// A keypad button (its id is its code) or a field control.
+// A keypad button (its id is its code, with its name for screen readers where
+// it has one) or a field control.
 template <typename Control>
-void AppendControl(std::string& out, const Control& key, int id) {
+void AppendControl(std::string& out, const Control& key, int id, const char* spoken = nullptr) {
     char numbers[96];
     std::snprintf(numbers, sizeof numbers,
                   "{\"id\":%d,\"x\":%d,\"y\":%d,\"width\":%d,\"height\":%d,\"caption\":", id,
@@ -158,6 +159,10 @@ void AppendControl(std::string& out, const Control& key, int id) {
                   key.height * PixelsPerDialogUnit);
     out += numbers;
     AppendJsonString(out, key.caption);
+    if (spoken) {
+        out += ",\"spoken\":";
+        AppendJsonString(out, spoken);
+    }
     out += '}';
 }
 
@@ -179,14 +184,9 @@ EMSCRIPTEN_KEEPALIVE const char* zelto_tables() {
     out = "{\"keypad\":[";
     for (const auto& key : Keypad()) {
         if (&key != Keypad().data()) out += ',';
-        AppendControl(out, key, static_cast<unsigned char>(CharOf(key.code)));
         // The button's name for screen readers, from the table the window's names come from.
-        if (const char* spoken = KeyPropertiesOf(key.code).spokenName) {
-            out.pop_back();
-            out += ",\"spoken\":";
-            AppendJsonString(out, spoken);
-            out += '}';
-        }
+        AppendControl(out, key, static_cast<unsigned char>(CharOf(key.code)),
+                      KeyPropertiesOf(key.code).spokenName);
     }
     out += "],\"fields\":[";
     for (const auto& field : FieldControls()) {
