@@ -156,8 +156,7 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     // standard error, so that what is piped on is a PNG or an SVG and nothing else.
     const bool pictureToOutput = options.pictureOut && NamesStandardOutput(*options.pictureOut, out);
     const bool diagramToOutput = options.diagramOut && NamesStandardOutput(*options.diagramOut, out);
-    if (pictureToOutput && diagramToOutput)
-        return Fail(err, "--picture-out and --diagram-out cannot both write to standard output");
+    if (pictureToOutput && diagramToOutput) return Fail(err, BothOnStandardOutput);
     // An SVG is text, which a terminal shows; a PNG would scramble it.
     const bool pngToOutput =
         pictureToOutput || (diagramToOutput && DiagramFileOf(*options.diagramOut) == DiagramFile::Png);

@@ -97,8 +97,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (batchOnly && !batch)
         return usageError(std::string(batchOnly) + " belongs to the batch mode (--batch)");
-    if (line.pictureOut == "-" && line.diagramOut == "-")
-        return usageError("--picture-out and --diagram-out cannot both write to standard output");
+    if (line.pictureOut == "-" && line.diagramOut == "-") return usageError(BothOnStandardOutput);
     line.mode = batch ? CommandLine::Batch : CommandLine::Window;
     return line;
 }

@@ -28,6 +28,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 // The usage summary that --help prints.
 extern const char* const UsageText;
 
+// Both outputs named as standard output: "-" refused while the arguments are
+// read, another name of it (/dev/stdout) when the run opens it.
+inline constexpr const char* BothOnStandardOutput =
+    "--picture-out and --diagram-out cannot both write to standard output";
+
 // What the program answers at once, running nothing: for --help and
 // --version the text for standard output, for a wrong argument its message
 // and the usage for standard error; and the exit status. The program and
