@@ -20,7 +20,7 @@
   let scheduled = false;
   let drag = null;
 
-  const { element, focusBack, placeBeside, captions } = window.zeltoPanelParts;
+  const { element, focusBack, placeBeside, captions, keysHeld } = window.zeltoPanelParts;
 
   const tabs = TABS.map((name, index) => element('button', {
     type: 'button', role: 'tab', id: 'diagram-tab-' + name, 'aria-controls': 'diagram-drawing',
@@ -196,8 +196,7 @@
     if (!M || e.isComposing || !e.ctrlKey || e.altKey || e.metaKey || e.shiftKey || e.key.toLowerCase() !== 'd') {
       return;
     }
-    const box = document.getElementById('box');
-    if ((box && box.open) || [...document.querySelectorAll('.menu')].some((m) => !m.hidden)) return;
+    if (keysHeld()) return;
     e.preventDefault();
     open();
   });

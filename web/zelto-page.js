@@ -43,8 +43,9 @@
 
   // What the panel scripts (loaded after this one) build with: an element with
   // its attributes, text and children, the place beside the calculator, focus
-  // given back on closing, to where it was or to the first key, the boxes'
-  // captions, and what to run when the kept things are forgotten.
+  // given back on closing, to where it was or to the first key, whether a box
+  // or the pop-up holds the keys, the boxes' captions, and what to run when
+  // the kept things are forgotten.
   const parts = window.zeltoPanelParts = {
     captions: CAPTIONS,
     forgets: (forgetter) => forgetters.push(forgetter),
@@ -68,6 +69,8 @@
       panel.classList.toggle('over', !beside);
       panel.style.left = beside ? Math.ceil(right + PANEL_GAP) + 'px' : '';
     },
+    // A message box or the pop-up holds the keys: a panel's own shortcut waits.
+    keysHeld: () => box.open || openMenus().length > 0,
     focusBack: (opener) => {
       const back = opener && document.contains(opener) && opener !== document.body ? opener : keypad[0];
       if (back) back.focus();
