@@ -20,8 +20,6 @@ constexpr Rgb PaymentInk{213, 94, 0};  // vermillion
 constexpr Rgb AxisInk{80, 80, 80};
 constexpr Rgb GridInk{225, 225, 225};
 
-std::string YearText(double year) { return Format("%g", year); }
-
 }  // namespace
 
 CapitalSeries ChartOfKey(const Computation& done) {
@@ -74,7 +72,7 @@ public:
         }
         note(Title());
         const CapitalPoint& last = series_.points.back();
-        note(words_(Text(chart_text::Final, {YearText(last.year), HistoryNumber(last.capital)})));
+        note(words_(Text(chart_text::Final, {PictureNumber(last.year), HistoryNumber(last.capital)})));
         if (series_.cut) note(words_(Text(chart_text::Cut, {std::to_string(series_.points.size())})));
         top_ = y + line_ + Margin;
         Ranges();
@@ -123,7 +121,7 @@ private:
         y1_ = y1;
         int labels = 0;
         for (double t : TicksBetween(y0_, y1_, yStep_))
-            labels = std::max(labels, canvas_.TextWidth(Format("%g", t)));
+            labels = std::max(labels, canvas_.TextWidth(PictureNumber(t)));
         left_ = Margin + labels + 8;
         right_ = canvas_.Width() - Margin;
         bottom_ = canvas_.Height() - TextGap - 3 * line_ - Margin;
@@ -153,12 +151,12 @@ private:
         Line(left_, bottom_, right_, bottom_);
         canvas_.SetTextColour(AxisInk);
         for (double t : yTicks) {
-            const std::string text = Format("%g", t);
+            const std::string text = PictureNumber(t);
             Line(left_ - 4, Y(t), left_, Y(t));
             canvas_.DrawText(left_ - 6 - canvas_.TextWidth(text), Round(Y(t) - line_ / 2.0), text);
         }
         for (double t : xTicks) {
-            const std::string text = YearText(t);
+            const std::string text = PictureNumber(t);
             Line(X(t), bottom_, X(t), bottom_ + 4);
             canvas_.DrawText(Round(X(t) - canvas_.TextWidth(text) / 2.0), bottom_ + 5, text);
         }
@@ -247,7 +245,7 @@ std::string DescribeCapitalChart(const CapitalSeries& series, TextWords words) {
     const CapitalPoint &first = series.points.front(), &last = series.points.back();
     return words(Text(ZELTO_TEXT("zelto", "capital from %1 to %2 in %3 years, %4 payments"),
                       {HistoryNumber(first.capital), HistoryNumber(last.capital),
-                       YearText(last.year - first.year), std::to_string(payments)}));
+                       PictureNumber(last.year - first.year), std::to_string(payments)}));
 }
 
 }  // namespace zelto

@@ -211,7 +211,7 @@ private:
         scale_ = std::min(width / std::max(x1 - x0, 1e-300), height / std::max(y1 - y0, 1e-300));
         originX_ = left + (width - scale_ * (x1 - x0)) / 2 - scale_ * x0;
         originY_ = top + (height - scale_ * (y1 - y0)) / 2 + scale_ * y1;
-        notes_.push_back(W(diagram_text::Scale, {Format("%g", step_)}));
+        notes_.push_back(W(diagram_text::Scale, {PictureNumber(step_)}));
     }
 
     Vec3 AxisPoint(int axis, double c) const {
@@ -347,7 +347,7 @@ private:
                 canvas_.MoveTo(p.x, p.y);
                 canvas_.LineTo(q.x, q.y);
                 // Tick labels on the side away from the other axes.
-                const std::string text = Format("%g", t);
+                const std::string text = PictureNumber(t);
                 const int w = canvas_.TextWidth(text), h = canvas_.TextHeight();
                 canvas_.SetTextColour(Ink(AxisStyle.colour, s.behind));
                 const bool horizontal = std::fabs(dx) >= std::fabs(dy);
