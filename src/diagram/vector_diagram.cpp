@@ -541,8 +541,7 @@ std::string DescribeVectorScene(const VectorScene& scene, TextWords words) {
     switch (scene.shows) {
         case Shows::Entry: break;
         case Shows::Pending:
-            add(Say(ZELTO_TEXT("zelto", "pending operator %1"),
-                    {std::string(1, Calculator::OperatorSymbol(scene.pending))}));
+            add(Say(diagram_text::Pending, {std::string(1, Calculator::OperatorSymbol(scene.pending))}));
             break;
         case Shows::Sum: vector(ZELTO_TEXT("zelto", "sum %1"), r); break;
         case Shows::Difference: vector(ZELTO_TEXT("zelto", "difference %1"), r); break;
