@@ -269,21 +269,21 @@ private:
         const Projected q = project_(v);
         double dx = scale_ * q.x, dy = -scale_ * q.y;
         const double length = std::hypot(dx, dy);
-        const Spot tip{o.x + dx, o.y + dy, q.depth < 0};
-        const bool behind = project_(v).depth < 0;
+        const bool behind = q.depth < 0;
         if (IsZero(v) || length == 0) {
             DotAt(o, style, behind);
             Label(o, 1, -1, label, style, behind);
             return o;
         }
-        double ex = tip.x, ey = tip.y;
+        double ex = o.x + dx, ey = o.y + dy;
         if (length < MinArrowPixels) {
             ex = o.x + dx / length * MinArrowPixels;
             ey = o.y + dy / length * MinArrowPixels;
             lengthened_ = true;
         }
-        dx = (ex - o.x) / std::hypot(ex - o.x, ey - o.y);
-        dy = (ey - o.y) / std::hypot(ex - o.x, ey - o.y);
+        const double drawn = std::hypot(ex - o.x, ey - o.y);
+        dx = (ex - o.x) / drawn;
+        dy = (ey - o.y) / drawn;
         UsePen(style, behind);
         const Point from = Pixel(o), to = Pixel(ex, ey);
         // The shaft stops at the head's base, so a wide pen does not blunt the point.
