@@ -74,6 +74,7 @@ void DiagramWindow::Follow() {
 }
 
 void DiagramWindow::Refreshed() {
+    drawn_ = QImage();
     const int index = follower_.tab == DiagramTab::Capital ? 1 : 0;
     if (tabs_->currentIndex() != index) {
         // Setting the tab calls back here; once is enough.
@@ -106,10 +107,15 @@ void DiagramWindow::paintEvent(QPaintEvent*) {
     painter.drawImage(DrawingRect(), Drawn());
 }
 
-QImage DiagramWindow::Drawn() {
-    QImageCanvas canvas(DiagramWidth, DiagramHeight, devicePixelRatioF());
-    follower_.Draw(canvas, WindowTextUtf8);
-    return canvas.TakeImage();
+const QImage& DiagramWindow::Drawn() {
+    // Drawn again only after a change, or on a screen of another pixel ratio:
+    // an uncovered window repaints what it had.
+    if (drawn_.isNull() || drawn_.devicePixelRatio() != devicePixelRatioF()) {
+        QImageCanvas canvas(DiagramWidth, DiagramHeight, devicePixelRatioF());
+        follower_.Draw(canvas, WindowTextUtf8);
+        drawn_ = canvas.TakeImage();
+    }
+    return drawn_;
 }
 
 QImage DiagramWindow::Picture() {

@@ -41,7 +41,8 @@ public:
     // Asks for a file name and saves there (Ctrl+S).
     void Save();
 
-    DiagramFollower& Follower() { return follower_; }
+    // Read only: a change goes through the window, which then draws anew.
+    const DiagramFollower& Follower() const { return follower_; }
     // What a screen reader hears of the drawing.
     QString Description() const;
     QTabBar* Tabs() const { return tabs_; }
@@ -56,7 +57,7 @@ protected:
 
 private:
     void Refreshed();
-    QImage Drawn();
+    const QImage& Drawn();
     void Turn(double byAzimuth, double byElevation);
     QRect DrawingRect() const;
 
@@ -66,6 +67,7 @@ private:
     QTabBar* tabs_;
     SpokenText* spoken_;
     QPoint dragFrom_;
+    QImage drawn_;  // the drawing as last made; null once what it shows changed
 };
 
 }  // namespace zelto
