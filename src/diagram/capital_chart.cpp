@@ -195,12 +195,17 @@ private:
         }
     }
 
-    void Mark(int x, double top) {
-        const int y = Round(top);
+    // The payment's sign: a triangle pointing down to (x, tip), its base at base.
+    void PaymentSign(int x, int tip, int base) {
         canvas_.SelectPen(Pen{false, PaymentInk, 1, PenStyle::Solid});
         const Brush old = canvas_.SelectBrush(Brush{false, PaymentInk});
-        canvas_.Polygon({{x, y - 1}, {x - 4, y - 8}, {x + 4, y - 8}});
+        canvas_.Polygon({{x, tip}, {x - 4, base}, {x + 4, base}});
         canvas_.SelectBrush(old);
+    }
+
+    void Mark(int x, double top) {
+        const int y = Round(top);
+        PaymentSign(x, y - 1, y - 8);
         canvas_.SelectPen(Pen{false, LineInk, 2, PenStyle::Solid});
         ++marks_;
     }
@@ -209,10 +214,7 @@ private:
         if (marks_ == 0) return;
         const int y = canvas_.Height() - TextGap - line_;
         const int x = Margin + 4;
-        canvas_.SelectPen(Pen{false, PaymentInk, 1, PenStyle::Solid});
-        const Brush old = canvas_.SelectBrush(Brush{false, PaymentInk});
-        canvas_.Polygon({{x, y + line_ - 3}, {x - 4, y + 4}, {x + 4, y + 4}});
-        canvas_.SelectBrush(old);
+        PaymentSign(x, y + line_ - 3, y + 4);
         canvas_.SetTextColour(colours::Black);
         canvas_.DrawText(x + 12, y, words_(chart_text::Payment));
     }
