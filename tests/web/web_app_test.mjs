@@ -547,6 +547,8 @@ describe('the window\'s own commands in the page', () => {
     // An unticked box is forgotten too: the next visit keeps the history again.
     await page.uncheck('#history-keep');
     assert.deepEqual(await kept(), ['zelto.history.off']);
+    // At 200 % the panel lies over the page, which takes no click while it is open.
+    await page.click('#history-close');
     await forget();
     assert.deepEqual(await kept(), []);
     assert.equal(await page.isChecked('#history-keep'), true);

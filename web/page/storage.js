@@ -115,8 +115,7 @@ export function keptZoom() {
 }
 export function keepZoom(percent) {
   try {
-    if (percent === 100) localStorage.removeItem(STORE_ZOOM);
-    else localStorage.setItem(STORE_ZOOM, String(percent));
+    localStorage.setItem(STORE_ZOOM, String(percent));
   } catch (e) {
     // Not kept: this visit has the zoom all the same.
   }
