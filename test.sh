@@ -21,6 +21,8 @@ ctest --test-dir build-noqt -j"$jobs" --no-tests=error --output-on-failure --tim
 echo "== the page: WebAssembly build, tested in Chromium"
 scripts/build-web.sh build-web
 tests/web/run.sh build-web/site build/src/batch/zelto build/tests/web/web_desktop_surface build-web/test-out
+echo "== the page on nginx, as deployed (a loopback port, stopped after)"
+tests/web/nginx_run.sh build-web/site build/src/batch/zelto build-web/test-out-nginx
 
 echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_SANITIZE=ON >/dev/null
