@@ -24,6 +24,7 @@
 #include "finance/input_file.hpp"
 #include "finance/output_file.hpp"
 #include "finance/settings.hpp"
+#include "working/working.hpp"
 
 namespace zelto {
 
@@ -175,7 +176,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     zelto.SetUp();
     // Only a diagram that is written follows the list file's years.
     zelto.FollowChart(options.diagramOut.has_value());
-    zelto.KeepHistory(options.history);
+    // The working is made from the tape's computations.
+    zelto.KeepHistory(options.history || options.working);
     zelto.DrawWindow(false);
     RunBatchScript(zelto, text,
                    [&services](std::optional<std::string> answer) { services.SetAnswer(std::move(answer)); });
@@ -184,6 +186,11 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     if (options.history)
         for (const HistoryEntry& entry : zelto.History().Entries())
             services.Print("history: " + EscapeControls(entry.text) + "\n");
+    if (options.working)
+        for (std::size_t i = 0; i < zelto.History().Size(); ++i)
+            if (const Computation* done = zelto.ComputationOfEntry(i))
+                for (const std::string& line : EnglishLines(WorkOut(*done)))
+                    services.Print("working: " + EscapeControls(line) + "\n");
     if (const auto& t = services.HeldClipboardText())
         services.PrintEscaped("clipboard: ", *t);
     else if (const auto& picture = services.Picture())

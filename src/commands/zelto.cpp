@@ -113,10 +113,19 @@ template <typename Key>
 void Zelto::RunKey(KeyCode code, Key key) {
     Computation done = calc_.BeginComputation(Computation::Kind::Key, code);
     const int mark = calc_.ErrorMark();
-    if (!key()) return;
-    if (calc_.ErrorMark() != mark) return;  // the value did not fit the field
+    // A currency's working needs the rate it converted at.
+    if (const Currency* currency = CurrencyOf(code)) done.scalar = values_.*currency->rate;
+    const bool gave = key();
     // Kn and e.v. take their inputs into the operand first: what they computed with.
-    for (int i = 0; i < 3; ++i) done.operand[i] = calc_.Operand[0][i];
+    for (int i = 0; i < 3; ++i) {
+        done.operand[i] = calc_.Operand[0][i];
+        done.operandText[i] = calc_.OperandTyped[0][i];
+    }
+    // A list file that could not be read has said so; the others say why in their working.
+    if (!gave || calc_.ErrorMark() != mark) {  // refused, or the value did not fit the field
+        if (code != KeyCode::ListFile) NoResult(done);
+        return;
+    }
     calc_.TakeResult(done);
     Computed(done);
 }
@@ -181,8 +190,22 @@ CapitalSeries Zelto::Chart() const {
     return ChartOfListFile(capitalSource_, capitalFile_, trace_);
 }
 
+void Zelto::NoResult(const Computation& done) {
+    ++tried_;
+    lastFailed_ = true;
+    failed_ = done;
+}
+
+const Computation* Zelto::ComputationOfEntry(std::size_t index) const {
+    const std::size_t size = history_.Size(), kept = entryComputations_.size();
+    if (index >= size || index < size - kept) return nullptr;
+    return &entryComputations_[index - (size - kept)];
+}
+
 void Zelto::Computed(const Computation& done) {
     ++computations_;
+    ++tried_;
+    lastFailed_ = false;
     recent_.done = done;
     for (int i = 0; i < 3; ++i) recent_.fieldsAfter[i] = calc_.FieldValue(i);
     recent_.keysBefore = keys_;
@@ -194,21 +217,25 @@ void Zelto::Computed(const Computation& done) {
         ++capitalComputations_;
     }
     lastWasCapital_ = key == KeyCode::Interest || key == KeyCode::EndValue || key == KeyCode::ListFile;
+    // The entry of KnL names the file it read, and so does its working.
+    if (key == KeyCode::ListFile) recent_.done.listFile = values_.ListFileName;
     if (!keepHistory_) return;
-    // The entry of KnL names the file it read.
-    Computation named = done;
-    if (key == KeyCode::ListFile) named.listFile = values_.ListFileName;
+    const Computation& named = recent_.done;
     history_.Append(MakeHistoryEntry(named));
+    entryComputations_.push_back(named);
+    if (entryComputations_.size() > history_.Size()) entryComputations_.pop_front();
     if (historyChanged_) historyChanged_();
 }
 
 void Zelto::RestoreHistory(std::vector<HistoryEntry> entries) {
     history_.Assign(std::move(entries));
+    entryComputations_.clear();
     if (historyChanged_) historyChanged_();
 }
 
 void Zelto::ClearHistory() {
     history_.Clear();
+    entryComputations_.clear();
     if (historyChanged_) historyChanged_();
 }
 

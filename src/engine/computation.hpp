@@ -6,6 +6,14 @@
 
 namespace zelto {
 
+// The text of a field as it was typed or pasted, kept beside its value: what
+// an exact working starts from. Empty for a value a computation or a recall
+// wrote, whose text is a rounded decimal.
+struct TypedText {
+    std::string text;  // without the sign flag
+    bool negative = false;
+};
+
 // What one computation that gave a result took and gave: the engine and the
 // composed calculator report it, the history tape makes an entry of it.
 struct Computation {
@@ -23,6 +31,8 @@ struct Computation {
     double scalar = 0;              // "*" and "/": the middle field's value
     double result[3] = {0, 0, 0};   // the fields' values afterwards (Length: 0, length, 0)
     std::string listFile;           // the list file of KnL
+    TypedText entryText[3];         // the texts of entry, where typed
+    TypedText operandText[3];       // the texts operand was loaded from, where typed
 };
 
 }  // namespace zelto

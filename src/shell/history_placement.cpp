@@ -21,6 +21,9 @@ HistoryPlacement::~HistoryPlacement() { delete window_.data(); }
 void HistoryPlacement::Show() {
     if (!window_) {
         window_ = new HistoryWindow(zelto_, services_, keeping_, &calculator_);
+        window_->OnShowWorking([this](std::size_t index) {
+            if (showWorking_) showWorking_(index);
+        });
         window_->OnPutBack([this] {
             if (afterPutBack_) afterPutBack_();
             // Typing goes on in the calculator.
