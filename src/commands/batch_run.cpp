@@ -24,11 +24,12 @@
 #include "files/input_file.hpp"
 #include "files/output_file.hpp"
 #include "finance/settings.hpp"
-#include "working/working.hpp"
 
 namespace zelto {
 
 namespace {
+
+WorkingWriter workingWriter = nullptr;
 
 // Neither a script nor a clipboard file is allowed to take memory without bound.
 constexpr std::size_t MaxInputBytes = 64u << 20;
@@ -130,12 +131,15 @@ int Fail(std::FILE* err, const std::string& message, int status = 2) {
 
 }  // namespace
 
+void SetWorkingWriter(WorkingWriter writer) { workingWriter = writer; }
+
 int RunBatch(const CommandLine& options, PictureMaker* pictures) {
     return RunBatch(options, pictures, stdin, stdout, stderr);
 }
 
 int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, std::FILE* out,
              std::FILE* err) {
+    if (options.working && !workingWriter) return Fail(err, "--working: the working has not arrived yet", 1);
     ScriptText script;
     std::string error;
     if (!script.Read(in, error)) return Fail(err, error);
@@ -189,7 +193,7 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     if (options.working)
         for (std::size_t i = 0; i < zelto.History().Size(); ++i)
             if (const Computation* done = zelto.ComputationOfEntry(i))
-                for (const std::string& line : EnglishLines(WorkOut(*done)))
+                for (const std::string& line : workingWriter(*done))
                     services.Print("working: " + EscapeControls(line) + "\n");
     if (const auto& t = services.HeldClipboardText())
         services.PrintEscaped("clipboard: ", *t);
