@@ -95,8 +95,8 @@ public:
     void BeginTyping();
     void AppendFieldChar(char c);
     void LoadOperand();
-    // The field's text where it was typed, else empty.
-    TypedText TypedField(int i) const;
+    // Keeps the field's text where it was typed, else nothing.
+    void KeepTyped(int i, TypedText& kept) const;
     void ShowAllFields();
     void ZeroOuterFields();
     // The character shown for an operator: "x" for the vector product, "."

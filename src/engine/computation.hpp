@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/key_code.hpp"
 
@@ -8,9 +10,27 @@ namespace zelto {
 
 // The text of a field as it was typed or pasted, kept beside its value: what
 // an exact working starts from. Empty for a value a computation or a recall
-// wrote, whose text is a rounded decimal.
+// wrote, whose text is a rounded decimal, and for a longer text than a field
+// types. Its characters are held in place, so that keeping it on the key
+// path is a copy of a few bytes.
 struct TypedText {
-    std::string text;  // without the sign flag
+    static constexpr std::size_t Capacity = 15;  // a field's longest text, without its sign
+
+    TypedText() = default;
+    TypedText(std::string_view text, bool minus) { Assign(text, minus); }
+    void Assign(std::string_view text, bool minus) {
+        length = 0;
+        negative = minus;
+        if (text.size() > Capacity) return;
+        text.copy(chars, text.size());
+        length = static_cast<unsigned char>(text.size());
+    }
+    void Clear() { length = 0; }
+    // Without the sign flag.
+    std::string_view Text() const { return {chars, length}; }
+
+    char chars[Capacity];  // the first length of them
+    unsigned char length = 0;
     bool negative = false;
 };
 

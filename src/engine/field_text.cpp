@@ -134,13 +134,15 @@ void Calculator::AppendFieldChar(char c) {
 void Calculator::LoadOperand() {
     for (int i = 0; i < ComponentCount; ++i) {
         Operand[0][i] = ReadField(i);
-        OperandTyped[0][i] = TypedField(i);
+        KeepTyped(i, OperandTyped[0][i]);
     }
 }
 
-TypedText Calculator::TypedField(int i) const {
-    if (FieldComputed[i]) return {};
-    return {FieldText[i], FieldNegative[i] != 0};
+void Calculator::KeepTyped(int i, TypedText& kept) const {
+    if (FieldComputed[i])
+        kept.Clear();
+    else
+        kept.Assign(FieldText[i], FieldNegative[i] != 0);
 }
 
 void Calculator::ShowAllFields() {
@@ -177,7 +179,7 @@ Computation Calculator::BeginComputation(Computation::Kind kind, KeyCode code) c
     for (int i = 0; i < 3; ++i) {
         done.operand[i] = Operand[0][i];
         done.entry[i] = FieldValue(i);
-        done.entryText[i] = TypedField(i);
+        KeepTyped(i, done.entryText[i]);
         done.operandText[i] = OperandTyped[0][i];
     }
     done.scalar = done.entry[ScalarField];

@@ -177,7 +177,7 @@ void Calculator::EvaluatePending(KeyCode key) {
         TakeResult(done);
         for (int i = 0; i < ComponentCount; ++i) {
             Operand[0][i] = ReadField(i);
-            OperandTyped[0][i] = TypedField(i);
+            KeepTyped(i, OperandTyped[0][i]);
             WriteField(i, 0);
             ShowField(ShowFlag::FieldText, i);
         }

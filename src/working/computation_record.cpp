@@ -78,13 +78,13 @@ std::string RecordOf(const Computation& done, bool gaveResult) {
     f.push_back(std::to_string(static_cast<int>(done.code)));
     f.push_back(std::to_string(done.componentCount));
     f.push_back(gaveResult ? "1" : "0");
-    for (const double (*v)[3] : {&done.operand, &done.entry, &done.result})
+    for (const double(*v)[3] : {&done.operand, &done.entry, &done.result})
         for (double x : *v) f.push_back(Number(x));
     f.push_back(Number(done.scalar));
     f.push_back(Escaped(done.listFile));
-    for (const TypedText (*t)[3] : {&done.entryText, &done.operandText})
+    for (const TypedText(*t)[3] : {&done.entryText, &done.operandText})
         for (const TypedText& typed : *t) {
-            f.push_back(Escaped(typed.text));
+            f.push_back(Escaped(typed.Text()));
             f.push_back(typed.negative ? "1" : "0");
         }
     f.emplace_back("end");
@@ -98,7 +98,8 @@ std::optional<ReadRecordResult> ReadRecord(std::string_view text) {
     std::size_t start = 0;
     while (f.size() <= FieldCount) {
         const std::size_t tab = text.find('\t', start);
-        const std::string_view field = text.substr(start, tab == std::string_view::npos ? text.npos : tab - start);
+        const std::string_view field =
+            text.substr(start, tab == std::string_view::npos ? text.npos : tab - start);
         if (field.size() > MaxFieldBytes) return std::nullopt;
         f.push_back(field);
         if (tab == std::string_view::npos) break;
@@ -126,7 +127,7 @@ std::optional<ReadRecordResult> ReadRecord(std::string_view text) {
     r.done.componentCount = *count;
     r.gaveResult = *gave == 1;
     std::size_t at = 5;
-    for (double (*v)[3] : {&r.done.operand, &r.done.entry, &r.done.result})
+    for (double(*v)[3] : {&r.done.operand, &r.done.entry, &r.done.result})
         for (double& x : *v) {
             const auto n = ReadNumber(f[at++]);
             if (!n) return std::nullopt;
@@ -137,12 +138,12 @@ std::optional<ReadRecordResult> ReadRecord(std::string_view text) {
     if (!scalar || !listFile) return std::nullopt;
     r.done.scalar = *scalar;
     r.done.listFile = *listFile;
-    for (TypedText (*t)[3] : {&r.done.entryText, &r.done.operandText})
+    for (TypedText(*t)[3] : {&r.done.entryText, &r.done.operandText})
         for (TypedText& typed : *t) {
             const auto words = Unescaped(f[at++]);
             const auto negative = small(f[at++], 0, 1);
             if (!words || !negative) return std::nullopt;
-            typed = {*words, *negative == 1};
+            typed = TypedText(*words, *negative == 1);
         }
     return r;
 }

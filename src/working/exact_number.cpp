@@ -141,8 +141,8 @@ std::optional<std::string> EndingDecimal(const Rational& q) {
 }  // namespace
 
 std::optional<Rational> ExactOfTyped(const TypedText& typed, double engineValue) {
-    if (typed.text.empty() || !std::isfinite(engineValue)) return std::nullopt;
-    auto value = StrictFieldText(typed.text);
+    if (typed.length == 0 || !std::isfinite(engineValue)) return std::nullopt;
+    auto value = StrictFieldText(typed.Text());
     if (!value) return std::nullopt;
     if (typed.negative) *value = -*value;
     if (boost::multiprecision::abs(*value) >= Rational(PowerOfTen(15))) return std::nullopt;
@@ -159,7 +159,7 @@ std::optional<Rational> ExactOfShortDouble(double value) {
     return exact;
 }
 
-bool TypedAsFraction(const TypedText& typed) { return typed.text.find('/') != std::string::npos; }
+bool TypedAsFraction(const TypedText& typed) { return typed.Text().find('/') != std::string_view::npos; }
 
 Surd SquareRoot(const Rational& x) {
     // √(p/q) = √(p·q)/q, and p·q = k²·m.

@@ -50,7 +50,7 @@ TEST(ExactOfTyped, TakesTheTypedValueOnlyWhereTheEngineComputedWithIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto value = ExactOfTyped({c.text, c.negative}, EngineValue(c.text, c.negative));
+        const auto value = ExactOfTyped(TypedText(c.text, c.negative), EngineValue(c.text, c.negative));
         ASSERT_EQ(value.has_value(), c.exact);
         if (c.exact) {
             EXPECT_EQ(*value, Rational(c.numerator, c.denominator));
