@@ -44,8 +44,9 @@ void WorkingOf(benchmark::State& state, const char* script) {
 
 BENCHMARK_CAPTURE(WorkingOf, AngleTextbook, "1;0;0,1;1;0=");
 BENCHMARK_CAPTURE(WorkingOf, AngleFractions, "2A3;1A4;1,1;1;1=");
-BENCHMARK_CAPTURE(WorkingOf, AngleFifteenDigits, "123456789012345;987654321098765;111111111111111,"
-                                                 "0.12345678901234;999999999999999;0.00000000000001=");
+BENCHMARK_CAPTURE(WorkingOf, AngleFifteenDigits,
+                  "123456789012345;987654321098765;111111111111111,"
+                  "0.12345678901234;999999999999999;0.00000000000001=");
 BENCHMARK_CAPTURE(WorkingOf, NormaliseFifteenDigits, "123456789012345;987654321098765;111111111111111{502}");
 BENCHMARK_CAPTURE(WorkingOf, VectorProduct, "1;2;3k4;5;6=");
 BENCHMARK_CAPTURE(WorkingOf, DivisionByZero, "1;2;3/;0=");

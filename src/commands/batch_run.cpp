@@ -182,6 +182,7 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     zelto.FollowChart(options.diagramOut.has_value());
     // The working is made from the tape's computations.
     zelto.KeepHistory(options.history || options.working);
+    zelto.Calc().KeepTypedTexts = options.working;
     zelto.DrawWindow(false);
     RunBatchScript(zelto, text,
                    [&services](std::optional<std::string> answer) { services.SetAnswer(std::move(answer)); });

@@ -71,6 +71,9 @@ public:
     // kept for the working only, so that it knows which values are exact.
     int FieldComputed[3] = {0, 0, 0};
     TypedText OperandTyped[2][3];
+    // Whether the typed texts are kept at all: a batch run that prints no
+    // working turns it off and copies no text on its keys.
+    bool KeepTypedTexts = true;
 
     ProgramValues& Values;
     Services& Svc;

@@ -132,6 +132,10 @@ void Calculator::AppendFieldChar(char c) {
 }
 
 void Calculator::LoadOperand() {
+    if (!KeepTypedTexts) {
+        for (int i = 0; i < ComponentCount; ++i) Operand[0][i] = ReadField(i);
+        return;
+    }
     for (int i = 0; i < ComponentCount; ++i) {
         Operand[0][i] = ReadField(i);
         KeepTyped(i, OperandTyped[0][i]);
@@ -139,7 +143,7 @@ void Calculator::LoadOperand() {
 }
 
 void Calculator::KeepTyped(int i, TypedText& kept) const {
-    if (FieldComputed[i])
+    if (FieldComputed[i] || !KeepTypedTexts)
         kept.Clear();
     else
         kept.Assign(FieldText[i], FieldNegative[i] != 0);
@@ -179,6 +183,7 @@ Computation Calculator::BeginComputation(Computation::Kind kind, KeyCode code) c
     for (int i = 0; i < 3; ++i) {
         done.operand[i] = Operand[0][i];
         done.entry[i] = FieldValue(i);
+        if (!KeepTypedTexts) continue;
         KeepTyped(i, done.entryText[i]);
         done.operandText[i] = OperandTyped[0][i];
     }

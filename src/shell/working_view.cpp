@@ -87,6 +87,8 @@ void WorkingView::Show(const Computation* done, Outcome outcome) {
     text_->setPlainText(lines);
 }
 
+QString WorkingView::Heading() const { return heading_->text(); }
+
 QString WorkingView::PlainLines() const { return QString::fromStdString(PlainText(words_)); }
 
 QString WorkingView::Latex() const { return QString::fromStdString(LatexText(working_, words_)); }

@@ -40,6 +40,9 @@ public:
     QString Latex() const;
     void CopyPlain();
     void CopyLatex();
+    // What a screen reader reads, and the line above it.
+    const QPlainTextEdit* TextView() const { return text_; }
+    QString Heading() const;
 
 private:
     void Show(const Computation* done, Outcome outcome);

@@ -23,8 +23,8 @@
 #include "web/plain_name.hpp"
 #include "web/web_diagram.hpp"
 #include "web/web_history.hpp"
-#include "web/web_working_page.hpp"
 #include "web/web_services.hpp"
+#include "web/web_working_page.hpp"
 
 namespace zelto {
 
