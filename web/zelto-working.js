@@ -1,10 +1,10 @@
 // The working in the diagram panel: the lines of the latest computation's
 // working, as text a screen reader reads, copied as plain text or as LaTeX.
 // The exact arithmetic is a WebAssembly module of its own
-// (zelto-working-core.wasm), fetched once the calculator has drawn its
-// first frame, so that the first visit's bytes stay as they were; until it
-// has arrived the section says so, and zeltoBatch's --working is refused.
-// window.zeltoWorkingReady is settled once it has arrived (or failed to).
+// (zelto-working-core.wasm), fetched only when the panel is first opened or a
+// script awaits window.zeltoWorkingReady, so that the first visit's bytes stay
+// as they were; until it has arrived the section says so, and zeltoBatch's
+// --working is refused.
 'use strict';
 
 (() => {
@@ -12,13 +12,7 @@
   let W = null;  // the working's module
   let shown = null;  // the record shown
   let latex = '';
-  let resolveArrived;
-  let rejectArrived;
-  window.zeltoWorkingReady = new Promise((resolve, reject) => {
-    resolveArrived = resolve;
-    rejectArrived = reject;
-  });
-  window.zeltoWorkingReady.catch(() => {});
+  let arriving = null;  // the fetch of the working's module, once begun
 
   const make = (tag, props, ...children) => {
     const e = Object.assign(document.createElement(tag), props);
@@ -74,8 +68,6 @@
 
   async function arrive() {
     M = window.zeltoStarted;
-    const panel = document.getElementById('diagram');
-    if (panel) panel.append(section);
     await new Promise((resolve, reject) => {
       const script = Object.assign(document.createElement('script'), { src: 'zelto-working-core.js' });
       script.addEventListener('load', resolve);
@@ -94,9 +86,29 @@
     show();
   }
 
-  if (!window.zeltoReady) return;
-  window.zeltoReady.then(() => arrive()).then(resolveArrived, (e) => {
-    text.textContent = 'The working did not arrive: reload the page.';
-    rejectArrived(e);
-  });
+  // The module is fetched at the first need: awaiting zeltoWorkingReady, or
+  // the diagram panel shown.
+  function load() {
+    if (!arriving) {
+      arriving = (window.zeltoReady || Promise.reject(new Error('the calculator did not start')))
+        .then(arrive);
+      arriving.catch(() => {
+        text.textContent = 'The working did not arrive: reload the page.';
+      });
+    }
+    return arriving;
+  }
+  Object.defineProperty(window, 'zeltoWorkingReady', { get: load, configurable: true });
+  if (window.zeltoReady) {
+    window.zeltoReady.then(() => {
+      const panel = document.getElementById('diagram');
+      if (!panel) return;
+      panel.append(section);
+      const opened = () => {
+        if (!panel.hidden) load().catch(() => {});
+      };
+      new MutationObserver(opened).observe(panel, { attributes: true, attributeFilter: ['hidden'] });
+      opened();
+    }, () => {});
+  }
 })();

@@ -139,7 +139,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures) {
 
 int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, std::FILE* out,
              std::FILE* err) {
-    if (options.working && !workingWriter) return Fail(err, "--working: the working has not arrived yet", 1);
+    if (options.working && !workingWriter)
+        return Fail(err, "--working: the working has not arrived yet (the page: await zeltoWorkingReady)", 1);
     ScriptText script;
     std::string error;
     if (!script.Read(in, error)) return Fail(err, error);

@@ -199,7 +199,7 @@ void Zelto::NoResult(const Computation& done) {
 const Computation* Zelto::ComputationOfEntry(std::size_t index) const {
     const std::size_t size = history_.Size(), kept = entryComputations_.size();
     if (index >= size || index < size - kept) return nullptr;
-    return &entryComputations_[index - (size - kept)];
+    return &entryComputations_[(entryStart_ + index - (size - kept)) % kept];
 }
 
 void Zelto::Computed(const Computation& done) {
@@ -222,20 +222,26 @@ void Zelto::Computed(const Computation& done) {
     if (!keepHistory_) return;
     const Computation& named = recent_.done;
     history_.Append(MakeHistoryEntry(named));
-    entryComputations_.push_back(named);
-    if (entryComputations_.size() > history_.Size()) entryComputations_.pop_front();
+    if (entryComputations_.size() < HistoryTape::MaxEntries) {
+        entryComputations_.push_back(named);
+    } else {
+        entryComputations_[entryStart_] = named;
+        entryStart_ = (entryStart_ + 1) % entryComputations_.size();
+    }
     if (historyChanged_) historyChanged_();
 }
 
 void Zelto::RestoreHistory(std::vector<HistoryEntry> entries) {
     history_.Assign(std::move(entries));
     entryComputations_.clear();
+    entryStart_ = 0;
     if (historyChanged_) historyChanged_();
 }
 
 void Zelto::ClearHistory() {
     history_.Clear();
     entryComputations_.clear();
+    entryStart_ = 0;
     if (historyChanged_) historyChanged_();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -129,8 +128,10 @@ private:
     bool keepHistory_ = true;
     unsigned long long computations_ = 0;
     RecentComputation recent_;
-    // The computations of the tape's newest entries, oldest first.
-    std::deque<Computation> entryComputations_;
+    // The computations of the tape's newest entries: a ring, its oldest at
+    // entryStart_ once it holds as many as the tape.
+    std::vector<Computation> entryComputations_;
+    std::size_t entryStart_ = 0;
     unsigned long long tried_ = 0;
     bool lastFailed_ = false;
     Computation failed_;

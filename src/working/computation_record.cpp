@@ -72,24 +72,25 @@ std::optional<std::string> Unescaped(std::string_view t) {
 }  // namespace
 
 std::string RecordOf(const Computation& done, bool gaveResult) {
-    std::vector<std::string> f;
-    f.emplace_back(Magic);
-    f.push_back(std::to_string(static_cast<int>(done.kind)));
-    f.push_back(std::to_string(static_cast<int>(done.code)));
-    f.push_back(std::to_string(done.componentCount));
-    f.push_back(gaveResult ? "1" : "0");
+    std::string line(Magic);
+    auto add = [&line](const std::string& field) {
+        line += '\t';
+        line += field;
+    };
+    add(std::to_string(static_cast<int>(done.kind)));
+    add(std::to_string(static_cast<int>(done.code)));
+    add(std::to_string(done.componentCount));
+    add(gaveResult ? "1" : "0");
     for (const double(*v)[3] : {&done.operand, &done.entry, &done.result})
-        for (double x : *v) f.push_back(Number(x));
-    f.push_back(Number(done.scalar));
-    f.push_back(Escaped(done.listFile));
+        for (double x : *v) add(Number(x));
+    add(Number(done.scalar));
+    add(Escaped(done.listFile));
     for (const TypedText(*t)[3] : {&done.entryText, &done.operandText})
         for (const TypedText& typed : *t) {
-            f.push_back(Escaped(typed.Text()));
-            f.push_back(typed.negative ? "1" : "0");
+            add(Escaped(typed.Text()));
+            add(typed.negative ? "1" : "0");
         }
-    f.emplace_back("end");
-    std::string line;
-    for (std::size_t i = 0; i < f.size(); ++i) line += (i ? "\t" : "") + f[i];
+    add("end");
     return line;
 }
 

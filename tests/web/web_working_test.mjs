@@ -38,14 +38,20 @@ async function openPage() {
 const workingText = (page) => page.textContent('#working-text');
 
 describe('the working', () => {
-  test('arrives after the first frame and agrees with the batch mode', async () => {
+  test('arrives when it is wanted, after the first frame, and agrees with the batch mode', async () => {
     const { context, page, errors, requested } = await openPage();
+    const early = await page.evaluate(() => window.zeltoBatch('1+2=', { args: ['--working'], full: true }));
+    assert.equal(early.status, 1);
+    assert.match(early.stderr, /--working: the working has not arrived yet/);
     // The first frame came before the working's module was asked for.
     const firstFrame = await page.evaluate(() => performance.getEntriesByName('zelto-first-frame')[0].startTime);
     const asked = await page.evaluate(() => {
       const e = performance.getEntriesByType('resource').find((r) => r.name.endsWith('zelto-working-core.wasm'));
       return e ? e.startTime : null;
     });
+    // Nothing of it is fetched until it is wanted: the first visit's bytes stay as they were.
+    await settle(page);
+    assert.ok(!requested.some((p) => p.startsWith('/zelto-working-core')), requested.join(' '));
     await page.evaluate(() => window.zeltoWorkingReady);
     assert.ok(requested.some((p) => p.endsWith('zelto-working-core.wasm')));
     if (asked !== null) assert.ok(asked >= firstFrame, `fetched at ${asked} ms, the first frame at ${firstFrame} ms`);
