@@ -261,6 +261,7 @@ void CalculatorWindow::LayOut() {
 void CalculatorWindow::ZoomChanged(int percent) {
     memory_.ZoomChanged(percent);
     LayOut();
+    if (diagram_) diagram_->FollowZoom(percent);
     surface_.Redraw(SurfaceRatio(), isVisible(), zelto_->Calc());
     update();
 }
@@ -282,8 +283,40 @@ void CalculatorWindow::SetFieldText(int id, const QString& text) {
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return false;
-    return HandleKeyPress(*static_cast<QKeyEvent*>(event));
+    if (!widget) return false;
+    const QKeyEvent& key = *static_cast<QKeyEvent*>(event);
+    QWidget* window = widget->window();
+    if (window == this) return HandleKeyPress(key);
+    if (diagram_ && window == diagram_.get()) return HandleCompanionKey(key, *window, true);
+    if (History() && window == History()) return HandleCompanionKey(key, *window, false);
+    return false;
+}
+
+bool CalculatorWindow::HandleCompanionKey(const QKeyEvent& event, QWidget& companion, bool typing) {
+    // Escape closes either window, by its own handling.
+    if (event.key() == Qt::Key_Escape) return false;
+    const WindowKey key = WindowKeyOf(event);
+    switch (key.kind) {
+        case WindowKey::System:
+        case WindowKey::OpenMenu: return false;
+        case WindowKey::Close: companion.close(); return true;
+        case WindowKey::Quit: close(); return true;
+        // The history window copies its own entry.
+        case WindowKey::Copy:
+            if (!typing) return false;
+            clipboard_->Copy();
+            return true;
+        case WindowKey::Paste:
+            if (!typing) return false;
+            PasteText();
+            return true;
+        case WindowKey::Command:
+            // The history list keeps its letters and Enter; F1 is the help everywhere.
+            if (!typing && AcceleratorCommand(VirtualKey::F1) != key.code) return false;
+            RunAccelerator(key.code);
+            return true;
+    }
+    return false;
 }
 
 bool CalculatorWindow::HandleKeyPress(const QKeyEvent& event) {
@@ -293,7 +326,8 @@ bool CalculatorWindow::HandleKeyPress(const QKeyEvent& event) {
         case WindowKey::OpenMenu: OpenMenu(mapToGlobal(QPoint(0, 0))); return true;
         case WindowKey::Copy: clipboard_->Copy(); return true;
         case WindowKey::Paste: PasteText(); return true;
-        case WindowKey::Close: close(); return true;
+        case WindowKey::Close:
+        case WindowKey::Quit: close(); return true;
         case WindowKey::Command: RunAccelerator(key.code); return true;
     }
     return false;
@@ -411,7 +445,10 @@ void CalculatorWindow::UpdateSpoken() {
 }
 
 DiagramWindow& CalculatorWindow::Diagram() {
-    if (!diagram_) diagram_ = std::make_unique<DiagramWindow>(*zelto_, services_, this);
+    if (!diagram_) {
+        diagram_ = std::make_unique<DiagramWindow>(*zelto_, services_, this);
+        diagram_->FollowZoom(Zoom());
+    }
     return *diagram_;
 }
 

@@ -1,6 +1,8 @@
 #include "shell/diagram_window.hpp"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +15,7 @@
 #include "qtcanvas/qimage_canvas.hpp"
 #include "qtcanvas/qt_pictures.hpp"
 #include "shell/accessibility.hpp"
+#include "shell/history_placement.hpp"
 #include "shell/window_text.hpp"
 
 namespace zelto {
@@ -30,6 +33,8 @@ constexpr const char* SaveFailedCaption = ZELTO_TEXT("zelto", "zelto: file outpu
 // Degrees per arrow key and per pixel dragged.
 constexpr double KeyStep = 5;
 constexpr double DragStep = 0.5;
+// The smallest window shows the drawing at half its size.
+constexpr int SmallestPercent = 50;
 
 }  // namespace
 
@@ -51,16 +56,48 @@ DiagramWindow::DiagramWindow(Zelto& zelto, Services& services, QWidget* calculat
     });
     spoken_ = new SpokenText(WindowText(QString::fromUtf8(SpokenName)), this);
     spoken_->setGeometry(DrawingRect());
-    setFixedSize(DiagramWidth, tabs_->height() + DiagramHeight);
+    setMinimumSize(DiagramWidth * SmallestPercent / 100,
+                   tabs_->height() + DiagramHeight * SmallestPercent / 100);
+    resize(DiagramWidth, tabs_->height() + DiagramHeight);
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, &DiagramWindow::Save);
 }
 
 DiagramWindow::~DiagramWindow() { zelto_.FollowChart(false); }
 
-QRect DiagramWindow::DrawingRect() const { return {0, tabs_->height(), DiagramWidth, DiagramHeight}; }
+QRect DiagramWindow::DrawingRect() const {
+    return {0, tabs_->height(), width(), qMax(1, height() - tabs_->height())};
+}
 
-void DiagramWindow::Open() {
+qreal DiagramWindow::DrawingRatio() const {
+    const QRect r = DrawingRect();
+    return devicePixelRatioF() * qMin(qreal(r.width()) / DiagramWidth, qreal(r.height()) / DiagramHeight);
+}
+
+void DiagramWindow::FollowZoom(int percent) {
+    if (percent <= 0 || percent == zoom_) return;
+    const qreal by = qreal(percent) / zoom_;
+    zoom_ = percent;
+    const int drawingHeight = height() - tabs_->height();
+    QFont font = tabs_->font();
+    font.setPixelSize(qRound(QFontInfo(QApplication::font()).pixelSize() * percent / 100.0));
+    tabs_->setFont(font);
+    tabs_->adjustSize();
+    setMinimumSize(DiagramWidth * SmallestPercent / 100,
+                   tabs_->height() + DiagramHeight * SmallestPercent / 100);
+    resize(qRound(width() * by), tabs_->height() + qRound(drawingHeight * by));
+}
+
+void DiagramWindow::resizeEvent(QResizeEvent* event) {
+    spoken_->setGeometry(DrawingRect());
+    QWidget::resizeEvent(event);
+}
+
+void DiagramWindow::Open(const std::vector<const QWidget*>& avoid) {
+    if (!placed_ && parentWidget()) {
+        placed_ = true;
+        PlaceBeside(*parentWidget(), *this, avoid);
+    }
     show();
     raise();
     activateWindow();
@@ -104,23 +141,45 @@ void DiagramWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, width(), tabs_->height()), palette().window());
     // What Follow last saw: painting looks at nothing new.
-    painter.drawImage(DrawingRect(), Drawn());
+    const QImage& drawn = Drawn();
+    const QRect room = DrawingRect();
+    // Centred, pixel for pixel; the margins in the drawing's own background.
+    const QSizeF size = drawn.deviceIndependentSize();
+    const QPointF at(room.x() + (room.width() - size.width()) / 2,
+                     room.y() + (room.height() - size.height()) / 2);
+    const QRectF inside(at, size);
+    const QColor margin = drawn.isNull() ? palette().base().color() : drawn.pixelColor(0, 0);
+    for (const QRectF& band :
+         {QRectF(room.x(), room.y(), room.width(), at.y() - room.y()),
+          QRectF(room.x(), inside.bottom(), room.width(), room.bottom() + 1 - inside.bottom()),
+          QRectF(room.x(), at.y(), at.x() - room.x(), size.height()),
+          QRectF(inside.right(), at.y(), room.right() + 1 - inside.right(), size.height())})
+        if (!band.isEmpty()) painter.fillRect(band, margin);
+    painter.drawImage(at, drawn);
+}
+
+QImage DiagramWindow::DrawnAt(qreal ratio) const {
+    QImageCanvas canvas(DiagramWidth, DiagramHeight, ratio);
+    follower_.Draw(canvas, WindowTextUtf8);
+    return canvas.TakeImage();
 }
 
 const QImage& DiagramWindow::Drawn() {
-    // Drawn again only after a change, or on a screen of another pixel ratio:
+    // Drawn again only after a change, or at another size or pixel ratio:
     // an uncovered window repaints what it had.
-    if (drawn_.isNull() || drawn_.devicePixelRatio() != devicePixelRatioF()) {
-        QImageCanvas canvas(DiagramWidth, DiagramHeight, devicePixelRatioF());
-        follower_.Draw(canvas, WindowTextUtf8);
-        drawn_ = canvas.TakeImage();
+    const qreal ratio = DrawingRatio();
+    if (drawn_.isNull() || drawnRatio_ != ratio) {
+        drawn_ = DrawnAt(ratio);
+        drawnRatio_ = ratio;
+        // Its pixels are the screen's: shown as large as it was drawn.
+        drawn_.setDevicePixelRatio(devicePixelRatioF());
     }
     return drawn_;
 }
 
 QImage DiagramWindow::Picture() {
     if (follower_.Refresh()) Refreshed();
-    return Drawn();
+    return DrawnAt(devicePixelRatioF());
 }
 
 std::string DiagramWindow::Svg() {
