@@ -139,7 +139,7 @@ void CalculatorWindow::RestoreRemembered() { memory_.Restore(*this, zoom_, *keep
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     memory_.Closing(*this);
-    keeping_->Flush();
+    keeping_->Closing();
     history_->Close();
     QWidget::closeEvent(event);
 }
