@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "engine/key_properties.hpp"
@@ -93,7 +94,17 @@ void TellTextChanged(QWidget* widget, const QString& before, const QString& afte
 }  // namespace
 
 QString ButtonAccessibleName(const KeyDescription& key) {
-    if (const char* name = KeyPropertiesOf(key.code).spokenName) return WindowText(QString::fromLatin1(name));
+    const KeyProperties properties = KeyPropertiesOf(key.code);
+    if (const char* name = properties.spokenName) {
+        const QString spoken = WindowText(QString::fromLatin1(name));
+        // A second button of a key ("N" among the vector keys converts
+        // dollars as "$" does) adds its caption, so that the two are told apart.
+        const char* own = properties.historyCaption;
+        if (own && std::strcmp(own, key.caption) != 0)
+            return WindowText(QString(ZELTO_TEXT("zelto", "%1, button %2")))
+                .arg(spoken, QString::fromLatin1(key.caption));
+        return spoken;
+    }
     // Digits read well as they are.
     return QString::fromLatin1(key.caption).remove('&');
 }

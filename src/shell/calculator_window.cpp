@@ -218,6 +218,7 @@ QMenu* CalculatorWindow::Menu() {
 void CalculatorWindow::BuildMenu() {
     menu_ = new QMenu(WindowText(QString::fromLatin1(CalculatorMenuTitle)), this);
     QMenu* current = menu_;
+    QMenu* zoomMenu = nullptr;  // the sub-menu that holds the zoom items
     for (const MenuEntry& entry : CalculatorMenu()) {
         switch (entry.kind) {
             case MenuEntry::Item: {
@@ -226,13 +227,17 @@ void CalculatorWindow::BuildMenu() {
                 current->addAction(action);
                 // The zoom items show the zoom in use.
                 zoom_.AddMenuItem(entry.id, action);
+                if (ZoomPercentOf(entry.id)) zoomMenu = current;
                 break;
             }
             case MenuEntry::Separator: current->addSeparator(); break;
             case MenuEntry::BeginPopup:
                 current = current->addMenu(WindowText(QString::fromLatin1(entry.text)));
                 break;
-            case MenuEntry::EndPopup: current = menu_; break;
+            case MenuEntry::EndPopup:
+                if (current == zoomMenu) zoom_.AddStepItems(*current);
+                current = menu_;
+                break;
         }
     }
 }

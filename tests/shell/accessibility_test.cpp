@@ -84,7 +84,7 @@ TEST_F(AccessibilityTest, ButtonsHaveNamesInWordsAndTheirKeys) {
         {"?", "help", "keys: ? or h or F1"},
         {".", "decimal point", "keys: . or the keypad's decimal key"},
         {"+ r *", "entry to operand", "no key of its own; click it, or Tab to it and press Space"},
-        {"N", "dollar conversion", "key: n"},
+        {"N", "dollar conversion, button N", "key: n"},
         {"$", "dollar conversion", "no key of its own; click it, or Tab to it and press Space"},
         {"7", "7", "key: 7"},
     };

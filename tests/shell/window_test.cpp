@@ -278,12 +278,24 @@ TEST_F(WindowTest, PopupHoldsTheMenuTable) {
     };
     walk(walk, menu);
     QStringList expected;
+    bool zoom = false;
     for (const MenuEntry& e : CalculatorMenu()) {
         switch (e.kind) {
-            case MenuEntry::Item: expected << e.text; break;
+            case MenuEntry::Item:
+                expected << e.text;
+                zoom = zoom || ZoomPercentOf(e.id);
+                break;
             case MenuEntry::Separator: expected << "-"; break;
             case MenuEntry::BeginPopup: expected << QString("[") + e.text; break;
-            case MenuEntry::EndPopup: expected << "]"; break;
+            case MenuEntry::EndPopup:
+                // The zoom menu ends with the window's own steps.
+                if (zoom)
+                    expected << "-"
+                             << "larger"
+                             << "smaller";
+                zoom = false;
+                expected << "]";
+                break;
         }
     }
     EXPECT_EQ(shown, expected);
