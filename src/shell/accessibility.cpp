@@ -75,9 +75,25 @@ private:
     }
 };
 
+// A notification: AT-SPI readers speak one when it starts showing.
+class AnnouncementAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(Announcement* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification), announcement_(widget) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name || kind == QAccessible::Value) return announcement_->Words();
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    Announcement* announcement_;
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
+    if (auto* announcement = dynamic_cast<Announcement*>(widget))
+        return new AnnouncementAccessible(announcement);
     if (dynamic_cast<SpokenText*>(widget) || widget->property(FieldProperty).isValid())
         return new TextAccessible(widget);
     return nullptr;
@@ -150,6 +166,32 @@ void SpokenText::SetText(const QString& text) {
     const QString before = text_;
     text_ = text;
     TellTextChanged(this, before, text_);
+}
+
+Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    // Hidden between announcements, so that each one starts it showing.
+    setVisible(false);
+}
+
+void Announcement::Announce(const QString& words) {
+    const bool renamed = words != words_;
+    words_ = words;
+    // Qt tells the assistive technology of both steps: it stops and starts
+    // showing. The new name goes first, so that a reader's cache has it.
+    setVisible(false);
+    if (renamed && QAccessible::isActive()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+    setVisible(true);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (QAccessible::isActive()) {
+        QAccessibleAnnouncementEvent event(this, words_);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
 }
 
 void MarkAsField(QWidget* label, int index) {

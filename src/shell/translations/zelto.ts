@@ -1008,5 +1008,9 @@ holds a control character. It is not taken; the list file is %2.</source>
         <source>smaller</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

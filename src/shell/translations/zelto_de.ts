@@ -1060,5 +1060,9 @@ gemerkte Name der Listendatei enthält ein Steuerzeichen. Er wird nicht übernom
         <source>smaller</source>
         <translation>kleiner</translation>
     </message>
+    <message>
+        <source>Error: no result</source>
+        <translation>Error: kein Ergebnis</translation>
+    </message>
 </context>
 </TS>
