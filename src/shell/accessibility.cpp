@@ -156,10 +156,16 @@ QString ButtonAccessibleDescription(const KeyDescription& key) {
     return WindowText(QString(keys.size() == 1 ? OneKey : KeysWords)).arg(keys.join(WindowText(QString(Or))));
 }
 
+void PaintNothing(QWidget& widget) {
+    // Not even a background from a style sheet: the parent's painting shows through.
+    widget.setAttribute(Qt::WA_NoSystemBackground);
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget.setFocusPolicy(Qt::NoFocus);
+}
+
 SpokenText::SpokenText(const QString& name, QWidget* parent) : QWidget(parent) {
+    PaintNothing(*this);
     setAccessibleName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void SpokenText::SetText(const QString& text) {
@@ -169,8 +175,7 @@ void SpokenText::SetText(const QString& text) {
 }
 
 Announcement::Announcement(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
+    PaintNothing(*this);
     // Hidden between announcements, so that each one starts it showing.
     setVisible(false);
 }

@@ -51,6 +51,11 @@ private:
     QString words_;
 };
 
+// Makes a widget paint nothing at all, whatever style sheet the user gives
+// (whose background would otherwise cover what lies under it), and take
+// neither clicks nor the focus.
+void PaintNothing(QWidget& widget);
+
 // Makes a field label read as "component N" with its text as the value.
 void MarkAsField(QWidget* label, int index);
 // Tells the assistive technology that a field's text changed.

@@ -94,9 +94,9 @@ void DiagramWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void DiagramWindow::Open(const std::vector<const QWidget*>& avoid) {
-    if (!placed_ && parentWidget()) {
+    if (!isVisible() && parentWidget()) {
+        PlaceBeside(*parentWidget(), *this, avoid, !placed_);
         placed_ = true;
-        PlaceBeside(*parentWidget(), *this, avoid);
     }
     show();
     raise();

@@ -30,7 +30,8 @@ public:
     ~DiagramWindow() override;
 
     // Shows the window, raised, and draws what the calculator holds now; the
-    // first time beside the calculator, covering none of it nor of avoid.
+    // first time beside the calculator, covering none of it nor of avoid, and
+    // again when it would now cover one of them.
     void Open(const std::vector<const QWidget*>& avoid = {});
     // The calculator's zoom in percent: the window grows or shrinks with it.
     void FollowZoom(int percent);

@@ -1,6 +1,7 @@
 #include "shell/history_placement.hpp"
 
 #include <QScreen>
+#include <algorithm>
 
 #include "shell/qt_services.hpp"
 
@@ -11,11 +12,16 @@ constexpr int Gap = 8;  // pixels between the frames
 }  // namespace
 
 QPoint PlaceBeside(QRect calculator, QSize size, QRect room, const std::vector<QRect>& avoid) {
+    // Below and above, flush with its left edge or with its right one.
+    const int below = calculator.bottom() + 1 + Gap, above = calculator.top() - Gap - size.height();
+    const int flushRight = calculator.right() + 1 - size.width();
     const QPoint places[] = {
         {calculator.right() + 1 + Gap, calculator.top()},
         {calculator.left() - Gap - size.width(), calculator.top()},
-        {calculator.left(), calculator.bottom() + 1 + Gap},
-        {calculator.left(), calculator.top() - Gap - size.height()},
+        {calculator.left(), below},
+        {flushRight, below},
+        {calculator.left(), above},
+        {flushRight, above},
     };
     const auto free = [&](QPoint at, bool others) {
         const QRect r(at, size);
@@ -31,10 +37,15 @@ QPoint PlaceBeside(QRect calculator, QSize size, QRect room, const std::vector<Q
     return places[0];
 }
 
-void PlaceBeside(const QWidget& calculator, QWidget& window, const std::vector<const QWidget*>& avoid) {
+void PlaceBeside(const QWidget& calculator, QWidget& window, const std::vector<const QWidget*>& avoid,
+                 bool first) {
     std::vector<QRect> taken;
     for (const QWidget* w : avoid)
-        if (w && w->isVisible()) taken.push_back(w->frameGeometry());
+        if (w && w != &window && w->isVisible()) taken.push_back(w->frameGeometry());
+    const QRect now = window.frameGeometry();
+    const auto covers = [&now](const QRect& r) { return now.intersects(r); };
+    if (!first && !covers(calculator.frameGeometry()) && std::none_of(taken.begin(), taken.end(), covers))
+        return;
     const QScreen* screen = calculator.screen();
     // Without a screen to ask, any place beside it will do.
     const QRect room = screen ? screen->availableGeometry() : QRect(-100000, -100000, 200000, 200000);
@@ -56,15 +67,16 @@ HistoryPlacement::HistoryPlacement(QWidget& calculator, Zelto& zelto, QtServices
 HistoryPlacement::~HistoryPlacement() { delete window_.data(); }
 
 void HistoryPlacement::Show(const std::vector<const QWidget*>& avoid) {
-    if (!window_) {
+    const bool first = !window_;
+    if (first) {
         window_ = new HistoryWindow(zelto_, services_, keeping_, &calculator_);
         window_->OnPutBack([this] {
             if (afterPutBack_) afterPutBack_();
             // Typing goes on in the calculator.
             calculator_.activateWindow();
         });
-        PlaceBeside(calculator_, *window_, avoid);
     }
+    if (!window_->isVisible()) PlaceBeside(calculator_, *window_, avoid, first);
     window_->Refresh();
     window_->show();
     window_->raise();

@@ -81,6 +81,7 @@ TEST(PlaceBeside, TakesTheFirstFreePlaceOnTheScreen) {
          {{748, 300, 420, 300}},
          {-88, 300}},
         {"below when both sides run off", QRect(200, 0, 900, 1100), {}, {400, 558}},
+        {"below, flush right, clear of a window on the right", screen, {{748, 300, 480, 430}}, {260, 558}},
         {"above", QRect(200, -500, 900, 1100), {}, {400, -138}},
         {"covering the other window rather than the calculator",
          QRect(300, 0, 1000, 800),
