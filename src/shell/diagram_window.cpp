@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTabBar>
+#include <QtMath>
 
 #include "commands/zelto.hpp"
 #include "diagram/vector_diagram.hpp"
@@ -143,18 +144,13 @@ void DiagramWindow::paintEvent(QPaintEvent*) {
     // What Follow last saw: painting looks at nothing new.
     const QImage& drawn = Drawn();
     const QRect room = DrawingRect();
-    // Centred, pixel for pixel; the margins in the drawing's own background.
+    // Centred on whole pixels, unscaled; a frame of another shape gets
+    // margins in the drawing's own background.
     const QSizeF size = drawn.deviceIndependentSize();
-    const QPointF at(room.x() + (room.width() - size.width()) / 2,
-                     room.y() + (room.height() - size.height()) / 2);
-    const QRectF inside(at, size);
-    const QColor margin = drawn.isNull() ? palette().base().color() : drawn.pixelColor(0, 0);
-    for (const QRectF& band :
-         {QRectF(room.x(), room.y(), room.width(), at.y() - room.y()),
-          QRectF(room.x(), inside.bottom(), room.width(), room.bottom() + 1 - inside.bottom()),
-          QRectF(room.x(), at.y(), at.x() - room.x(), size.height()),
-          QRectF(inside.right(), at.y(), room.right() + 1 - inside.right(), size.height())})
-        if (!band.isEmpty()) painter.fillRect(band, margin);
+    const QPointF at(room.x() + qFloor((room.width() - size.width()) / 2),
+                     room.y() + qFloor((room.height() - size.height()) / 2));
+    if (QRectF(at, size) != QRectF(room))
+        painter.fillRect(room, drawn.isNull() ? palette().base().color() : drawn.pixelColor(0, 0));
     painter.drawImage(at, drawn);
 }
 
