@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "platform/translatable.hpp"
@@ -40,6 +42,10 @@ std::optional<QString> AskLine(QWidget* parent, const QString& caption, const QS
     auto* edit = new QLineEdit(initial, &dialog);
     edit->setObjectName("answer");
     if (maxLength > 0) edit->setMaxLength(maxLength);
+    // No control character gets in (a pasted tab or line break): a name that
+    // holds one would reach the history and every box that names it.
+    static const QRegularExpression printable(QStringLiteral("[^\\x00-\\x1f\\x7f]*"));
+    edit->setValidator(new QRegularExpressionValidator(printable, edit));
     edit->setMinimumWidth(320);
     edit->selectAll();
     label->setBuddy(edit);

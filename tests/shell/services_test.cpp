@@ -68,6 +68,11 @@ TEST_F(ServicesTest, AskTextAnswersOrCancels) {
             ASSERT_NE(edit, nullptr);
             EXPECT_EQ(edit->maxLength(), 254);
             edit->setText(typed);
+            // A pasted control character does not get in.
+            for (const char* pasted : {"\t", "a\nb", "\x1b", "\x7f"}) {
+                edit->insert(QString::fromLatin1(pasted));
+                EXPECT_EQ(edit->text(), typed) << pasted;
+            }
             ok ? dialog->accept() : dialog->reject();
         });
     };
