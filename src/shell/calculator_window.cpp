@@ -302,8 +302,11 @@ bool CalculatorWindow::HandleCompanionKey(const QKeyEvent& event, QWidget& compa
     if (event.key() == Qt::Key_Escape) return false;
     const WindowKey key = WindowKeyOf(event);
     switch (key.kind) {
-        case WindowKey::System:
-        case WindowKey::OpenMenu: return false;
+        case WindowKey::System: return false;
+        case WindowKey::OpenMenu:
+            if (!typing) return false;
+            OpenMenu(companion.mapToGlobal(QPoint(0, 0)));
+            return true;
         case WindowKey::Close: companion.close(); return true;
         case WindowKey::Quit: close(); return true;
         // The history window copies its own entry.

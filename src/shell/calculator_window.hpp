@@ -111,7 +111,8 @@ private:
     bool HandleKeyPress(const QKeyEvent& event);
     // A key in the diagram or the history window, before that window sees
     // it: Ctrl+W closes it, Ctrl+Q quits, F1 opens the help, and with typing
-    // (the diagram) every other key of the calculator reaches the calculator.
+    // (the diagram) every other key of the calculator reaches the calculator,
+    // the pop-up's keys among them.
     bool HandleCompanionKey(const QKeyEvent& event, QWidget& companion, bool typing);
     void RunAccelerator(KeyCode code);
     void ButtonClicked(KeyCode code);

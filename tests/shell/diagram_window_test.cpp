@@ -146,6 +146,9 @@ TEST_F(DiagramWindowTest, KeysTypedInItReachTheCalculatorAndItsOwnStayItsOwn) {
     EXPECT_EQ(diagram.Description().toStdString(), "entry (7 ; 8 ; 9)");
     QTest::keyClick(&diagram, Qt::Key_Right);
     EXPECT_NE(diagram.Follower().view, ViewAngles{});
+    QTest::keyClick(&diagram, Qt::Key_F10);  // the calculator's pop-up, over the diagram
+    EXPECT_TRUE(window->Menu()->isVisible());
+    window->Menu()->close();
     QTest::keyClick(&diagram, Qt::Key_Escape);
     EXPECT_FALSE(diagram.isVisible());
     EXPECT_EQ(FieldText(0), "7");  // Escape closed the diagram, it did not clear
