@@ -556,7 +556,7 @@ Puede verla con un programa de dibujo (aquí no se encontró ninguno: defina ZEL
     </message>
     <message>
         <source>no key of its own; click it, or Tab to it and press Space</source>
-        <translation>sin tecla propia; haga clic en él, o llegue con Tab y pulse Espacio</translation>
+        <translation>sin tecla propia; haga clic en él, o llegue a él con Tab y pulse Espacio</translation>
     </message>
     <message>
         <source>component %1</source>
@@ -708,11 +708,11 @@ Se dejan como están; esta sesión no recuerda nada.</translation>
     </message>
     <message>
         <source>no capital yet: Kn, e.v., KnL or the table of annual payments draw it here</source>
-        <translation>aún no hay capital: Kn, e.v., KnL o la tabla de pagos anuales lo dibujan aquí</translation>
+        <translation>aún no hay capital: Kn, e.v., KnL o la tabla lo dibujan aquí</translation>
     </message>
     <message>
         <source>the list file was read while the diagram was closed: press KnL again</source>
-        <translation>el archivo de lista se leyó con el diagrama cerrado: pulse KnL otra vez</translation>
+        <translation>lista leída con el diagrama cerrado: pulse KnL otra vez</translation>
     </message>
     <message>
         <source>Kn: capital %1 at %2 % a year</source>
@@ -728,7 +728,7 @@ Se dejan como están; esta sesión no recuerda nada.</translation>
     </message>
     <message>
         <source>table of annual payments: list file &apos;%1&apos;</source>
-        <translation>tabla de pagos anuales: archivo de lista «%1»</translation>
+        <translation>tabla de pagos anuales: archivo «%1»</translation>
     </message>
     <message>
         <source>after %1 years: %2</source>
@@ -828,7 +828,7 @@ Se dejan como están; esta sesión no recuerda nada.</translation>
     </message>
     <message>
         <source>not to scale: arrows shorter than %1 pixels drawn longer</source>
-        <translation>no a escala: las flechas de menos de %1 píxeles se dibujan más largas</translation>
+        <translation>no a escala: flechas de menos de %1 píxeles alargadas</translation>
     </message>
     <message>
         <source>one tick: %1</source>

@@ -557,7 +557,7 @@ Vous pouvez la voir avec un logiciel de dessin (aucun n’a été trouvé ici&#x
     </message>
     <message>
         <source>no key of its own; click it, or Tab to it and press Space</source>
-        <translation>pas de touche propre ; cliquez dessus, ou allez-y avec Tab et appuyez sur Espace</translation>
+        <translation>aucune touche dédiée ; cliquez dessus, ou atteignez-le avec Tab et appuyez sur Espace</translation>
     </message>
     <message>
         <source>component %1</source>
@@ -709,11 +709,11 @@ Ils restent tels quels ; cette session ne mémorise rien.</translation>
     </message>
     <message>
         <source>no capital yet: Kn, e.v., KnL or the table of annual payments draw it here</source>
-        <translation>pas encore de capital&#xa0;: Kn, e.v., KnL ou le tableau des versements annuels le dessinent ici</translation>
+        <translation>pas encore de capital&#xa0;: Kn, e.v., KnL ou le tableau l’affichent</translation>
     </message>
     <message>
         <source>the list file was read while the diagram was closed: press KnL again</source>
-        <translation>le fichier de liste a été lu pendant que le diagramme était fermé&#xa0;: appuyez de nouveau sur KnL</translation>
+        <translation>liste lue avec le diagramme fermé&#xa0;: appuyez de nouveau sur KnL</translation>
     </message>
     <message>
         <source>Kn: capital %1 at %2 % a year</source>
@@ -729,7 +729,7 @@ Ils restent tels quels ; cette session ne mémorise rien.</translation>
     </message>
     <message>
         <source>table of annual payments: list file &apos;%1&apos;</source>
-        <translation>tableau des versements annuels&#xa0;: fichier de liste «&#xa0;%1&#xa0;»</translation>
+        <translation>tableau des versements&#xa0;: fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>after %1 years: %2</source>
@@ -829,7 +829,7 @@ Ils restent tels quels ; cette session ne mémorise rien.</translation>
     </message>
     <message>
         <source>not to scale: arrows shorter than %1 pixels drawn longer</source>
-        <translation>pas à l’échelle&#xa0;: flèches de moins de %1 pixels dessinées plus longues</translation>
+        <translation>pas à l’échelle&#xa0;: flèches de moins de %1 pixels allongées</translation>
     </message>
     <message>
         <source>one tick: %1</source>
