@@ -344,7 +344,7 @@ Archivo de configuración leído: %3</translation>
     </message>
     <message>
         <source>none was found, so the built-in rates 1.95583 and 0.9 are in use</source>
-        <translation>no se encontró ninguno, así que se usan los tipos incorporados 1.95583 y 0.9</translation>
+        <translation>ninguno, así que se usan los tipos incorporados 1.95583 y 0.9</translation>
     </message>
     <message>
         <source>Browse…</source>
@@ -600,7 +600,7 @@ Puede verla con un programa de dibujo (aquí no se encontró ninguno: defina ZEL
     </message>
     <message>
         <source>a FIFO</source>
-        <translation>una FIFO</translation>
+        <translation>una tubería con nombre (FIFO)</translation>
     </message>
     <message>
         <source>a character device</source>

@@ -345,7 +345,7 @@ Fichier de réglages lu&#xa0;: %3</translation>
     </message>
     <message>
         <source>none was found, so the built-in rates 1.95583 and 0.9 are in use</source>
-        <translation>aucun n’a été trouvé, les taux intégrés 1.95583 et 0.9 s’appliquent donc</translation>
+        <translation>aucun, les taux intégrés 1.95583 et 0.9 s’appliquent donc</translation>
     </message>
     <message>
         <source>Browse…</source>
@@ -501,7 +501,7 @@ Vous pouvez la voir avec un logiciel de dessin (aucun n’a été trouvé ici&#x
     </message>
     <message>
         <source>entry to operand</source>
-        <translation>saisie vers l’opérande</translation>
+        <translation>saisie dans l’opérande</translation>
     </message>
     <message>
         <source>store in memory 1</source>
@@ -601,7 +601,7 @@ Vous pouvez la voir avec un logiciel de dessin (aucun n’a été trouvé ici&#x
     </message>
     <message>
         <source>a FIFO</source>
-        <translation>une FIFO</translation>
+        <translation>un tube nommé (FIFO)</translation>
     </message>
     <message>
         <source>a character device</source>
