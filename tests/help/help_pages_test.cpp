@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -205,6 +206,26 @@ TEST(HelpKeys, EachFrontEndListsItsOwnKeys) {
     }
 }
 
+// The translations' folders, found by their names as the build finds them.
+std::vector<std::string> Translations() {
+    std::vector<std::string> languages;
+    for (const auto& entry : std::filesystem::directory_iterator(ZELTO_DESKTOP_HELP))
+        if (entry.is_directory()) languages.push_back(entry.path().filename().string());
+    std::sort(languages.begin(), languages.end());
+    return languages;
+}
+
+TEST(HelpKeys, EveryTranslationNamesItsKeys) {
+    const auto languages = Translations();
+    EXPECT_GE(languages.size(), 3u);
+    for (const std::string& language : languages)
+        EXPECT_TRUE(std::any_of(std::begin(Fronts), std::end(Fronts),
+                                [&](const Front& front) {
+                                    return front.folder == std::string(ZELTO_DESKTOP_HELP) + "/" + language;
+                                }))
+            << language << ": no names of its keys for the keys page's tests";
+}
+
 const char* const Pages[] = {"index",   "main",    "keys",    "operators", "fractions",
                              "vectors", "diagram", "finance", "clipboard", "commandline"};
 
@@ -223,7 +244,7 @@ TEST(HelpPages, ThePageDescribesThePage) {
         const std::string desktop = ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/" + name + ".html");
         EXPECT_NE(desktop.find("<html lang=\"en\">"), std::string::npos) << name;
         EXPECT_EQ(std::regex_search(desktop, std::regex("<!--/?(desktop|page|man)")), false) << name;
-        for (const std::string language : {"de", "fr", "es"}) {
+        for (const std::string& language : Translations()) {
             const std::string translated =
                 ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/" + language + "/" + name + ".html");
             EXPECT_NE(translated.find("<html lang=\"" + language + "\">"), std::string::npos) << name;
