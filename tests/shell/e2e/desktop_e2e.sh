@@ -58,6 +58,9 @@ check "the window class is the desktop entry's StartupWMClass" \
 # operand and the result.
 atspi || failures=$((failures + 1))
 key Escape
+# What a reader speaks without the focus moving: every computation, once.
+/usr/bin/python3 "$here/atspi_announce.py" || failures=$((failures + 1))
+key Escape
 
 # Ctrl+C copies the fields as shown; the dollar rate came from the XDG file.
 typed '2n'
