@@ -103,9 +103,42 @@ bool LetterFollows(const char* p, const char* last) {
     return p != last && Lower(*p) >= 'a' && Lower(*p) <= 'z';
 }
 
+// What may follow a field of the usual record: a blank or the record's end.
+bool FieldEnds(const char* p, const char* last) { return p == last || IsSpace(*p); }
+
+// The usual record, "rate years" or "rate years addition" of plain numbers
+// between blanks, in one pass. Gives the fields converted, or 0 when the
+// record is of another form (the full reading's, which gives the same
+// values for these); nothing is changed then.
+int ConvertPlainRecord(const char* p, const char* last, double& rate, long long& years, double& addition) {
+    double r = 0, a = 0;
+    p = ReadPlainDecimal(SkipSpace(p, last), last, r);
+    if (!p || p == last || !IsSpace(*p)) return 0;
+    p = SkipSpace(p, last);
+    const bool negative = p != last && *p == '-';
+    if (p != last && (*p == '-' || *p == '+')) ++p;
+    const char* const digits = p;
+    long long y = 0;
+    for (; p != last && *p >= '0' && *p <= '9'; ++p) y = y * 10 + (*p - '0');
+    // Up to 18 digits cannot overflow; longer counts saturate in the full reading.
+    if (p == digits || p - digits > 18 || !FieldEnds(p, last)) return 0;
+    p = SkipSpace(p, last);
+    int fields = 2;
+    if (p != last) {
+        p = ReadPlainDecimal(p, last, a);
+        if (!p || !FieldEnds(p, last)) return 0;
+        fields = 3;
+    }
+    rate = r;
+    years = negative ? -y : y;
+    if (fields == 3) addition = a;
+    return fields;
+}
+
 }  // namespace
 
 int ConvertRecord(const char* first, const char* last, double& rate, long long& years, double& addition) {
+    if (const int fields = ConvertPlainRecord(first, last, rate, years, addition)) return fields;
     const char* p = first;
     switch (ScanNumber(p, last, rate)) {
         case Scan::Refused: return RefusedNumber;
