@@ -21,8 +21,9 @@ namespace zelto {
 const char* ReadDecimal(const char* first, const char* last, double& value);
 
 namespace decimal_detail {
-inline constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 }  // namespace decimal_detail
 

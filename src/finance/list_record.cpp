@@ -50,16 +50,14 @@ bool IsRefusedForm(const char* p, const char* last) {
             (last - p == 3 || Lower(p[3]) != 'i' || StartsWord(p, last, "infinity")));
 }
 
-enum class Scan { Number, NoNumber, Refused };
-
 bool HasExponent(const char* first, const char* last) {
     for (; first != last; ++first)
         if (Lower(*first) == 'e') return true;
     return false;
 }
 
-// "%lf": white space, then a decimal number. scanf also consumes an exponent
-// mark that no digits follow ("5e", "5e+") and drops it: so does this.
+}  // namespace
+
 Scan ScanNumber(const char*& p, const char* last, double& value) {
     const char* start = SkipSpace(p, last);
     double number = 0;
@@ -78,6 +76,8 @@ Scan ScanNumber(const char*& p, const char* last, double& value) {
     p = end;
     return Scan::Number;
 }
+
+namespace {
 
 // "%d" into a saturating 64-bit count: optional sign, at least one digit.
 bool ScanYears(const char*& p, const char* last, long long& years) {
