@@ -70,6 +70,10 @@ public:
     ProgramValues& Values;
     Services& Svc;
     CalculatorHost& Host;
+    // Whether each computation is recorded and handed to the host (Computed):
+    // off where nothing looks at it (a batch run without history or diagram),
+    // so that reading the fields before and after costs nothing there.
+    bool RecordComputations = true;
 
     // ---- field text --------------------------------------------------------
     double ReadField(int i);

@@ -176,7 +176,9 @@ std::string Calculator::ShownText(int i) const { return (FieldNegative[i] ? "-" 
 
 void Calculator::ShowField(ShowFlag flag, int index) {
     if (flag == ShowFlag::FieldText) {
-        DisplayText = ShownText(index);
+        // Written in place: no text is made for it at every key.
+        DisplayText.assign(FieldNegative[index] ? "-" : "");
+        DisplayText += FieldText[index];
         Svc.SetControlText(FirstFieldId + index, DisplayText);
         return;
     }
