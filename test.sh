@@ -13,6 +13,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_BUILD_TES
 cmake --build build -j"$jobs"
 ctest --test-dir build -j"$jobs" --no-tests=error --output-on-failure --timeout 120
 
+echo "== the instructions of the list file, the keys and the window's start against bench/instructions.txt"
+bench/instruction_gate.py build
+
 echo "== the calculator without Qt"
 cmake -S . -B build-noqt -G Ninja -DZELTO_WITH_QT=OFF >/dev/null
 cmake --build build-noqt -j"$jobs"

@@ -81,7 +81,8 @@ class Batch:
     def finish(self):
         _, err = self.process.communicate()
         if self.process.returncode != 0:
-            raise SystemExit("%s: the run failed (%d): %s" % (self.name, self.process.returncode, err[-2000:]))
+            raise SystemExit("%s: the run failed (%d): %s" % (
+                self.name, self.process.returncode, err[-2000:].decode(errors="replace")))
         return read_total(self.out)
 
 
@@ -134,7 +135,7 @@ def read_total(path, missing_ok=False):
 
 
 def workloads(build):
-    zelto = os.path.join(build, "src", "batch", "zelto")
+    zelto = os.path.join(os.path.abspath(build), "src", "batch", "zelto")
     if not os.access(zelto, os.X_OK):
         raise SystemExit("no program at %s" % zelto)
 
