@@ -135,10 +135,10 @@ int ConvertPlainRecord(const char* p, const char* last, double& rate, long long&
     return fields;
 }
 
-}  // namespace
-
-int ConvertRecord(const char* first, const char* last, double& rate, long long& years, double& addition) {
-    if (const int fields = ConvertPlainRecord(first, last, rate, years, addition)) return fields;
+// Every other record, field by field as scanf reads it. Apart from the
+// usual record's reading, which thus keeps its registers to itself.
+[[gnu::noinline]] int ConvertAnyRecord(const char* first, const char* last, double& rate, long long& years,
+                                       double& addition) {
     const char* p = first;
     switch (ScanNumber(p, last, rate)) {
         case Scan::Refused: return RefusedNumber;
@@ -155,6 +155,13 @@ int ConvertRecord(const char* first, const char* last, double& rate, long long& 
         case Scan::Number: break;
     }
     return LetterFollows(p, last) ? RefusedNumber : 3;
+}
+
+}  // namespace
+
+int ConvertRecord(const char* first, const char* last, double& rate, long long& years, double& addition) {
+    if (const int fields = ConvertPlainRecord(first, last, rate, years, addition)) return fields;
+    return ConvertAnyRecord(first, last, rate, years, addition);
 }
 
 double LeadingNumber(const char* first, const char* last) {
