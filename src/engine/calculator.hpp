@@ -60,7 +60,6 @@ public:
     EntryStateValue EntryState = EntryIdle;
     KeyCode PendingOp[2] = {KeyCode::Equals, KeyCode::Equals};
     std::string FieldText[3];  // each at most MaxFieldLength characters
-    std::string DisplayText;
     int OperandShown = 0;
     int FieldNegative[3] = {0, 0, 0};
     int VectorOnly = 1;
