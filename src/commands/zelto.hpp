@@ -131,6 +131,7 @@ private:
     // by its trace (when the chart was followed).
     CapitalSeries::Source capitalSource_ = CapitalSeries::Source::None;
     Computation capitalRecord_;
+    double listStartCapital_ = 0;  // of the last list file read for KnL
     std::string capitalFile_;
     bool capitalTraced_ = false;
     CapitalTrace trace_;

@@ -58,6 +58,9 @@ check "the window class is the desktop entry's StartupWMClass" \
 # operand and the result.
 atspi || failures=$((failures + 1))
 key Escape
+# What a reader speaks without the focus moving: every computation, once.
+/usr/bin/python3 "$here/atspi_announce.py" || failures=$((failures + 1))
+key Escape
 
 # Ctrl+C copies the fields as shown; the dollar rate came from the XDG file.
 typed '2n'
@@ -112,16 +115,24 @@ check "the window comes back where it was" "300,200" "$X,$Y"
 key ctrl+w
 wait "$pid" 2>/dev/null
 
-# German desktop: the pop-up and the boxes speak German.
-start LANG=de_DE.UTF-8 LANGUAGE=de
-typed '1,2,'
-if timeout 10 xdotool search --sync --onlyvisible --name '^zelto: Meldung$' >/dev/null; then
-  echo "ok: German box"
-else
-  fail "no German box \"zelto: Meldung\" after a second comma"
-fi
-key Return
-stop
+# A desktop in another language: the boxes speak it. Each line: the
+# language, its locale, the title of the box a second comma brings (a
+# pattern: the window system may hold a non-ASCII title in another encoding).
+while read -r language locale title; do
+  start LANG="$locale" LANGUAGE="$language"
+  typed '1,2,'
+  if timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null; then
+    echo "ok: $language box"
+  else
+    fail "no $language box \"$title\" after a second comma"
+  fi
+  key Return
+  stop
+done <<'LANGUAGES'
+de de_DE.UTF-8 zelto: Meldung
+fr fr_FR.UTF-8 zelto.*: message
+es es_ES.UTF-8 zelto: mensaje
+LANGUAGES
 
 # The batch mode reads the same settings file and prints the texts untranslated.
 batch=$(printf '1,2,' | LANG=de_DE.UTF-8 LANGUAGE=de "$zelto" --batch 2>&1)
