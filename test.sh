@@ -59,11 +59,11 @@ for d in libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -q "$d" <<<"$depends" || { echo "package does not depend on $d: $depends"; exit 1; }
 done
 rm -rf build/package/root && dpkg-deb -x "$deb" build/package/root
-packed="tests/support/isolated_home.sh $PWD/build/package/root/usr/bin/zelto"
-[ "$(echo '1;2;3+4;5;6=' | $packed --batch)" = "fields: 5 | 7 | 9" ] ||
+packed() { tests/support/isolated_home.sh "$PWD/build/package/root/usr/bin/zelto" "$@"; }
+[ "$(echo '1;2;3+4;5;6=' | packed --batch)" = "fields: 5 | 7 | 9" ] ||
   { echo "the packed binary does not compute"; exit 1; }
 # A picture opens the packed QImage library from the program's library folder.
-[ "$(echo '1;2;3{507}' | $packed --batch --picture-out "$PWD/build/package/picture.png")" = \
+[ "$(echo '1;2;3{507}' | packed --batch --picture-out "$PWD/build/package/picture.png")" = \
   "$(printf 'clipboard: picture 75x70\nfields: 1 | 2 | 3')" ] && [ -s build/package/picture.png ] ||
   { echo "the packed binary draws no picture"; exit 1; }
 # Debian's hardening in the program and each module: PIE, full RELRO with
