@@ -81,7 +81,7 @@ void DiagramWindow::Refreshed() {
         tabs_->setCurrentIndex(index);
         return;
     }
-    spoken_->SetText(Description());
+    spoken_->SetText(QString::fromStdString(follower_.Spoken(WindowTextUtf8)));
     update();
 }
 

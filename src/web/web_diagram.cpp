@@ -66,7 +66,7 @@ public:
     }
 
     const std::string& Words() {
-        text_ = follower_.Describe();
+        text_ = follower_.Spoken();
         return text_;
     }
 

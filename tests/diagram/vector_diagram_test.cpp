@@ -101,7 +101,7 @@ TEST_F(VectorDiagramTest, EachOperationDrawsWhatItComputed) {
          false},
         {"1;2;3s4;5;6=",
          Shows::ScalarProduct,
-         {"a  operand (1 ; 2 ; 3)", "b  entry (4 ; 5 ; 6)", "a . b = 32"},
+         {"a  operand (1 ; 2 ; 3)", "b  entry (4 ; 5 ; 6)", "a·b = |a| · 8.55 = 32"},
          "operand (1 ; 2 ; 3), entry (4 ; 5 ; 6), scalar product 32",
          0,
          true,
@@ -123,7 +123,7 @@ TEST_F(VectorDiagramTest, EachOperationDrawsWhatItComputed) {
          true},
         {"3;4;0x",
          Shows::Length,
-         {"b  entry (3 ; 4 ; 0)", "|b| = 5 (unit vector on the unit circle)"},
+         {"b  entry (3 ; 4 ; 0)", "|b| = 5 (unit vector on the unit sphere)"},
          "entry (3 ; 4 ; 0), length 5",
          0,
          false,
@@ -249,21 +249,42 @@ TEST_F(VectorDiagramTest, ArrowsOfVeryDifferentSizeAreAllSeenWithANoteOfTheScale
     }
 }
 
-TEST_F(VectorDiagramTest, TheErrorStateGreysTheLastGoodDiagram) {
-    Type("1;2;3+4;5;6=");
-    diagram.Refresh();
-    Type("*;99999999*;99999999=");
-    ASSERT_EQ(zelto.Calc().EntryState, EntryError);
-    const RecordingCanvas canvas = Drawn();
-    EXPECT_TRUE(HasText(canvas, "Error: no result (the last good diagram in grey)"));
-    EXPECT_TRUE(HasText(canvas, "a + b = (5 ; 7 ; 9)"));
-    EXPECT_EQ(diagram.Describe(), "error: no result");
-    // Grey: no line in the colours of the good diagram.
-    EXPECT_TRUE(LinesIn(canvas, diagram_ink::Operand).empty());
-    EXPECT_TRUE(LinesIn(canvas, diagram_ink::Entry).empty());
-    for (const auto& line : canvas.Of("line")) {
-        EXPECT_EQ(line.pen.colour.r, line.pen.colour.g);
-        EXPECT_EQ(line.pen.colour.g, line.pen.colour.b);
+// The greyed drawing is the last result's, the same for a diagram that
+// followed every key (the window), one made at the end (the batch mode) and
+// one that was closed in between (the page).
+TEST_F(VectorDiagramTest, TheErrorStateGreysTheLastResultWhoeverLookedBefore) {
+    const struct {
+        const char* before;  // looked at after these keys
+        const char* after;   // and again after these
+        const char* greyed;  // nullptr: nothing to grey
+    } cases[] = {
+        {"1;2;3+4;5;6=", "*;99999999*;99999999=", "a * 99999999 = (499999995 ; 699999993 ; 899999991)"},
+        {"1;2;3/", ";0=", nullptr},
+        {"1;2;3k4;5;6=", "7;8;9/;0=", "a x b = (-3 ; 6 ; -3)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        Calculation followed, atTheEnd;
+        followed.Type(c.before);
+        followed.Drawn();
+        followed.Type(c.after);
+        atTheEnd.Type(std::string(c.before) + c.after);
+        ASSERT_EQ(followed.zelto.Calc().EntryState, EntryError);
+        const RecordingCanvas one = followed.Drawn(), other = atTheEnd.Drawn();
+        EXPECT_EQ(one.Texts(), other.Texts());
+        EXPECT_EQ(one.calls.size(), other.calls.size());
+        EXPECT_EQ(followed.diagram.Svg(), atTheEnd.diagram.Svg());
+        EXPECT_EQ(HasText(one, "Error: no result (the last good diagram in grey)"), c.greyed != nullptr);
+        EXPECT_EQ(HasText(one, "Error: no result"), c.greyed == nullptr);
+        if (c.greyed) {
+            EXPECT_TRUE(HasText(one, c.greyed));
+        }
+        EXPECT_EQ(followed.diagram.Describe(), "error: no result");
+        // Grey: no line in the colours of the good diagram.
+        for (const auto& line : one.Of("line")) {
+            EXPECT_EQ(line.pen.colour.r, line.pen.colour.g);
+            EXPECT_EQ(line.pen.colour.g, line.pen.colour.b);
+        }
     }
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zelto {
+
+// A number on the canvas, rounded for reading: `significant` digits, fixed
+// notation with its thousands apart ("4 000 000", no-break spaces) from 1e-4
+// to below 1e12, "%g"-like beyond. Never "inf" or "nan": "?" for those.
+std::string ReadingNumber(double value, int significant = 3);
+
+// A value as a field writes it, to the field's length: the text beside the
+// fields matches them. Values a field cannot hold as ReadingNumber.
+std::string FieldWords(double value);
+
+// The text broken at blanks into lines no wider than width; a word that
+// alone is wider is broken between characters.
+std::vector<std::string> WrapText(const std::string& text, int width,
+                                  const std::function<int(const std::string&)>& widthOf);
+
+}  // namespace zelto
