@@ -54,7 +54,8 @@ bool DiagramFollower::Refresh() {
     const VectorScene& drawn = hasLastGood_ ? lastGood_ : scene_;
     if (first || !(drawn == viewFor_)) {
         viewFor_ = drawn;
-        if (drawn.shows == VectorScene::Shows::VectorProduct) view = FirstViewOf(drawn);
+        firstView_ = FirstViewOf(drawn);
+        if (drawn.shows == VectorScene::Shows::VectorProduct) view = firstView_;
     }
     const bool capital = first || zelto_.CapitalComputations() != seenCapital_;
     if (capital) chart_ = zelto_.Chart();

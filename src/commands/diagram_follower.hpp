@@ -42,6 +42,8 @@ public:
 
     DiagramTab tab = DiagramTab::Vectors;
     ViewAngles view;
+    // Back to the first view of what is drawn (Home).
+    void Home() { view = firstView_; }
 
     const VectorScene& Scene() const { return scene_; }
     // What the error state greys: the last result's drawing; null when there is none.
@@ -69,6 +71,7 @@ private:
     Zelto& zelto_;
     VectorScene scene_, lastGood_, viewFor_, spokenScene_;
     bool hasLastGood_ = false;
+    ViewAngles firstView_;
     CapitalSeries chart_;
     unsigned long long seenComputations_ = 0, seenCapital_ = 0;
     bool first_ = true;

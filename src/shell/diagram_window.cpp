@@ -140,7 +140,7 @@ void DiagramWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Up: Turn(0, KeyStep); return;
         case Qt::Key_Down: Turn(0, -KeyStep); return;
         case Qt::Key_Home:
-            follower_.view.Reset();
+            follower_.Home();
             Refreshed();
             return;
         case Qt::Key_Escape: close(); return;
