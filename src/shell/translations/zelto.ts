@@ -828,10 +828,6 @@ They are left as they are; this run remembers nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a . b = %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>a x b = %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -973,6 +969,38 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>neither XDG_CONFIG_HOME nor HOME names an absolute folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a·b = |a| · %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|b| = %1 (unit vector on the unit sphere)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|b| = 0: the zero vector has no direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vector product needs three components: nothing to draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit sphere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>area %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: no result</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -875,10 +875,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>a / %1 = %2</translation>
     </message>
     <message>
-        <source>a . b = %1</source>
-        <translation>a . b = %1</translation>
-    </message>
-    <message>
         <source>a x b = %1</source>
         <translation>a x b = %1</translation>
     </message>
@@ -1021,6 +1017,38 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>neither XDG_CONFIG_HOME nor HOME names an absolute folder</source>
         <translation>weder XDG_CONFIG_HOME noch HOME nennt einen absoluten Ordner</translation>
+    </message>
+    <message>
+        <source>a·b = |a| · %1 = %2</source>
+        <translation>a·b = |a| · %1 = %2</translation>
+    </message>
+    <message>
+        <source>|b| = %1 (unit vector on the unit sphere)</source>
+        <translation>|b| = %1 (Einheitsvektor auf der Einheitskugel)</translation>
+    </message>
+    <message>
+        <source>|b| = 0: the zero vector has no direction</source>
+        <translation>|b| = 0: der Nullvektor hat keine Richtung</translation>
+    </message>
+    <message>
+        <source>the vector product needs three components: nothing to draw</source>
+        <translation>das Vektorprodukt braucht drei Komponenten: nichts zu zeichnen</translation>
+    </message>
+    <message>
+        <source>unit circle</source>
+        <translation>Einheitskreis</translation>
+    </message>
+    <message>
+        <source>unit sphere</source>
+        <translation>Einheitskugel</translation>
+    </message>
+    <message>
+        <source>area %1</source>
+        <translation>Fläche %1</translation>
+    </message>
+    <message>
+        <source>Error: no result</source>
+        <translation>Fehler: kein Ergebnis</translation>
     </message>
 </context>
 </TS>
