@@ -58,7 +58,17 @@ bool DiagramFollower::Refresh() {
         if (drawn.shows == VectorScene::Shows::VectorProduct) view = firstView_;
     }
     const bool capital = first || zelto_.CapitalComputations() != seenCapital_;
-    if (capital) chart_ = zelto_.Chart();
+    if (capital) {
+        chart_ = zelto_.Chart();
+        // A list file's reading ends in the field's value; a cut trace does not show it.
+        const RecentComputation* last = zelto_.LastComputed();
+        if (chart_.source == CapitalSeries::Source::ListFile && last &&
+            last->done.kind == Computation::Kind::Key && last->done.code == KeyCode::ListFile &&
+            zelto_.Calc().EntryState != EntryError) {
+            chart_.ended = true;
+            chart_.end = last->done.result[0];
+        }
+    }
     const bool computed = capital || zelto_.Computations() != seenComputations_;
     if (computed) {
         tab = zelto_.LastWasCapital() ? DiagramTab::Capital : DiagramTab::Vectors;

@@ -1,5 +1,6 @@
 #include "diagram/reading.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -47,8 +48,20 @@ std::string ReadingNumber(double value, int significant) {
 std::string FieldWords(double value) {
     FieldNumber number = FieldNumberOf(value);
     if (!number.shown) return ReadingNumber(value, 6);
-    if (number.digits.size() > MaxFieldLength) number.digits.resize(MaxFieldLength);
-    if (number.digits.back() == '.') number.digits.pop_back();
+    if (number.digits.size() > MaxFieldLength) {
+        // Rounded to the decimals the field has room for: a value read
+        // back from a field gives that field's text again.
+        const std::size_t point = number.digits.find('.');
+        const int decimals =
+            point == std::string::npos ? 0 : static_cast<int>(MaxFieldLength) - 1 - static_cast<int>(point);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", std::max(0, decimals), std::fabs(value));
+        number.digits = text;
+        if (number.digits.find('.') != std::string::npos) {
+            number.digits.erase(number.digits.find_last_not_of('0') + 1);
+            if (number.digits.back() == '.') number.digits.pop_back();
+        }
+    }
     // Rounding can leave a negative zero, which a field shows as 0.
     return (number.negative && number.digits != "0" ? "-" : "") + number.digits;
 }
