@@ -664,10 +664,6 @@ They are left as they are; this run remembers nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the list file was read while the diagram was closed: press KnL again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Kn: capital %1 at %2 % a year</source>
         <translation type="unfinished"></translation>
     </message>
@@ -697,10 +693,6 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>capital (currency units)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>payment added or taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1001,6 +993,42 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>Error: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capital from %1: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list file was read while the diagram was closed: open the diagram before the reading to chart it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the chart stops early, at year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a record of negative years discounts the capital without time passing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result: from year %1 on the capital is no finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result: %1 is too large for a field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment taken</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

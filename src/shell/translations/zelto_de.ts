@@ -711,10 +711,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>noch kein Kapital: Kn, e.v., KnL oder die Tabelle der jährlichen Zahlungen zeichnen es hier</translation>
     </message>
     <message>
-        <source>the list file was read while the diagram was closed: press KnL again</source>
-        <translation>die Listendatei wurde gelesen, während das Diagramm geschlossen war: KnL noch einmal drücken</translation>
-    </message>
-    <message>
         <source>Kn: capital %1 at %2 % a year</source>
         <translation>Kn: Kapital %1 zu %2 % im Jahr</translation>
     </message>
@@ -745,10 +741,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>capital (currency units)</source>
         <translation>Kapital (Währungseinheiten)</translation>
-    </message>
-    <message>
-        <source>payment added or taken</source>
-        <translation>Ein- oder Auszahlung</translation>
     </message>
     <message>
         <source>error: no result</source>
@@ -1049,6 +1041,42 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>Error: no result</source>
         <translation>Fehler: kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>capital from %1: no result</source>
+        <translation>Kapital ab %1: kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>the list file was read while the diagram was closed: open the diagram before the reading to chart it</source>
+        <translation>die Listendatei wurde bei geschlossenem Diagramm gelesen: das Diagramm vor dem Lesen öffnen, um sie darzustellen</translation>
+    </message>
+    <message>
+        <source>final value: %1</source>
+        <translation>Endwert: %1</translation>
+    </message>
+    <message>
+        <source>the chart stops early, at year %1</source>
+        <translation>die Grafik endet vorzeitig, bei Jahr %1</translation>
+    </message>
+    <message>
+        <source>a record of negative years discounts the capital without time passing</source>
+        <translation>ein Eintrag mit negativen Jahren zinst das Kapital ab, ohne dass Zeit vergeht</translation>
+    </message>
+    <message>
+        <source>no result: from year %1 on the capital is no finite number</source>
+        <translation>kein Ergebnis: ab Jahr %1 ist das Kapital keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>no result: %1 is too large for a field</source>
+        <translation>kein Ergebnis: %1 ist zu groß für ein Feld</translation>
+    </message>
+    <message>
+        <source>payment added</source>
+        <translation>Einzahlung</translation>
+    </message>
+    <message>
+        <source>payment taken</source>
+        <translation>Auszahlung</translation>
     </message>
 </context>
 </TS>
