@@ -54,8 +54,11 @@ bool DiagramFollower::Refresh() {
     const VectorScene& drawn = hasLastGood_ ? lastGood_ : scene_;
     if (first || !(drawn == viewFor_)) {
         viewFor_ = drawn;
+        // A view nobody turned follows the data, as a fresh look would
+        // see it; a new vector product is always shown where it is seen.
+        const bool untouched = view == firstView_;
         firstView_ = FirstViewOf(drawn);
-        if (drawn.shows == VectorScene::Shows::VectorProduct) view = firstView_;
+        if (untouched || drawn.shows == VectorScene::Shows::VectorProduct) view = firstView_;
     }
     const bool capital = first || zelto_.CapitalComputations() != seenCapital_;
     if (capital) {

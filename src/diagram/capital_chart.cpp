@@ -71,9 +71,7 @@ public:
         int y = TextGap;
         auto note = [&](const std::string& text) {
             canvas_.SetTextColour(colours::Black);
-            for (const std::string& part :
-                 WrapText(text, canvas_.Width() - 2 * Margin,
-                          [this](const std::string& t) { return canvas_.TextWidth(t); })) {
+            for (const std::string& part : WrapText(text, canvas_.Width() - 2 * Margin, canvas_)) {
                 canvas_.DrawText(Margin, y, part);
                 y += line_;
             }

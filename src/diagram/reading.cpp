@@ -6,6 +6,7 @@
 
 #include "engine/calculator.hpp"
 #include "engine/number_text.hpp"
+#include "platform/canvas.hpp"
 
 namespace zelto {
 
@@ -66,8 +67,8 @@ std::string FieldWords(double value) {
     return (number.negative && number.digits != "0" ? "-" : "") + number.digits;
 }
 
-std::vector<std::string> WrapText(const std::string& text, int width,
-                                  const std::function<int(const std::string&)>& widthOf) {
+std::vector<std::string> WrapText(const std::string& text, int width, Canvas& canvas) {
+    const auto widthOf = [&canvas](const std::string& t) { return canvas.TextWidth(t); };
     std::vector<std::string> lines;
     std::string line;
     auto breakWord = [&](std::string word) {

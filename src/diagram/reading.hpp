@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,8 @@ std::string FieldWords(double value);
 
 // The text broken at blanks into lines no wider than width; a word that
 // alone is wider is broken between characters.
-std::vector<std::string> WrapText(const std::string& text, int width,
-                                  const std::function<int(const std::string&)>& widthOf);
+// widthOf gives a text's width on the canvas.
+class Canvas;
+std::vector<std::string> WrapText(const std::string& text, int width, Canvas& widthOf);
 
 }  // namespace zelto

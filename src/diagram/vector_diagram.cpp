@@ -122,7 +122,7 @@ private:
         }
     }
     std::vector<std::string> Wrap(const std::string& text, int width) const {
-        return WrapText(text, width, [this](const std::string& t) { return canvas_.TextWidth(t); });
+        return WrapText(text, width, canvas_);
     }
 
     double ProjectionLength() const {
@@ -666,8 +666,9 @@ ViewAngles FirstViewOf(const VectorScene& scene) {
     for (int azimuth = 0; azimuth < 360; azimuth += 10)
         for (int elevation = -60; elevation <= 80; elevation += 10) {
             const ViewAngles view{static_cast<double>(azimuth), static_cast<double>(elevation)};
+            // A margin above rounding: every front end's sin and cos choose alike.
             const double score = ViewScore(scene, view);
-            if (score > bestScore) {
+            if (score > bestScore + 1e-9) {
                 bestScore = score;
                 best = view;
             }

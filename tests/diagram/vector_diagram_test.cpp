@@ -290,6 +290,23 @@ TEST_F(VectorDiagramTest, TheErrorStateGreysTheLastResultWhoeverLookedBefore) {
     }
 }
 
+// A diagram that followed the keys draws what a fresh look draws, unless
+// someone turned it: the view chosen for a vector product does not stay.
+TEST_F(VectorDiagramTest, AFollowingDiagramDrawsWhatAFreshLookDraws) {
+    for (const auto& [before, after] : {std::pair{"2;3;4k1;0;0=", "c1;2;3+1;1;1="},
+                                        std::pair{"1;0;0k0;1;0=", "3;4;5x"}, std::pair{"1;2;3", "k4;5;6="}}) {
+        SCOPED_TRACE(std::string(before) + after);
+        Calculation followed, fresh;
+        followed.Type(before);
+        followed.Drawn();
+        followed.Type(after);
+        fresh.Type(std::string(before) + after);
+        followed.diagram.Refresh();
+        fresh.diagram.Refresh();
+        EXPECT_EQ(followed.diagram.Svg(), fresh.diagram.Svg());
+    }
+}
+
 TEST_F(VectorDiagramTest, OpenedInTheErrorStateTheLastComputationIsTheLastGoodDiagram) {
     Type("1;2;3+4;5;6=*;99999999*;99999999=");
     ASSERT_EQ(zelto.Calc().EntryState, EntryError);
