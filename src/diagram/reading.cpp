@@ -69,6 +69,7 @@ std::string FieldWords(double value) {
 
 std::vector<std::string> WrapText(const std::string& text, int width, Canvas& canvas) {
     const auto widthOf = [&canvas](const std::string& t) { return canvas.TextWidth(t); };
+    if (widthOf(text) <= width) return {text};  // the common case, measured once
     std::vector<std::string> lines;
     std::string line;
     auto breakWord = [&](std::string word) {

@@ -401,11 +401,11 @@ private:
         double x, y, dx, dy;
         std::string text;
         Rgb ink;
-        bool mayGo;  // a tick's number: left out where it would cover another label
-        Point fixed;
+        int width;
+        Point fixed;  // a tick's number: there or left out where it would cover another label
     };
     void Label(double x, double y, double dx, double dy, const std::string& text, Rgb ink) {
-        if (!text.empty()) labels_.push_back({x, y, dx, dy, text, ink, false, {}});
+        if (!text.empty()) labels_.push_back({x, y, dx, dy, text, ink, Width(text), {}});
     }
 
     void DrawAxes() {
@@ -432,7 +432,7 @@ private:
                 const bool horizontal = std::fabs(dx) >= std::fabs(dy);
                 const Point at =
                     horizontal ? Pixel(s.x - w / 2.0, s.y + 4) : Pixel(s.x + 5, s.y - line_ / 2.0);
-                ticks_.push_back({s.x, s.y, 0, 0, text, Ink(AxisStyle.colour, s.behind), true, at});
+                ticks_.push_back({s.x, s.y, 0, 0, text, Ink(AxisStyle.colour, s.behind), w, at});
             }
         }
     }
@@ -585,12 +585,12 @@ private:
         for (const Box& head : heads_) placer.Block(head);
         const int h = line_;
         for (const PendingLabel& label : labels_) {
-            const Point at = placer.Place(label.x, label.y, label.dx, label.dy, Width(label.text), h);
+            const Point at = placer.Place(label.x, label.y, label.dx, label.dy, label.width, h);
             DrawLabel(at, label);
         }
         for (const PendingLabel& tick : ticks_)
             if (placer.TakeIfFree(
-                    {tick.fixed.x, tick.fixed.y, tick.fixed.x + Width(tick.text), tick.fixed.y + h}))
+                    {tick.fixed.x, tick.fixed.y, tick.fixed.x + tick.width, tick.fixed.y + h}))
                 DrawLabel(tick.fixed, tick);
     }
 
@@ -663,16 +663,23 @@ ViewAngles FirstViewOf(const VectorScene& scene) {
     if (!(area > 0) || !std::isfinite(area) || !(Norm(a) > 0) || !(Norm(b) > 0)) return best;
     // The default when it serves nearly as well: the picture keeps its habit.
     double bestScore = ViewScore(scene, best) + 0.05;
-    for (int azimuth = 0; azimuth < 360; azimuth += 10)
-        for (int elevation = -60; elevation <= 80; elevation += 10) {
-            const ViewAngles view{static_cast<double>(azimuth), static_cast<double>(elevation)};
-            // A margin above rounding: every front end's sin and cos choose alike.
-            const double score = ViewScore(scene, view);
-            if (score > bestScore + 1e-9) {
-                bestScore = score;
-                best = view;
+    // Every 20 degrees, then every 5 around the best of those. A margin
+    // above rounding: every front end's sin and cos choose alike.
+    auto search = [&](double azimuth0, double azimuth1, double elevation0, double elevation1, double step) {
+        for (double azimuth = azimuth0; azimuth <= azimuth1; azimuth += step)
+            for (double elevation = elevation0; elevation <= elevation1; elevation += step) {
+                const ViewAngles view{std::fmod(azimuth + 360, 360), elevation};
+                const double score = ViewScore(scene, view);
+                if (score > bestScore + 1e-9) {
+                    bestScore = score;
+                    best = view;
+                }
             }
-        }
+    };
+    search(0, 340, -60, 80, 20);
+    if (!(best == ViewAngles{}))
+        search(best.azimuth - 15, best.azimuth + 15, std::max(-75.0, best.elevation - 15),
+               std::min(85.0, best.elevation + 15), 5);
     return best;
 }
 
