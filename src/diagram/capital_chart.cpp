@@ -62,6 +62,15 @@ namespace {
 // dense plan keeps its curve in sight.
 constexpr int MarkSpacing = 9;
 
+// Where the chart starts: after the values that the first year replaces
+// before any time passes (the field's capital that a list file's start value
+// overrides), so it starts from the file's start capital.
+std::size_t StartOf(const std::vector<CapitalPoint>& points) {
+    std::size_t i = 0;
+    while (i + 1 < points.size() && points[i + 1].year == points[0].year && !points[i + 1].payment) ++i;
+    return i;
+}
+
 class ChartDrawing {
 public:
     ChartDrawing(Canvas& canvas, const CapitalSeries& series, TextWords words)
@@ -106,7 +115,8 @@ public:
         }
         if (series_.cut) note(words_(Text(chart_text::Cut, {std::to_string(series_.points.size())})));
         top_ = y + line_ + Margin;
-        if (drawn_ == 0) return;
+        start_ = StartOf(series_.points);
+        if (drawn_ <= start_) return;
         Ranges();
         DrawAxes();
         DrawSteps();
@@ -128,7 +138,8 @@ private:
         }
     }
 
-    // A record of negative years jumps within one year: no payment, a new value.
+    // A record of negative years (or a start value below the field's capital)
+    // lowers the capital within one year: no payment, no time passing.
     bool Discounts() const {
         const std::vector<CapitalPoint>& points = series_.points;
         for (std::size_t i = 1; i < drawn_; ++i)
@@ -141,8 +152,8 @@ private:
 
     void Ranges() {
         const std::vector<CapitalPoint>& points = series_.points;
-        double x0 = points.front().year, x1 = x0, y0 = 0, y1 = 0;
-        for (std::size_t i = 0; i < drawn_; ++i) {
+        double x0 = points[start_].year, x1 = x0, y0 = 0, y1 = 0;
+        for (std::size_t i = start_; i < drawn_; ++i) {
             x0 = std::min(x0, points[i].year);
             x1 = std::max(x1, points[i].year);
             y0 = std::min(y0, points[i].capital);
@@ -223,10 +234,10 @@ private:
     void DrawSteps() {
         canvas_.SelectPen(Pen{false, LineInk, 2, PenStyle::Solid});
         const std::vector<CapitalPoint>& points = series_.points;
-        int column = Round(X(points.front().year));
-        double low = Y(points.front().capital), high = low, lastY = low;
+        int column = Round(X(points[start_].year));
+        double low = Y(points[start_].capital), high = low, lastY = low;
         int added = 0, taken = 0;  // payments in the column
-        for (std::size_t i = 1; i <= drawn_; ++i) {
+        for (std::size_t i = start_ + 1; i <= drawn_; ++i) {
             const int next = i < drawn_ ? Round(X(points[i].year)) : column;
             if (i == drawn_ || next != column) {
                 Line(column, low, column, high);
@@ -302,7 +313,7 @@ private:
     const CapitalSeries& series_;
     TextWords words_;
     int line_;
-    std::size_t drawn_ = 0;
+    std::size_t start_ = 0, drawn_ = 0;
     int top_ = 0, bottom_ = 0, left_ = 0, right_ = 0;
     double x0_ = 0, x1_ = 1, y0_ = 0, y1_ = 1, xStep_ = 1, yStep_ = 1;
     int marksIn_ = 0, marksOut_ = 0, lastIn_ = -1000000, lastOut_ = -1000000;
@@ -324,7 +335,7 @@ std::string DescribeCapitalChart(const CapitalSeries& series, TextWords words) {
         return words(chart_text::Nothing);
     int payments = 0;
     for (const CapitalPoint& p : series.points) payments += p.payment ? 1 : 0;
-    const CapitalPoint &first = series.points.front(), &last = series.points.back();
+    const CapitalPoint &first = series.points[StartOf(series.points)], &last = series.points.back();
     const double end = series.ended ? series.end : last.capital;
     bool finite = FieldNumberOf(end).shown;
     for (const CapitalPoint& p : series.points) finite = finite && std::isfinite(p.capital);

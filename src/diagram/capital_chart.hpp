@@ -50,8 +50,8 @@ inline constexpr const char* Final = ZELTO_TEXT("zelto", "after %1 years: %2");
 inline constexpr const char* Cut = ZELTO_TEXT("zelto", "only the first %1 values are drawn");
 inline constexpr const char* FinalValue = ZELTO_TEXT("zelto", "final value: %1");
 inline constexpr const char* StopsEarly = ZELTO_TEXT("zelto", "the chart stops early, at year %1");
-inline constexpr const char* Discounted =
-    ZELTO_TEXT("zelto", "a record of negative years discounts the capital without time passing");
+inline constexpr const char* Discounted = ZELTO_TEXT(
+    "zelto", "the capital falls without time passing: a record of negative years or a start value");
 inline constexpr const char* NotANumber =
     ZELTO_TEXT("zelto", "no result: from year %1 on the capital is no finite number");
 inline constexpr const char* TooLarge = ZELTO_TEXT("zelto", "no result: %1 is too large for a field");

@@ -589,8 +589,7 @@ private:
             DrawLabel(at, label);
         }
         for (const PendingLabel& tick : ticks_)
-            if (placer.TakeIfFree(
-                    {tick.fixed.x, tick.fixed.y, tick.fixed.x + tick.width, tick.fixed.y + h}))
+            if (placer.TakeIfFree({tick.fixed.x, tick.fixed.y, tick.fixed.x + tick.width, tick.fixed.y + h}))
                 DrawLabel(tick.fixed, tick);
     }
 

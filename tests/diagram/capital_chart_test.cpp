@@ -241,6 +241,7 @@ TEST_F(CapitalChartTest, EveryStateIsChartedHonestly) {
          {"final value: 143317940825.74", "the chart stops early, at year 131\u00a0072",
           "only the first 262144 values are drawn"}},
         {"5 -2 0\n4 3\n", "1000l", {"final value: 1020.2848073"}},
+        {"5 -2 0\n", "1000l", {"final value: 907.0294785"}},
         {nullptr, "1000;5;0z", {"after 0 years: 1000"}},
         {nullptr, "1000;5;0.5z", {"0.1", "0.5"}},
         {nullptr, "1000000;50;5z", {"4\u00a0000\u00a0000", "after 5 years: 7593750"}},
@@ -267,6 +268,26 @@ TEST_F(CapitalChartTest, EveryStateIsChartedHonestly) {
         EXPECT_EQ(svg.find("nan"), std::string::npos);
         EXPECT_EQ(diagram.Describe().find("nan"), std::string::npos);
     }
+}
+
+// The file's start value replaces the field's capital before any time
+// passes: the chart starts there, not with a jump from the field's value.
+TEST_F(CapitalChartTest, AListFilesChartStartsFromTheFilesStartCapital) {
+    Write("K0 = 10000\n5 2\n");
+    Type("c0l");
+    diagram.Refresh();
+    EXPECT_EQ(diagram.Describe(), "capital from 10000 to 11025 in 2 years, 0 payments");
+    RecordingCanvas canvas(DiagramWidth, DiagramHeight);
+    diagram.Draw(canvas);
+    // No step of the curve reaches down to the tick of 0 on the capital's axis.
+    int lowest = 0, zeroTick = DiagramHeight;
+    for (const auto& line : canvas.Of("line"))
+        if (line.pen.width == 2) lowest = std::max(lowest, line.b);
+    for (const auto& call : canvas.Of("text")) {
+        if (call.text == "0") zeroTick = std::min(zeroTick, call.b);  // the axis of years' is lower
+    }
+    ASSERT_LT(zeroTick, DiagramHeight);
+    EXPECT_LT(lowest, zeroTick - Canvas::DefaultTextHeight);
 }
 
 // Payments in point up from below the curve, payments out down from above;

@@ -1012,7 +1012,7 @@ They are left as they are; this run remembers nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a record of negative years discounts the capital without time passing</source>
+        <source>the capital falls without time passing: a record of negative years or a start value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

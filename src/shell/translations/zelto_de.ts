@@ -1059,8 +1059,8 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>die Grafik endet vorzeitig, bei Jahr %1</translation>
     </message>
     <message>
-        <source>a record of negative years discounts the capital without time passing</source>
-        <translation>ein Eintrag mit negativen Jahren zinst das Kapital ab, ohne dass Zeit vergeht</translation>
+        <source>the capital falls without time passing: a record of negative years or a start value</source>
+        <translation>das Kapital sinkt, ohne dass Zeit vergeht: ein Eintrag mit negativen Jahren oder ein Startwert</translation>
     </message>
     <message>
         <source>no result: from year %1 on the capital is no finite number</source>
