@@ -201,6 +201,31 @@ TEST_F(VectorDiagramTest, FollowsTheFieldsTheOperandAndThePendingOperator) {
     EXPECT_EQ(diagram.Describe(), "operand (0 ; 12 ; -8), entry (7 ; 0 ; 0), pending operator +");
 }
 
+// What a screen reader is told changes with a result, an operator or the
+// error state, never with a digit typed.
+TEST_F(VectorDiagramTest, TheWordsAreSpokenOncePerResult) {
+    const struct {
+        const char* keys;
+        const char* spoken;
+    } steps[] = {
+        {"", "entry (0 ; 0 ; 0), the zero vector"},
+        {"1;2;3", "entry (0 ; 0 ; 0), the zero vector"},
+        {"+", "operand (1 ; 2 ; 3), entry (0 ; 0 ; 0), the zero vector, pending operator +"},
+        {"4;5", "operand (1 ; 2 ; 3), entry (0 ; 0 ; 0), the zero vector, pending operator +"},
+        {"=", "operand (1 ; 2 ; 3), entry (4 ; 5 ; 0), sum (5 ; 7 ; 3)"},
+        {"*;99999999*;99999999=", "error: no result"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys);
+        for (char c : std::string(step.keys)) {
+            Type(std::string(1, c));
+            diagram.Refresh();  // a look at every key, as the window takes
+        }
+        diagram.Refresh();
+        EXPECT_EQ(diagram.Spoken(), step.spoken);
+    }
+}
+
 TEST_F(VectorDiagramTest, OddCasesSayWhatTheyAre) {
     const struct {
         const char* keys;
