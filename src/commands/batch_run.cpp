@@ -21,8 +21,8 @@
 #include "commands/diagram_follower.hpp"
 #include "commands/zelto.hpp"
 #include "diagram/vector_diagram.hpp"
-#include "finance/input_file.hpp"
-#include "finance/output_file.hpp"
+#include "files/input_file.hpp"
+#include "files/output_file.hpp"
 #include "finance/settings.hpp"
 
 namespace zelto {

@@ -3,7 +3,7 @@
 #include "commands/zelto.hpp"
 #include "diagram/svg_canvas.hpp"
 #include "diagram/vector_diagram.hpp"
-#include "finance/output_file.hpp"
+#include "files/output_file.hpp"
 
 namespace zelto {
 

@@ -14,10 +14,10 @@
 
 #include "engine/calculator.hpp"
 #include "engine/text.hpp"
+#include "files/input_file.hpp"
+#include "files/line_reader.hpp"
 #include "finance/capital_trace.hpp"
 #include "finance/compound.hpp"
-#include "finance/input_file.hpp"
-#include "finance/line_reader.hpp"
 #include "finance/list_record.hpp"
 #include "platform/canvas.hpp"
 #include "platform/services.hpp"

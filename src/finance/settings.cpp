@@ -13,8 +13,8 @@
 #include "engine/decimal.hpp"
 #include "engine/program_values.hpp"
 #include "engine/text.hpp"
-#include "finance/input_file.hpp"
-#include "finance/line_reader.hpp"
+#include "files/input_file.hpp"
+#include "files/line_reader.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
 

@@ -13,7 +13,7 @@
 #include "engine/currency.hpp"
 #include "engine/key_properties.hpp"
 #include "engine/program_values.hpp"
-#include "finance/output_file.hpp"
+#include "files/output_file.hpp"
 #include "finance/settings.hpp"
 #include "history/history_entry.hpp"
 #include "surface/rings.hpp"

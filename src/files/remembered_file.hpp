@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "finance/kept_file.hpp"
+#include "files/kept_file.hpp"
 #include "platform/text.hpp"
 
 namespace zelto {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "finance/line_reader.hpp"
+#include "files/line_reader.hpp"
 
 namespace zelto {
 namespace {

@@ -1,11 +1,11 @@
-#include "finance/remembered_file.hpp"
+#include "files/remembered_file.hpp"
 
 #include <charconv>
 #include <cstdio>
 #include <functional>
 #include <iterator>
 
-#include "finance/kept_file.hpp"
+#include "files/kept_file.hpp"
 
 namespace zelto {
 

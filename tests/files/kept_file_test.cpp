@@ -1,7 +1,7 @@
 // The folders the program keeps its files in: made private without following
 // links, someone else's folder left alone, writes that leave no temporary
 // file, and a lock that cannot hold a writer for ever.
-#include "finance/kept_file.hpp"
+#include "files/kept_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/file.h>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/text.hpp"
-#include "finance/input_file.hpp"
+#include "files/input_file.hpp"
 
 namespace zelto {
 

@@ -1,7 +1,7 @@
 // The remembered settings' own file: its text, its reading (never blocking,
 // bounded, a damaged file set aside) and a write that keeps what another
 // window wrote.
-#include "finance/remembered_file.hpp"
+#include "files/remembered_file.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

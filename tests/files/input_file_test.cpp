@@ -1,4 +1,4 @@
-#include "finance/input_file.hpp"
+#include "files/input_file.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "finance/line_reader.hpp"
+#include "files/line_reader.hpp"
 
 #include <array>
 #include <cstring>

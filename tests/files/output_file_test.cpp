@@ -1,6 +1,6 @@
 // The one writer of every file: a failure at any step leaves the old file
 // byte for byte and no temporary file beside it; a link is written through.
-#include "finance/output_file.hpp"
+#include "files/output_file.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

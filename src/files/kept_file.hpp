@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "finance/input_file.hpp"
+#include "files/input_file.hpp"
 
 namespace zelto {
 

@@ -1,6 +1,6 @@
-#include "finance/kept_file.hpp"
+#include "files/kept_file.hpp"
 
-#include "finance/output_file.hpp"
+#include "files/output_file.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
