@@ -100,20 +100,20 @@ public:
         const CapitalPoint& last = series_.points.back();
         const double end = series_.ended ? series_.end : last.capital;
         if (drawn_ < series_.points.size()) {
-            note(words_(Text(chart_text::NotANumber, {ReadingNumber(series_.points[drawn_].year, 6)})));
+            note(Say(words_, chart_text::NotANumber, ReadingNumber(series_.points[drawn_].year, 6)));
         } else if (!FieldNumberOf(end).shown) {
-            note(words_(Text(chart_text::TooLarge, {ReadingNumber(end, 6)})));
+            note(Say(words_, chart_text::TooLarge, ReadingNumber(end, 6)));
         } else if (series_.cut && series_.source != CapitalSeries::Source::Interest &&
                    series_.source != CapitalSeries::Source::EndValue) {
-            if (series_.ended) note(words_(Text(chart_text::FinalValue, {FieldWords(end)})));
-            note(words_(Text(chart_text::StopsEarly, {ReadingNumber(last.year, 6)})));
+            if (series_.ended) note(Say(words_, chart_text::FinalValue, FieldWords(end)));
+            note(Say(words_, chart_text::StopsEarly, ReadingNumber(last.year, 6)));
         } else if (Discounts()) {
-            note(words_(Text(chart_text::FinalValue, {FieldWords(end)})));
+            note(Say(words_, chart_text::FinalValue, FieldWords(end)));
             note(words_(chart_text::Discounted));
         } else {
-            note(words_(Text(chart_text::Final, {ReadingNumber(last.year, 6), FieldWords(end)})));
+            note(Say(words_, chart_text::Final, ReadingNumber(last.year, 6), FieldWords(end)));
         }
-        if (series_.cut) note(words_(Text(chart_text::Cut, {std::to_string(series_.points.size())})));
+        if (series_.cut) note(Say(words_, chart_text::Cut, std::to_string(series_.points.size())));
         top_ = y + line_ + Margin;
         start_ = StartOf(series_.points);
         if (drawn_ <= start_) return;
@@ -127,14 +127,13 @@ private:
     std::string Title() const {
         switch (series_.source) {
             case CapitalSeries::Source::Interest:
-                return words_(
-                    Text(chart_text::Interest, {FieldWords(series_.amount), FieldWords(series_.rate)}));
+                return Say(words_, chart_text::Interest, FieldWords(series_.amount),
+                           FieldWords(series_.rate));
             case CapitalSeries::Source::EndValue:
-                return words_(
-                    Text(chart_text::EndValue, {FieldWords(series_.amount), FieldWords(series_.rate)}));
-            case CapitalSeries::Source::ListFile:
-                return words_(Text(chart_text::ListFile, {series_.listFile}));
-            default: return words_(Text(chart_text::PaymentTable, {series_.listFile}));
+                return Say(words_, chart_text::EndValue, FieldWords(series_.amount),
+                           FieldWords(series_.rate));
+            case CapitalSeries::Source::ListFile: return Say(words_, chart_text::ListFile, series_.listFile);
+            default: return Say(words_, chart_text::PaymentTable, series_.listFile);
         }
     }
 
@@ -340,7 +339,7 @@ std::string DescribeCapitalChart(const CapitalSeries& series, TextWords words) {
     bool finite = FieldNumberOf(end).shown;
     for (const CapitalPoint& p : series.points) finite = finite && std::isfinite(p.capital);
     if (!finite)
-        return words(Text(ZELTO_TEXT("zelto", "capital from %1: no result"), {FieldWords(first.capital)}));
+        return Say(words, ZELTO_TEXT("zelto", "capital from %1: no result"), FieldWords(first.capital));
     return words(Text(ZELTO_TEXT("zelto", "capital from %1 to %2 in %3 years, %4 payments"),
                       {FieldWords(first.capital), FieldWords(end), PictureNumber(last.year - first.year),
                        std::to_string(payments)}));

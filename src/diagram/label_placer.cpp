@@ -28,17 +28,25 @@ int LabelPlacer::Overlaps(const Box& box) const {
 
 Point LabelPlacer::Place(double x, double y, double dx, double dy, int w, int h) {
     const double length = std::hypot(dx, dy);
-    double angle = length > 0 && std::isfinite(length) ? std::atan2(dy, dx) : -0.7853981633974483;
+    // The side asked for, or up and to the right.
+    const bool given = length > 0 && std::isfinite(length);
+    const double ax = given ? dx / length : 0.7071067811865476,
+                 ay = given ? dy / length : -0.7071067811865476;
     if (!std::isfinite(x) || !std::isfinite(y)) x = y = 0;
     Box best{};
     int bestOverlap = -1;
-    // Nearest first: the side asked for, then turning away from it both ways.
-    static constexpr double Turns[] = {0, 0.5, -0.5, 1, -1, 1.5, -1.5, 2, -2, 2.5, -2.5, 3, -3, 4};
+    // Nearest first: the side asked for, then turning away from it both ways
+    // in steps of 22.5 degrees (their cosines and sines).
+    struct Turn {
+        double c, s;
+    };
+    static constexpr double A = 0.9238795325112867, B = 0.3826834323650898, H = 0.7071067811865476;
+    static constexpr Turn Turns[] = {{1, 0}, {A, B},  {A, -B}, {H, H},   {H, -H}, {B, A},   {B, -A},
+                                     {0, 1}, {0, -1}, {-B, A}, {-B, -A}, {-H, H}, {-H, -H}, {-1, 0}};
     static constexpr double Gaps[] = {3, 9, 18, 30, 46};
     for (double gap : Gaps)
-        for (double turn : Turns) {
-            const double a = angle + turn * 0.7853981633974483;
-            const double ux = std::cos(a), uy = std::sin(a);
+        for (const Turn& turn : Turns) {
+            const double ux = ax * turn.c - ay * turn.s, uy = ax * turn.s + ay * turn.c;
             // The box's centre beyond the point, far enough that its near edge clears it.
             const double cx = x + ux * (gap + w / 2.0 * std::fabs(ux)),
                          cy = y + uy * (gap + h / 2.0 * std::fabs(uy));

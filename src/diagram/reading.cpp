@@ -15,6 +15,14 @@ constexpr const char* NoBreakSpace = "\xC2\xA0";
 constexpr double SmallestFixed = 1e-4, LargestFixed = 1e12;
 }  // namespace
 
+std::string Say(TextWords words, const char* pattern) { return words(Text(pattern)); }
+std::string Say(TextWords words, const char* pattern, std::string a) {
+    return words(Text(pattern, {std::move(a)}));
+}
+std::string Say(TextWords words, const char* pattern, std::string a, std::string b) {
+    return words(Text(pattern, {std::move(a), std::move(b)}));
+}
+
 std::string ReadingNumber(double value, int significant) {
     if (!std::isfinite(value)) return "?";
     if (value == 0) return "0";

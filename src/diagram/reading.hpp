@@ -3,7 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.hpp"
+
 namespace zelto {
+
+// The words of a pattern with its arguments, made in one place rather than
+// at every sentence of the drawings.
+std::string Say(TextWords words, const char* pattern);
+std::string Say(TextWords words, const char* pattern, std::string a);
+std::string Say(TextWords words, const char* pattern, std::string a, std::string b);
 
 // A number on the canvas, rounded for reading: `significant` digits, fixed
 // notation with its thousands apart ("4 000 000", no-break spaces) from 1e-4

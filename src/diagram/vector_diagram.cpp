@@ -91,12 +91,12 @@ public:
         CollectNotesAndLegend();
         PlanFrame();
         if (WouldLengthen()) {
-            Note(W(diagram_text::NotToScale, {std::to_string(MinArrowPixels)}));
+            Note(W(diagram_text::NotToScale, std::to_string(MinArrowPixels)));
             PlanFrame();
         }
-        Note(W(diagram_text::Scale, {ReadingNumber(step_, 6)}));
-        DrawScene();
+        Note(W(diagram_text::Scale, ReadingNumber(step_, 6)));
         DrawAxes();
+        DrawScene();
         PlaceLabels();
         DrawTexts();
     }
@@ -104,8 +104,10 @@ public:
 private:
     // ---- what is drawn -------------------------------------------------------
     bool Three() const { return scene_.components > 2; }
-    std::string W(const char* pattern, std::vector<Text> arguments = {}) const {
-        return words_(Text(pattern, std::move(arguments)));
+    std::string W(const char* pattern) const { return Say(words_, pattern); }
+    std::string W(const char* pattern, std::string a) const { return Say(words_, pattern, std::move(a)); }
+    std::string W(const char* pattern, std::string a, std::string b) const {
+        return Say(words_, pattern, std::move(a), std::move(b));
     }
     std::string V(Vec3 v) const { return VectorWords(v, scene_.components); }
     int Width(const std::string& text) const { return canvas_.TextWidth(text); }
@@ -136,11 +138,11 @@ private:
 
     void CollectNotesAndLegend() {
         const bool operand = ShowsOperand(scene_), entryArrow = ShowsEntryArrow(scene_);
-        if (operand) Legend(OperandStyle, W(diagram_text::Operand, {V(a_)}));
+        if (operand) Legend(OperandStyle, W(diagram_text::Operand, V(a_)));
         if (entryArrow)
-            Legend(EntryStyle, W(diagram_text::Entry, {V(b_)}));
+            Legend(EntryStyle, W(diagram_text::Entry, V(b_)));
         else
-            Legend(std::nullopt, W(diagram_text::Number, {FieldWords(scene_.number)}));
+            Legend(std::nullopt, W(diagram_text::Number, FieldWords(scene_.number)));
         if (operand && IsZero(a_)) Note(W(diagram_text::ZeroOperand));
         if (entryArrow && IsZero(b_) && !ShowsNoDirection()) Note(W(diagram_text::ZeroEntry));
         const std::string number = FieldWords(scene_.number);
@@ -148,30 +150,30 @@ private:
             case Shows::Entry: break;
             case Shows::Pending: {
                 const std::string op(1, Calculator::OperatorSymbol(scene_.pending));
-                Legend(std::nullopt, W(diagram_text::Pending, {op}));
+                Legend(std::nullopt, W(diagram_text::Pending, op));
                 if (scene_.pending == KeyCode::VectorProduct && !Three())
                     Note(W(diagram_text::PlaneVectorProduct));
                 break;
             }
-            case Shows::Sum: Legend(ResultStyle, W(diagram_text::Sum, {V(r_)})); break;
-            case Shows::Difference: Legend(ResultStyle, W(diagram_text::Difference, {V(r_)})); break;
-            case Shows::Times: Legend(ResultStyle, W(diagram_text::Times, {number, V(r_)})); break;
-            case Shows::Divide: Legend(ResultStyle, W(diagram_text::Divide, {number, V(r_)})); break;
+            case Shows::Sum: Legend(ResultStyle, W(diagram_text::Sum, V(r_))); break;
+            case Shows::Difference: Legend(ResultStyle, W(diagram_text::Difference, V(r_))); break;
+            case Shows::Times: Legend(ResultStyle, W(diagram_text::Times, number, V(r_))); break;
+            case Shows::Divide: Legend(ResultStyle, W(diagram_text::Divide, number, V(r_))); break;
             case Shows::ScalarProduct:
                 Legend(ProjectionStyle,
-                       W(diagram_text::ScalarProduct, {ReadingNumber(ProjectionLength()), number}));
+                       W(diagram_text::ScalarProduct, ReadingNumber(ProjectionLength()), number));
                 if (IsZero(a_)) Note(W(diagram_text::NoProjection));
                 break;
             case Shows::VectorProduct:
-                Legend(ResultStyle, W(diagram_text::VectorProduct, {V(r_)}));
-                Legend(std::nullopt, W(diagram_text::Area, {FieldWords(Norm(r_))}));
+                Legend(ResultStyle, W(diagram_text::VectorProduct, V(r_)));
+                Legend(std::nullopt, W(diagram_text::Area, FieldWords(Norm(r_))));
                 if (IsZero(r_)) Note(W(diagram_text::Parallel));
                 break;
-            case Shows::Angle: Legend(ArcStyle, W(diagram_text::Angle, {number})); break;
+            case Shows::Angle: Legend(ArcStyle, W(diagram_text::Angle, number)); break;
             case Shows::Length:
-                Legend(ResultStyle, W(Three() ? diagram_text::LengthSphere : diagram_text::Length, {number}));
+                Legend(ResultStyle, W(Three() ? diagram_text::LengthSphere : diagram_text::Length, number));
                 break;
-            case Shows::Normalise: Legend(ResultStyle, W(diagram_text::Normalise, {V(r_)})); break;
+            case Shows::Normalise: Legend(ResultStyle, W(diagram_text::Normalise, V(r_))); break;
         }
         if (ShowsNoDirection()) Note(W(diagram_text::NoDirection));
         if (HasResultArrow() && IsZero(r_) && scene_.shows != Shows::VectorProduct && !ShowsNoDirection())
@@ -486,7 +488,7 @@ private:
         canvas_.SelectBrush(old);
         if (IsZero(r_)) return;
         const Spot centre = At(Times(Plus(a_, b_), 0.5));
-        Label(centre.x, centre.y, 0, 0, W(diagram_text::AreaLabel, {ReadingNumber(Norm(r_))}),
+        Label(centre.x, centre.y, 0, 0, W(diagram_text::AreaLabel, ReadingNumber(Norm(r_))),
               Ink(colours::Black, false));
     }
 
@@ -662,23 +664,17 @@ ViewAngles FirstViewOf(const VectorScene& scene) {
     if (!(area > 0) || !std::isfinite(area) || !(Norm(a) > 0) || !(Norm(b) > 0)) return best;
     // The default when it serves nearly as well: the picture keeps its habit.
     double bestScore = ViewScore(scene, best) + 0.05;
-    // Every 20 degrees, then every 5 around the best of those. A margin
-    // above rounding: every front end's sin and cos choose alike.
-    auto search = [&](double azimuth0, double azimuth1, double elevation0, double elevation1, double step) {
-        for (double azimuth = azimuth0; azimuth <= azimuth1; azimuth += step)
-            for (double elevation = elevation0; elevation <= elevation1; elevation += step) {
-                const ViewAngles view{std::fmod(azimuth + 360, 360), elevation};
-                const double score = ViewScore(scene, view);
-                if (score > bestScore + 1e-9) {
-                    bestScore = score;
-                    best = view;
-                }
+    // Every 10 degrees; a margin above rounding, so that every front end's
+    // sin and cos choose alike.
+    for (int azimuth = 0; azimuth < 360; azimuth += 10)
+        for (int elevation = -60; elevation <= 80; elevation += 10) {
+            const ViewAngles view{static_cast<double>(azimuth), static_cast<double>(elevation)};
+            const double score = ViewScore(scene, view);
+            if (score > bestScore + 1e-9) {
+                bestScore = score;
+                best = view;
             }
-    };
-    search(0, 340, -60, 80, 20);
-    if (!(best == ViewAngles{}))
-        search(best.azimuth - 15, best.azimuth + 15, std::max(-75.0, best.elevation - 15),
-               std::min(85.0, best.elevation + 15), 5);
+        }
     return best;
 }
 
@@ -703,36 +699,33 @@ std::string DescribeVectorScene(const VectorScene& scene, TextWords words) {
     const int n = scene.components;
     const Vec3 a = Finite(scene.operand), b = Finite(scene.entry), r = Finite(scene.result);
     std::string text;
-    auto Say = [words](const char* pattern, std::vector<Text> arguments) {
-        return words(Text(pattern, std::move(arguments)));
-    };
     auto add = [&](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
     auto vector = [&](const char* pattern, Vec3 v) {
-        add(Say(pattern, {VectorWords(v, n)}));
+        add(Say(words, pattern, VectorWords(v, n)));
         if (IsZero(v)) add(words(ZELTO_TEXT("zelto", "the zero vector")));
     };
     if (ShowsOperand(scene)) vector(ZELTO_TEXT("zelto", "operand %1"), a);
     if (ShowsEntryArrow(scene))
         vector(ZELTO_TEXT("zelto", "entry %1"), b);
     else
-        add(Say(ZELTO_TEXT("zelto", "number %1"), {FieldWords(scene.number)}));
+        add(Say(words, ZELTO_TEXT("zelto", "number %1"), FieldWords(scene.number)));
     const std::string number = FieldWords(scene.number);
     switch (scene.shows) {
         case Shows::Entry: break;
         case Shows::Pending:
-            add(Say(diagram_text::Pending, {std::string(1, Calculator::OperatorSymbol(scene.pending))}));
+            add(Say(words, diagram_text::Pending, std::string(1, Calculator::OperatorSymbol(scene.pending))));
             break;
         case Shows::Sum: vector(ZELTO_TEXT("zelto", "sum %1"), r); break;
         case Shows::Difference: vector(ZELTO_TEXT("zelto", "difference %1"), r); break;
         case Shows::Times: vector(ZELTO_TEXT("zelto", "product %1"), r); break;
         case Shows::Divide: vector(ZELTO_TEXT("zelto", "quotient %1"), r); break;
-        case Shows::ScalarProduct: add(Say(ZELTO_TEXT("zelto", "scalar product %1"), {number})); break;
+        case Shows::ScalarProduct: add(Say(words, ZELTO_TEXT("zelto", "scalar product %1"), number)); break;
         case Shows::VectorProduct:
-            add(Say(ZELTO_TEXT("zelto", "vector product %1"), {VectorWords(r, n)}));
+            add(Say(words, ZELTO_TEXT("zelto", "vector product %1"), VectorWords(r, n)));
             if (IsZero(r)) add(words(diagram_text::Parallel));
             break;
-        case Shows::Angle: add(Say(ZELTO_TEXT("zelto", "angle %1 degrees"), {number})); break;
-        case Shows::Length: add(Say(ZELTO_TEXT("zelto", "length %1"), {number})); break;
+        case Shows::Angle: add(Say(words, ZELTO_TEXT("zelto", "angle %1 degrees"), number)); break;
+        case Shows::Length: add(Say(words, ZELTO_TEXT("zelto", "length %1"), number)); break;
         case Shows::Normalise: vector(ZELTO_TEXT("zelto", "unit vector %1"), r); break;
     }
     return text;
