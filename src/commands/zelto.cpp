@@ -111,6 +111,10 @@ void Zelto::PaintOpLabel() {
 
 template <typename Key>
 void Zelto::RunKey(KeyCode code, Key key) {
+    if (!calc_.RecordComputations) {
+        key();
+        return;
+    }
     Computation done = calc_.BeginComputation(Computation::Kind::Key, code);
     const int mark = calc_.ErrorMark();
     if (!key()) return;

@@ -119,7 +119,7 @@ void DiagramWindow::Refreshed() {
         tabs_->setCurrentIndex(index);
         return;
     }
-    spoken_->SetText(Description());
+    spoken_->SetText(QString::fromStdString(follower_.Spoken(WindowTextUtf8)));
     update();
 }
 
@@ -195,7 +195,7 @@ void DiagramWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Up: Turn(0, KeyStep); return;
         case Qt::Key_Down: Turn(0, -KeyStep); return;
         case Qt::Key_Home:
-            follower_.view.Reset();
+            follower_.Home();
             Refreshed();
             return;
         case Qt::Key_Escape: close(); return;

@@ -347,10 +347,6 @@ Archivo de configuración leído: %3</translation>
         <translation>ninguno, así que se usan los tipos incorporados 1.95583 y 0.9</translation>
     </message>
     <message>
-        <source>Browse…</source>
-        <translation>Examinar…</translation>
-    </message>
-    <message>
         <source>Choose the list file</source>
         <translation>Elegir el archivo de lista</translation>
     </message>
@@ -711,10 +707,6 @@ Se dejan como están; esta sesión no recuerda nada.</translation>
         <translation>aún no hay capital: Kn, e.v., KnL o la tabla lo dibujan aquí</translation>
     </message>
     <message>
-        <source>the list file was read while the diagram was closed: press KnL again</source>
-        <translation>lista leída con el diagrama cerrado: pulse KnL otra vez</translation>
-    </message>
-    <message>
         <source>Kn: capital %1 at %2 % a year</source>
         <translation>Kn: capital %1 al %2 % anual</translation>
     </message>
@@ -745,10 +737,6 @@ Se dejan como están; esta sesión no recuerda nada.</translation>
     <message>
         <source>capital (currency units)</source>
         <translation>capital (unidades monetarias)</translation>
-    </message>
-    <message>
-        <source>payment added or taken</source>
-        <translation>ingreso o retirada</translation>
     </message>
     <message>
         <source>error: no result</source>
@@ -873,10 +861,6 @@ Se dejan como están; esta sesión no recuerda nada.</translation>
     <message>
         <source>a / %1 = %2</source>
         <translation>a / %1 = %2</translation>
-    </message>
-    <message>
-        <source>a . b = %1</source>
-        <translation>a . b = %1</translation>
     </message>
     <message>
         <source>a x b = %1</source>
@@ -1021,6 +1005,111 @@ Se dejan como están; esta sesión no recuerda nada.</translation>
     <message>
         <source>neither XDG_CONFIG_HOME nor HOME names an absolute folder</source>
         <translation>ni XDG_CONFIG_HOME ni HOME indican una carpeta absoluta</translation>
+    </message>
+    <message>
+        <source>capital from %1: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list file was read while the diagram was closed: open the diagram before the reading to chart it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the chart stops early, at year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the capital falls without time passing: a record of negative years or a start value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result: from year %1 on the capital is no finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result: %1 is too large for a field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a·b = |a| · %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|b| = %1 (unit vector on the unit sphere)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|b| = 0: the zero vector has no direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vector product needs three components: nothing to draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit sphere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>area %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Settings remembered in: %1
+History kept in: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nowhere (neither the XDG variable nor HOME names an absolute folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, button %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The newest entries of the history could not be kept:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list-file name remembered in
+%1
+holds a control character. It is not taken; the list file is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smaller</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

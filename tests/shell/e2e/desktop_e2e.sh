@@ -16,10 +16,9 @@ if [ -z "${ZELTO_E2E_INNER:-}" ]; then
   rm -rf "$out" && mkdir -p "$out"
   out=$(readlink -f "$out")
   # A session bus of its own, on which the accessibility bus starts; its
-  # socket goes into a runtime folder of this run's, so that two runs at once
-  # never share (or remove) each other's bus.
-  mkdir -m 700 "$out/runtime" "$out/home"
-  export XDG_RUNTIME_DIR=$out/runtime HOME=$out/home
+  # socket goes into the runtime folder of this run's own tree, so that two
+  # runs at once never share (or remove) each other's bus.
+  isolated_home "$out" || exit 1
   ZELTO_E2E_INNER=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 800x600x24" "$self" "$zelto" "$entry" "$out"
 fi
 cd "$out" || exit 1
