@@ -183,6 +183,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     zelto.FollowChart(options.diagramOut.has_value());
     // The working is made from the tape's computations.
     zelto.KeepHistory(options.history || options.working);
+    // Without a history, a working or a diagram nothing looks at what was computed.
+    zelto.RecordComputations(options.history || options.working || options.diagramOut.has_value());
     zelto.Calc().KeepTypedTexts = options.working;
     zelto.DrawWindow(false);
     RunBatchScript(zelto, text,
