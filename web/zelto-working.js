@@ -45,8 +45,9 @@
     }
   }
 
+  // Only while the panel is shown: closed, it changes nothing.
   function show() {
-    if (!M || !W) return;
+    if (!M || !W || section.closest('[hidden]')) return;
     const record = M.UTF8ToString(M._zelto_working_record());
     if (record === shown) return;
     shown = record;
@@ -105,7 +106,7 @@
       if (!panel) return;
       panel.append(section);
       const opened = () => {
-        if (!panel.hidden) load().catch(() => {});
+        if (!panel.hidden) load().then(show, () => {});
       };
       new MutationObserver(opened).observe(panel, { attributes: true, attributeFilter: ['hidden'] });
       opened();
