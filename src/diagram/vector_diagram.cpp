@@ -83,7 +83,8 @@ public:
           a_(Finite(scene.operand)),
           b_(Finite(scene.entry)),
           r_(Finite(scene.result)),
-          line_(canvas.TextHeight()) {}
+          line_(canvas.TextHeight()),
+          digitWidth_(canvas.TextWidth("0")) {}
 
     void Run(const std::vector<std::string>& firstNotes) {
         for (const std::string& note : firstNotes) Note(note);
@@ -123,7 +124,10 @@ private:
             style = nullptr;
         }
     }
+    // Measured only when it might not fit: a text is at most its bytes wide
+    // in digits, and no character is a quarter wider than a digit.
     std::vector<std::string> Wrap(const std::string& text, int width) const {
+        if (static_cast<double>(text.size()) * digitWidth_ * 1.25 <= width) return {text};
         return WrapText(text, width, canvas_);
     }
 
@@ -141,9 +145,13 @@ private:
     void CollectNotesAndLegend() {
         namespace t = diagram_text;
         const bool operand = ShowsOperand(scene_), entryArrow = ShowsEntryArrow(scene_);
-        const std::string a = V(a_), b = V(b_), r = V(r_), number = FieldWords(scene_.number),
+        // Only the numbers this scene says are written.
+        const Shows shows = scene_.shows;
+        const std::string a = operand ? V(a_) : "", b = entryArrow ? V(b_) : "",
+                          r = HasResultArrow() ? V(r_) : "", number = FieldWords(scene_.number),
                           op(1, Calculator::OperatorSymbol(scene_.pending)),
-                          projection = ReadingNumber(ProjectionLength()), area = FieldWords(Norm(r_));
+                          projection = shows == Shows::ScalarProduct ? ReadingNumber(ProjectionLength()) : "",
+                          area = shows == Shows::VectorProduct ? FieldWords(Norm(r_)) : "";
         if (operand) AddLegend(&OperandStyle, t::Operand, &a);
         if (entryArrow)
             AddLegend(&EntryStyle, t::Entry, &b);
@@ -657,7 +665,7 @@ private:
     bool greyed_;
     Projection project_;
     Vec3 a_, b_, r_;
-    int line_;
+    int line_, digitWidth_;
     std::vector<std::string> notes_;
     struct LegendLine {
         const LineStyle* style;
@@ -693,10 +701,10 @@ ViewAngles FirstViewOf(const VectorScene& scene) {
     if (!(area > 0) || !std::isfinite(area) || !(Norm(a) > 0) || !(Norm(b) > 0)) return best;
     // The default when it serves nearly as well: the picture keeps its habit.
     double bestScore = ViewScore(scene, best) + 0.05;
-    // Every 10 degrees; a margin above rounding, so that every front end's
-    // sin and cos choose alike.
-    for (int azimuth = 0; azimuth < 360; azimuth += 10)
-        for (int elevation = -60; elevation <= 80; elevation += 10) {
+    // Every 20 degrees, near enough for a first view; a margin above
+    // rounding, so that every front end's sin and cos choose alike.
+    for (int azimuth = 0; azimuth < 360; azimuth += 20)
+        for (int elevation = -60; elevation <= 80; elevation += 20) {
             const ViewAngles view{static_cast<double>(azimuth), static_cast<double>(elevation)};
             const double score = ViewScore(scene, view);
             if (score > bestScore + 1e-9) {
