@@ -17,6 +17,7 @@ namespace zelto {
 
 class Zelto;
 class Services;
+class Text;
 struct HistoryEntry;
 
 // The history kept across starts, for the window: read once at the start,
@@ -45,11 +46,15 @@ public:
     void Changed();
     // Writes a change that is still waiting.
     void Flush();
+    // The window closes: writes what is still waiting, also what a failed
+    // write left, and says so when that fails again.
+    void Closing();
 
     static constexpr int SaveDelayMilliseconds = 500;
 
 private:
     void Save();
+    bool Write(Text& error);
     bool HasNews() const;
 
     Zelto& zelto_;

@@ -318,10 +318,6 @@ Settings file read: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Browse…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose the list file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -964,6 +960,47 @@ They are left as they are; this run remembers nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>
+Settings remembered in: %1
+History kept in: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nowhere (neither the XDG variable nor HOME names an absolute folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, button %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The newest entries of the history could not be kept:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list-file name remembered in
+%1
+holds a control character. It is not taken; the list file is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>a·b = |a| · %1 = %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -989,10 +1026,6 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>area %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error: no result</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

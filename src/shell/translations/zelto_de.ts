@@ -347,10 +347,6 @@ Gelesene Einstellungsdatei: %3</translation>
         <translation>keine gefunden, daher gelten die eingebauten Kurse 1.95583 und 0.9</translation>
     </message>
     <message>
-        <source>Browse…</source>
-        <translation>Durchsuchen…</translation>
-    </message>
-    <message>
         <source>Choose the list file</source>
         <translation>Listendatei wählen</translation>
     </message>
@@ -1011,6 +1007,52 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>weder XDG_CONFIG_HOME noch HOME nennt einen absoluten Ordner</translation>
     </message>
     <message>
+        <source>
+Settings remembered in: %1
+History kept in: %2</source>
+        <translation>
+Gemerkte Einstellungen in: %1
+Verlauf aufbewahrt in: %2</translation>
+    </message>
+    <message>
+        <source>nowhere (neither the XDG variable nor HOME names an absolute folder)</source>
+        <translation>nirgends (weder die XDG-Variable noch HOME nennt einen absoluten Ordner)</translation>
+    </message>
+    <message>
+        <source>%1, button %2</source>
+        <translation>%1, Taste %2</translation>
+    </message>
+    <message>
+        <source>The newest entries of the history could not be kept:
+%1</source>
+        <translation>Die neuesten Einträge des Verlaufs konnten nicht aufbewahrt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>The list-file name remembered in
+%1
+holds a control character. It is not taken; the list file is %2.</source>
+        <translation>Der in
+%1
+gemerkte Name der Listendatei enthält ein Steuerzeichen. Er wird nicht übernommen; die Listendatei ist %2.</translation>
+    </message>
+    <message>
+        <source>larger</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>smaller</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>Error: no result</source>
+        <translation>Error: kein Ergebnis</translation>
+    </message>
+    <message>
         <source>a·b = |a| · %1 = %2</source>
         <translation>a·b = |a| · %1 = %2</translation>
     </message>
@@ -1037,10 +1079,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>area %1</source>
         <translation>Fläche %1</translation>
-    </message>
-    <message>
-        <source>Error: no result</source>
-        <translation>Fehler: kein Ergebnis</translation>
     </message>
     <message>
         <source>capital from %1: no result</source>
