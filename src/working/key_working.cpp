@@ -163,7 +163,8 @@ void Currency(const Computation& done, const zelto::Currency& currency, Outcome 
 }
 
 void ListFile(const Computation& done, Outcome outcome, Lines& out) {
-    const Num start = EntryNum(done, 0);
+    // The capital the reading started from: the field's, or the file's own K0.
+    const Num start{ExactOfTyped(done.entryText[0], done.operand[0]), done.operand[0]};
     Style style;
     style.exact = start.exact.has_value();
     if (TypedAsFraction(done.entryText[0])) style.rationals = RationalStyle::Fraction;

@@ -19,6 +19,8 @@ inline constexpr const char* BeyondFields =
 inline constexpr const char* YearsRefused =
     ZELTO_TEXT("zelto", "the number of years must be a number below 32768");
 inline constexpr const char* ListRecords =
-    ZELTO_TEXT("zelto", "every record of the list file %1, in its order: K = K \xC2\xB7 (1 + p/100)^n + Z");
+    ZELTO_TEXT("zelto",
+               "every record of the list file %1, in its order: K = K \xC2\xB7 (1 + p/100)^n + Z; "
+               "a record marked * adds Z every year: n times K = K \xC2\xB7 (1 + p/100) + Z");
 
 }  // namespace zelto::work

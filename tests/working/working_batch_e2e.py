@@ -1,6 +1,7 @@
 """The batch mode's --working lines, end to end on the real binary."""
 import os
 import subprocess
+import tempfile
 import unittest
 
 ZELTO = os.environ.get("ZELTO", "zelto")
@@ -57,6 +58,19 @@ class WorkingLines(unittest.TestCase):
         # The sum and the length; the division by zero gave no result.
         self.assertEqual(len(firsts), 2, got)
         self.assertFalse(any("inf" in line or "nan" in line for line in got))
+
+    def test_the_list_file_starts_from_its_own_capital(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "vlist.dat"), "w") as f:
+                f.write("K0 = 500\n5 2 100 *\n")
+            program = os.path.abspath(ZELTO) if os.sep in ZELTO else ZELTO
+            result = subprocess.run([program, "--batch", "--working"], input=b"1000l", capture_output=True,
+                                    cwd=folder, timeout=60)
+        got = result.stdout.decode("utf-8").splitlines()
+        # 500, then two years of 5 % with 100 added each year: 625, 756.25.
+        self.assertIn("working: K\u2080 = 500", got)
+        self.assertIn("working: K\u2099 \u2248 756.25", got)
+        self.assertEqual(got[-1], "fields: 756.25 | 0 | 0")
 
     def test_the_usage_names_the_option(self):
         self.assertIn("--working", subprocess.run([ZELTO, "--help"], capture_output=True, text=True).stdout)

@@ -1176,8 +1176,8 @@ gemerkte Name der Listendatei enthält ein Steuerzeichen. Er wird nicht übernom
         <translation>Auszahlung</translation>
     </message>
     <message>
-        <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z</source>
-        <translation>jeder Datensatz der Listendatei %1, der Reihe nach: K = K · (1 + p/100)^n + Z</translation>
+        <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
+        <translation>jeder Datensatz der Listendatei %1, der Reihe nach: K = K · (1 + p/100)^n + Z; ein mit * markierter Datensatz addiert Z jedes Jahr: n-mal K = K · (1 + p/100) + Z</translation>
     </message>
 </context>
 </TS>

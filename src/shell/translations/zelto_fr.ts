@@ -1172,7 +1172,7 @@ holds a control character. It is not taken; the list file is %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z</source>
+        <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
