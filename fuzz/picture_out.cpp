@@ -17,7 +17,7 @@
 
 #include "commands/batch_run.hpp"
 #include "commands/command_line.hpp"
-#include "finance/output_file.hpp"
+#include "files/output_file.hpp"
 #include "fuzz_support.hpp"
 #include "platform/forwarding_canvas.hpp"
 #include "platform/picture_canvas.hpp"

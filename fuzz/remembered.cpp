@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "finance/remembered_file.hpp"
+#include "files/remembered_file.hpp"
 #include "fuzz_support.hpp"
 
 using namespace zelto;

@@ -152,7 +152,9 @@ void Calculator::EvaluatePending(KeyCode key) {
     if (EntryState != EntryTyping && key != KeyCode::MoveToOperand) return;
     FinishTyping();
     const int mark = ErrorMark();
-    Computation done = BeginComputation(Computation::Kind::Operator, PendingOp[0]);
+    const bool record = RecordComputations;
+    Computation done;
+    if (record) done = BeginComputation(Computation::Kind::Operator, PendingOp[0]);
     // Whether the pending operator computed something: "=", Enter, "+ r *"
     // and the blank after a fresh start compute nothing.
     bool computed = false;
@@ -174,9 +176,10 @@ void Calculator::EvaluatePending(KeyCode key) {
 
     if (key == KeyCode::MoveToOperand) {
         // The products' result, before it moves into the operand.
-        TakeResult(done);
+        if (record) TakeResult(done);
         for (int i = 0; i < ComponentCount; ++i) {
             Operand[0][i] = ReadField(i);
+            KeepTyped(i, OperandTyped[0][i]);
             WriteField(i, 0);
             ShowField(ShowFlag::FieldText, i);
         }
@@ -186,12 +189,16 @@ void Calculator::EvaluatePending(KeyCode key) {
         const double s = ReadField(ScalarField);
         for (int i = 0; i < ComponentCount; ++i) ApplyComponentOp(i, PendingOp[0], s);
         if (KeyPropertiesOf(PendingOp[0]).componentwise) computed = true;
-        TakeResult(done);
+        if (record) TakeResult(done);
     }
 
     KeepErrorShown(mark);
     // A computation that failed ("Error") gave no result.
-    if (computed && ErrorMark() == mark) Host.Computed(done);
+    if (record && computed && ErrorMark() == mark)
+        Host.Computed(done);
+    else if (record && (ErrorMark() != mark || PendingOp[0] == KeyCode::VectorProduct ||
+                        PendingOp[0] == KeyCode::Angle))
+        Host.NoResult(done);
 
     Values.ActiveField = 0;
     MarkActiveField();
@@ -239,7 +246,10 @@ void Calculator::ApplyComponentOp(int i, KeyCode op, double s) {
 void Calculator::SwapOperandSlots(int destination, int source) {
     if (destination < 0 || destination > 1 || source < 0 || source > 1) return;
     PendingOp[destination] = PendingOp[source];
-    for (int i = 0; i < ComponentCount; ++i) Operand[destination][i] = Operand[source][i];
+    for (int i = 0; i < ComponentCount; ++i) {
+        Operand[destination][i] = Operand[source][i];
+        OperandTyped[destination][i] = OperandTyped[source][i];
+    }
     if (destination == 0) ShowField(ShowFlag::Operand, 0);
 }
 
@@ -265,6 +275,7 @@ void Calculator::RecallMemory(int m) {
     for (int i = 0; i < 3; ++i) {
         WriteField(i, slot.entry[i]);
         Operand[0][i] = slot.operand[i];
+        OperandTyped[0][i] = {};
     }
     KeepErrorShown(mark);
     ShowAllFields();

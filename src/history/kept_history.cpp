@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "finance/kept_file.hpp"
+#include "files/kept_file.hpp"
 #include "history/history_tape.hpp"
 
 namespace zelto {

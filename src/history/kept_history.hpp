@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "finance/kept_file.hpp"
+#include "files/kept_file.hpp"
 #include "history/history_entry.hpp"
 #include "platform/text.hpp"
 

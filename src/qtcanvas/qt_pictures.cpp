@@ -6,7 +6,7 @@
 
 #include <clocale>
 
-#include "finance/output_file.hpp"
+#include "files/output_file.hpp"
 
 namespace zelto {
 

@@ -1,6 +1,8 @@
 #include "shell/about_box.hpp"
 
 #include "engine/program_values.hpp"
+#include "files/remembered_file.hpp"
+#include "history/kept_history.hpp"
 #include "platform/identity.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
@@ -20,6 +22,17 @@ constexpr const char* AboutBoxText =
                "Home page: %2\n"
                "Settings file read: %3");
 constexpr const char* NoSettingsFile = ZELTO_TEXT("zelto", "none found (built-in rates)");
+constexpr const char* FoldersText = ZELTO_TEXT("zelto",
+                                               "\nSettings remembered in: %1\n"
+                                               "History kept in: %2");
+constexpr const char* NoFolder =
+    ZELTO_TEXT("zelto", "nowhere (neither the XDG variable nor HOME names an absolute folder)");
+
+// The folder that holds a kept file, or what says there is none.
+zelto::Text FolderOf(const std::optional<std::string>& file) {
+    if (!file) return zelto::Text(NoFolder);
+    return zelto::Text(file->substr(0, file->rfind('/')));
+}
 
 }  // namespace
 
@@ -28,10 +41,12 @@ void AboutBox::Show(Services& services, const ProgramValues& values) {
     const zelto::Text settings = values.SettingsReadFrom.empty()
                                      ? zelto::Text(NoSettingsFile)
                                      : zelto::Text(std::string(values.SettingsReadFrom.c_str()));
-    services.MessageBox(BoxOwner::MainWindow,
-                        zelto::Text(AboutBoxText, {std::string(identity::Version),
-                                                   std::string(identity::Homepage), settings}),
-                        AboutCaption);
+    services.MessageBox(
+        BoxOwner::MainWindow,
+        zelto::Text(AboutBoxText,
+                    {std::string(identity::Version), std::string(identity::Homepage), settings}) +
+            zelto::Text(FoldersText, {FolderOf(RememberedPath()), FolderOf(KeptHistoryPath())}),
+        AboutCaption);
 }
 
 }  // namespace zelto

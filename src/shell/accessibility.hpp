@@ -35,6 +35,31 @@ private:
     QString text_;
 };
 
+// What a screen reader speaks at once, wherever the focus is: a notification
+// that starts showing with its words as its name. One is made for each
+// announcement (also of words equal to the last ones) in place of the one
+// before, which goes without ever being hidden: a reader that speaks a
+// notification whenever its showing changes hears each once. It paints
+// nothing and takes no clicks.
+class Announcement final : public QWidget {
+public:
+    // Made hidden; Show shows it and tells the assistive technology.
+    Announcement(const QString& words, QWidget* parent);
+    QString Words() const { return words_; }
+    void Show();
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+
+private:
+    QString words_;
+};
+
+// Makes a widget paint nothing at all, whatever style sheet the user gives
+// (whose background would otherwise cover what lies under it), and take
+// neither clicks nor the focus.
+void PaintNothing(QWidget& widget);
+
 // Makes a field label read as "component N" with its text as the value.
 void MarkAsField(QWidget* label, int index);
 // Tells the assistive technology that a field's text changed.

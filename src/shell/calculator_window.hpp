@@ -17,6 +17,7 @@
 #include "shell/surface_image.hpp"
 #include "shell/window_memory.hpp"
 #include "shell/window_zoom.hpp"
+#include "shell/working_view.hpp"
 
 class QAction;
 class QKeyEvent;
@@ -69,13 +70,16 @@ public:
     qreal SurfaceRatio() const { return devicePixelRatio() * Zoom() / 100.0; }
 
     // Opens the history window (pop-up "history…", Ctrl+H).
-    void ShowHistory() { history_->Show(); }
+    void ShowHistory() { history_->Show({diagram_.get()}); }
     HistoryWindow* History() const { return history_ ? history_->Window() : nullptr; }
     HistoryKeeping& Keeping() { return *keeping_; }
     // The diagram window (pop-up "diagram…", Ctrl+D), made at its first use.
-    void ShowDiagram() { Diagram().Open(); }
+    void ShowDiagram() { Diagram().Open({History()}); }
     DiagramWindow& Diagram();
     DiagramWindow* DiagramIfMade() const { return diagram_.get(); }
+    // The working window (pop-up "working…"), made at its first use.
+    WorkingView& Working();
+    WorkingView* WorkingIfMade() const { return working_.get(); }
 
     // The controls, in the order of the keypad table.
     const std::vector<QPushButton*>& Buttons() const { return buttons_; }
@@ -109,6 +113,11 @@ private:
     void LayOut();
     void ZoomChanged(int percent);
     bool HandleKeyPress(const QKeyEvent& event);
+    // A key in the diagram or the history window, before that window sees
+    // it: Ctrl+W closes it, Ctrl+Q quits, F1 opens the help, and with typing
+    // (the diagram) every other key of the calculator reaches the calculator,
+    // the pop-up's keys among them.
+    bool HandleCompanionKey(const QKeyEvent& event, QWidget& companion, bool typing);
     void RunAccelerator(KeyCode code);
     void ButtonClicked(KeyCode code);
     void RunSystemCommand(MenuCommand id);
@@ -130,6 +139,7 @@ private:
     std::unique_ptr<DesktopClipboard> clipboard_;
     std::unique_ptr<SpokenParts> spoken_;
     std::unique_ptr<DiagramWindow> diagram_;
+    std::unique_ptr<WorkingView> working_;
     // The computations that have been announced.
     unsigned long long announced_ = 0;
     std::vector<QPushButton*> buttons_;

@@ -103,11 +103,36 @@ void HistoryKeeping::Flush() {
     }
 }
 
+void HistoryKeeping::Closing() {
+    saveTimer_.stop();
+    if (!started_ || !keep_ || !path_ || blocked_ || !HasNews()) return;
+    // A write that failed (another window held the lock, the disk was full)
+    // left entries waiting: one more try, bounded by the lock's wait.
+    Text error;
+    if (Write(error)) return;
+    services_.MessageBox(
+        BoxOwner::MainWindow,
+        Text(ZELTO_TEXT("zelto", "The newest entries of the history could not be kept:\n%1"), {error}),
+        OutputErrorCaption);
+}
+
 void HistoryKeeping::Save() {
     if (!started_ || !keep_ || !path_ || blocked_ || !HasNews()) return;
+    Text error;
+    if (Write(error) || failureShown_) return;
+    // Once a run: a full disk would otherwise bring a box after every key.
+    failureShown_ = true;
+    services_.MessageBox(BoxOwner::MainWindow,
+                         Text(ZELTO_TEXT("zelto",
+                                         "The history could not be kept:\n%1\nIt is written again with "
+                                         "the next computation."),
+                              {error}),
+                         OutputErrorCaption);
+}
+
+bool HistoryKeeping::Write(Text& error) {
     const HistoryTape& tape = zelto_.History();
     const auto& entries = tape.Entries();
-    Text error;
     bool written;
     if (replace_ || tape.Clears() != clearsWritten_) {
         written = SaveKeptHistory(*path_, {entries.begin(), entries.end()}, error);
@@ -118,21 +143,11 @@ void HistoryKeeping::Save() {
         written = MergeKeptHistory(*path_, {entries.end() - static_cast<std::ptrdiff_t>(news), entries.end()},
                                    error);
     }
-    if (written) {
-        replace_ = false;
-        appendedWritten_ = tape.Appended();
-        clearsWritten_ = tape.Clears();
-        return;
-    }
-    if (failureShown_) return;
-    // Once a run: a full disk would otherwise bring a box after every key.
-    failureShown_ = true;
-    services_.MessageBox(BoxOwner::MainWindow,
-                         Text(ZELTO_TEXT("zelto",
-                                         "The history could not be kept:\n%1\nIt is written again with "
-                                         "the next computation."),
-                              {error}),
-                         OutputErrorCaption);
+    if (!written) return false;
+    replace_ = false;
+    appendedWritten_ = tape.Appended();
+    clearsWritten_ = tape.Clears();
+    return true;
 }
 
 HistoryWindow::HistoryWindow(Zelto& zelto, Services& services, HistoryKeeping& keeping, QWidget* parent)
@@ -150,6 +165,11 @@ HistoryWindow::HistoryWindow(Zelto& zelto, Services& services, HistoryKeeping& k
     auto* copy = new QPushButton(tr("&Copy"), this);
     auto* putBack = new QPushButton(tr("&Put back"), this);
     auto* clear = new QPushButton(tr("C&lear"), this);
+    auto* working = new QPushButton(tr("&Working"), this);
+    connect(working, &QPushButton::clicked, this, [this] {
+        const int row = list_->currentRow();
+        if (row >= 0 && showWorking_) showWorking_(static_cast<std::size_t>(row));
+    });
     keep_ = new QCheckBox(tr("&Keep the history for the next start"), this);
     keep_->setChecked(keeping.Keeping());
     connect(copy, &QPushButton::clicked, this, &HistoryWindow::CopySelected);
@@ -165,6 +185,7 @@ HistoryWindow::HistoryWindow(Zelto& zelto, Services& services, HistoryKeeping& k
     buttons->addWidget(copy);
     buttons->addWidget(putBack);
     buttons->addWidget(clear);
+    buttons->addWidget(working);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);

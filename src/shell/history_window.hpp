@@ -17,6 +17,7 @@ namespace zelto {
 
 class Zelto;
 class Services;
+class Text;
 struct HistoryEntry;
 
 // The history kept across starts, for the window: read once at the start,
@@ -45,11 +46,15 @@ public:
     void Changed();
     // Writes a change that is still waiting.
     void Flush();
+    // The window closes: writes what is still waiting, also what a failed
+    // write left, and says so when that fails again.
+    void Closing();
 
     static constexpr int SaveDelayMilliseconds = 500;
 
 private:
     void Save();
+    bool Write(Text& error);
     bool HasNews() const;
 
     Zelto& zelto_;
@@ -79,6 +84,8 @@ public:
     void Refresh();
     // Called after an entry has been put back into the fields.
     void OnPutBack(std::function<void()> done) { putBackDone_ = std::move(done); }
+    // Shows the working of the entry at an index ("Working").
+    void OnShowWorking(std::function<void(std::size_t)> show) { showWorking_ = std::move(show); }
 
     QListWidget* List() const { return list_; }
     QCheckBox* KeepBox() const { return keep_; }
@@ -94,6 +101,7 @@ private:
     QListWidget* list_ = nullptr;
     QCheckBox* keep_ = nullptr;
     std::function<void()> putBackDone_;
+    std::function<void(std::size_t)> showWorking_;
 };
 
 }  // namespace zelto

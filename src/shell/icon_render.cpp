@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "finance/output_file.hpp"
+#include "files/output_file.hpp"
 #include "shell/app_icon.hpp"
 
 namespace {

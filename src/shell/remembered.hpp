@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "finance/remembered_file.hpp"
+#include "files/remembered_file.hpp"
 
 namespace zelto {
 

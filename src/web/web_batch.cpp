@@ -17,7 +17,7 @@
 #include "commands/batch_script.hpp"
 #include "commands/command_line.hpp"
 #include "commands/zelto.hpp"
-#include "finance/output_file.hpp"
+#include "files/output_file.hpp"
 #include "platform/forwarding_canvas.hpp"
 #include "platform/picture_canvas.hpp"
 #include "web/plain_name.hpp"

@@ -13,7 +13,7 @@
 #include "engine/currency.hpp"
 #include "engine/key_properties.hpp"
 #include "engine/program_values.hpp"
-#include "finance/output_file.hpp"
+#include "files/output_file.hpp"
 #include "finance/settings.hpp"
 #include "history/history_entry.hpp"
 #include "surface/rings.hpp"
@@ -24,6 +24,7 @@
 #include "web/web_diagram.hpp"
 #include "web/web_history.hpp"
 #include "web/web_services.hpp"
+#include "web/web_working_page.hpp"
 
 namespace zelto {
 
@@ -98,6 +99,7 @@ public:
                   computed ? ResultWords(zelto_->LastComputation()).c_str() : "", computed ? 1 : 0);
         OfferOnlyPicturesAtHand();
         FollowPageDiagram();
+        FollowPageWorking();
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
         zw_restore_rings(HintBandTopPixels, PageClientHeight);
         PaintHintLine(services_.Window(), values_, PageSentence);
@@ -230,6 +232,7 @@ EMSCRIPTEN_KEEPALIVE void zelto_start(const char* commandLine) {
     zelto::EnterFilesDirectory();
     page = std::make_unique<zelto::Page>(commandLine ? commandLine : "");
     zelto::StartPageDiagram(page->App(), page->Services());
+    zelto::StartPageWorking(page->App());
     zelto::StartPageHistory(page->App(), page->Services(), [] { page->AfterCalculator(); });
 }
 

@@ -4,10 +4,12 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <algorithm>
 #include <map>
 
 #include "commands/keypad.hpp"
 #include "engine/program_values.hpp"
+#include "shell/accessibility.hpp"
 #include "shell/calculator_window.hpp"
 #include "shell/qt_services.hpp"
 #include "test_app.hpp"
@@ -84,7 +86,7 @@ TEST_F(AccessibilityTest, ButtonsHaveNamesInWordsAndTheirKeys) {
         {"?", "help", "keys: ? or h or F1"},
         {".", "decimal point", "keys: . or the keypad's decimal key"},
         {"+ r *", "entry to operand", "no key of its own; click it, or Tab to it and press Space"},
-        {"N", "dollar conversion", "key: n"},
+        {"N", "dollar conversion, button N", "key: n"},
         {"$", "dollar conversion", "no key of its own; click it, or Tab to it and press Space"},
         {"7", "7", "key: 7"},
     };
@@ -161,9 +163,9 @@ TEST_F(AccessibilityTest, EachComputationIsAnnouncedOnceWithItsValue) {
         {"1+1=", false, 1, "(2 ; 0 ; 0)", "2"},  // the same value again is spoken again
         {"1000;5;10z", false, 1, "1628.8946268", "1628.8946268"},
         {"2;1;0k0;0;1-", false, 1, "(1 ; -2 ; 0)", "0"},
-        {"5+", false, 0, "(1 ; -2 ; 0)", "0"},         // nothing pending: nothing computed
-        {"1;2;3/;0=", false, 0, "(1 ; -2 ; 0)", "0"},  // an error is no result
-        {"1;1;1", false, 0, "(1 ; -2 ; 0)", "1"},      // typing is no result
+        {"5+", false, 0, "(1 ; -2 ; 0)", "0"},  // nothing pending: nothing computed
+        {"1;2;3/;0=", false, 1, "none", "0"},   // an error: there is no result
+        {"1;1;1", false, 0, "none", "1"},       // typing is no result
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -184,6 +186,60 @@ TEST_F(AccessibilityTest, EachComputationIsAnnouncedOnceWithItsValue) {
     testing::ActionOf(window->Menu(), MenuCommand::Normalise)->trigger();
     EXPECT_EQ(window->Spoken().Announcements() - before, 1);
     EXPECT_EQ(Only(Walk(window.get()), "result").text, "(0.6 ; 0.8 ; 0)");
+}
+
+// A reader speaks a notification when it starts showing, wherever the focus
+// is: each announcement is a new one with its words as its name, in place of
+// the one before, which is never hidden (the AT-SPI end-to-end test listens
+// for them on the bus).
+class ShowCounter final : public QObject {
+public:
+    std::vector<QString> shown;
+    int hidden = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!dynamic_cast<Announcement*>(watched)) return false;
+        if (event->type() == QEvent::Show)
+            shown.push_back(QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name));
+        hidden += event->type() == QEvent::Hide;
+        return false;
+    }
+};
+
+TEST_F(AccessibilityTest, AnnouncementsAreNotificationsThatShowAnew) {
+    ShowCounter counter;
+    qApp->installEventFilter(&counter);
+    QWidget* focus = QApplication::focusWidget();
+    const struct {
+        const char* keys;
+        std::vector<QString> spoken;
+    } cases[] = {
+        {"1;2;3s4;5;6=", {"32"}},
+        {"c1;2;3s4;5;6=", {"32"}},  // the same words again
+        {"c7+", {}},
+        {"c1/;0=", {"Error: no result"}},
+        {"5", {}},  // the error goes on: said once
+        {"c2*;3=", {"(6 ; 0 ; 0)"}},
+    };
+    for (const auto& c : cases) {
+        counter.shown.clear();
+        Type(c.keys);
+        EXPECT_EQ(counter.shown, c.spoken) << c.keys;
+        ASSERT_NE(window->Spoken().Announced(), nullptr) << c.keys;
+        QAccessibleInterface* i =
+            QAccessible::queryAccessibleInterface(const_cast<Announcement*>(window->Spoken().Announced()));
+        EXPECT_EQ(i->role(), QAccessible::Notification) << c.keys;
+        // One at a time, however many were made.
+        const auto children = window->findChildren<QWidget*>();
+        EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                                [](QWidget* w) { return dynamic_cast<Announcement*>(w) != nullptr; }),
+                  1)
+            << c.keys;
+    }
+    EXPECT_EQ(counter.hidden, 0);
+    EXPECT_EQ(QApplication::focusWidget(), focus);  // the focus did not move
+    qApp->removeEventFilter(&counter);
 }
 
 TEST_F(AccessibilityTest, SpokenPartsLieOverTheirPaintedPlacesAtEveryZoom) {

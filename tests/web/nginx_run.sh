@@ -49,8 +49,8 @@ http {
     }
 }
 CONF
-"$nginx" -t -q -p "$dir" -c "$dir/nginx.conf"
-"$nginx" -p "$dir" -c "$dir/nginx.conf" &
+"$nginx" -t -q -p "$dir" -e "$dir/error.log" -c "$dir/nginx.conf"
+"$nginx" -p "$dir" -e "$dir/error.log" -c "$dir/nginx.conf" &
 pid=$!
 for _ in $(seq 50); do
   /usr/bin/python3 -c "import socket; socket.create_connection(('127.0.0.1', $port), 1)" 2>/dev/null && break

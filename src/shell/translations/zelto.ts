@@ -27,6 +27,37 @@
         <source>&amp;Keep the history for the next start</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkingView</name>
+    <message>
+        <source>Zelto: working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>working of the computation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy as &amp;text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy as &amp;LaTeX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No computation yet: the working of the next one is shown here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last computation gave no result:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelto</name>
@@ -315,10 +346,6 @@ Settings file read: %3</source>
     </message>
     <message>
         <source>none was found, so the built-in rates 1.95583 and 0.9 are in use</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browse…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -664,10 +691,6 @@ They are left as they are; this run remembers nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the list file was read while the diagram was closed: press KnL again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Kn: capital %1 at %2 % a year</source>
         <translation type="unfinished"></translation>
     </message>
@@ -697,10 +720,6 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>capital (currency units)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>payment added or taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -825,10 +844,6 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>a / %1 = %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a . b = %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -973,6 +988,143 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>neither XDG_CONFIG_HOME nor HOME names an absolute folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;working…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the zero vector has no direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a vector of length 0 has no direction, so there is no angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a vector product needs three components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value beyond what the fields hold (10^15 and more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of years must be a number below 32768</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Settings remembered in: %1
+History kept in: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nowhere (neither the XDG variable nor HOME names an absolute folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, button %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The newest entries of the history could not be kept:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list-file name remembered in
+%1
+holds a control character. It is not taken; the list file is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a·b = |a| · %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|b| = %1 (unit vector on the unit sphere)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|b| = 0: the zero vector has no direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vector product needs three components: nothing to draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit sphere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>area %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capital from %1: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list file was read while the diagram was closed: open the diagram before the reading to chart it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the chart stops early, at year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the capital falls without time passing: a record of negative years or a start value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result: from year %1 on the capital is no finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result: %1 is too large for a field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

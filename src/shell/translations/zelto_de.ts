@@ -27,6 +27,37 @@
         <source>&amp;Keep the history for the next start</source>
         <translation>Verlauf für den nächsten Start &amp;behalten</translation>
     </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>Rechen&amp;weg</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingView</name>
+    <message>
+        <source>Zelto: working</source>
+        <translation>Zelto: Rechenweg</translation>
+    </message>
+    <message>
+        <source>working of the computation</source>
+        <translation>Rechenweg der Rechnung</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;text</source>
+        <translation>Als &amp;Text kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;LaTeX</source>
+        <translation>Als &amp;LaTeX kopieren</translation>
+    </message>
+    <message>
+        <source>No computation yet: the working of the next one is shown here.</source>
+        <translation>Noch keine Rechnung: Der Rechenweg der nächsten steht hier.</translation>
+    </message>
+    <message>
+        <source>The last computation gave no result:</source>
+        <translation>Die letzte Rechnung ergab kein Ergebnis:</translation>
+    </message>
 </context>
 <context>
     <name>zelto</name>
@@ -345,10 +376,6 @@ Gelesene Einstellungsdatei: %3</translation>
     <message>
         <source>none was found, so the built-in rates 1.95583 and 0.9 are in use</source>
         <translation>keine gefunden, daher gelten die eingebauten Kurse 1.95583 und 0.9</translation>
-    </message>
-    <message>
-        <source>Browse…</source>
-        <translation>Durchsuchen…</translation>
     </message>
     <message>
         <source>Choose the list file</source>
@@ -711,10 +738,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>noch kein Kapital: Kn, e.v., KnL oder die Tabelle der jährlichen Zahlungen zeichnen es hier</translation>
     </message>
     <message>
-        <source>the list file was read while the diagram was closed: press KnL again</source>
-        <translation>die Listendatei wurde gelesen, während das Diagramm geschlossen war: KnL noch einmal drücken</translation>
-    </message>
-    <message>
         <source>Kn: capital %1 at %2 % a year</source>
         <translation>Kn: Kapital %1 zu %2 % im Jahr</translation>
     </message>
@@ -745,10 +768,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>capital (currency units)</source>
         <translation>Kapital (Währungseinheiten)</translation>
-    </message>
-    <message>
-        <source>payment added or taken</source>
-        <translation>Ein- oder Auszahlung</translation>
     </message>
     <message>
         <source>error: no result</source>
@@ -873,10 +892,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>a / %1 = %2</source>
         <translation>a / %1 = %2</translation>
-    </message>
-    <message>
-        <source>a . b = %1</source>
-        <translation>a . b = %1</translation>
     </message>
     <message>
         <source>a x b = %1</source>
@@ -1021,6 +1036,148 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>neither XDG_CONFIG_HOME nor HOME names an absolute folder</source>
         <translation>weder XDG_CONFIG_HOME noch HOME nennt einen absoluten Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;working…</source>
+        <translation>Rechen&amp;weg…</translation>
+    </message>
+    <message>
+        <source>no result: %1</source>
+        <translation>kein Ergebnis: %1</translation>
+    </message>
+    <message>
+        <source>the zero vector has no direction</source>
+        <translation>der Nullvektor hat keine Richtung</translation>
+    </message>
+    <message>
+        <source>a vector of length 0 has no direction, so there is no angle</source>
+        <translation>ein Vektor der Länge 0 hat keine Richtung, also gibt es keinen Winkel</translation>
+    </message>
+    <message>
+        <source>a vector product needs three components</source>
+        <translation>ein Vektorprodukt braucht drei Komponenten</translation>
+    </message>
+    <message>
+        <source>a value beyond what the fields hold (10^15 and more)</source>
+        <translation>ein Wert jenseits dessen, was die Felder fassen (10^15 und mehr)</translation>
+    </message>
+    <message>
+        <source>the number of years must be a number below 32768</source>
+        <translation>die Zahl der Jahre muss eine Zahl unter 32768 sein</translation>
+    </message>
+    <message>
+        <source>
+Settings remembered in: %1
+History kept in: %2</source>
+        <translation>
+Gemerkte Einstellungen in: %1
+Verlauf aufbewahrt in: %2</translation>
+    </message>
+    <message>
+        <source>nowhere (neither the XDG variable nor HOME names an absolute folder)</source>
+        <translation>nirgends (weder die XDG-Variable noch HOME nennt einen absoluten Ordner)</translation>
+    </message>
+    <message>
+        <source>%1, button %2</source>
+        <translation>%1, Taste %2</translation>
+    </message>
+    <message>
+        <source>The newest entries of the history could not be kept:
+%1</source>
+        <translation>Die neuesten Einträge des Verlaufs konnten nicht aufbewahrt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>The list-file name remembered in
+%1
+holds a control character. It is not taken; the list file is %2.</source>
+        <translation>Der in
+%1
+gemerkte Name der Listendatei enthält ein Steuerzeichen. Er wird nicht übernommen; die Listendatei ist %2.</translation>
+    </message>
+    <message>
+        <source>larger</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>smaller</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>Error: no result</source>
+        <translation>Error: kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>a·b = |a| · %1 = %2</source>
+        <translation>a·b = |a| · %1 = %2</translation>
+    </message>
+    <message>
+        <source>|b| = %1 (unit vector on the unit sphere)</source>
+        <translation>|b| = %1 (Einheitsvektor auf der Einheitskugel)</translation>
+    </message>
+    <message>
+        <source>|b| = 0: the zero vector has no direction</source>
+        <translation>|b| = 0: der Nullvektor hat keine Richtung</translation>
+    </message>
+    <message>
+        <source>the vector product needs three components: nothing to draw</source>
+        <translation>das Vektorprodukt braucht drei Komponenten: nichts zu zeichnen</translation>
+    </message>
+    <message>
+        <source>unit circle</source>
+        <translation>Einheitskreis</translation>
+    </message>
+    <message>
+        <source>unit sphere</source>
+        <translation>Einheitskugel</translation>
+    </message>
+    <message>
+        <source>area %1</source>
+        <translation>Fläche %1</translation>
+    </message>
+    <message>
+        <source>capital from %1: no result</source>
+        <translation>Kapital ab %1: kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>the list file was read while the diagram was closed: open the diagram before the reading to chart it</source>
+        <translation>die Listendatei wurde bei geschlossenem Diagramm gelesen: das Diagramm vor dem Lesen öffnen, um sie darzustellen</translation>
+    </message>
+    <message>
+        <source>final value: %1</source>
+        <translation>Endwert: %1</translation>
+    </message>
+    <message>
+        <source>the chart stops early, at year %1</source>
+        <translation>die Grafik endet vorzeitig, bei Jahr %1</translation>
+    </message>
+    <message>
+        <source>the capital falls without time passing: a record of negative years or a start value</source>
+        <translation>das Kapital sinkt, ohne dass Zeit vergeht: ein Eintrag mit negativen Jahren oder ein Startwert</translation>
+    </message>
+    <message>
+        <source>no result: from year %1 on the capital is no finite number</source>
+        <translation>kein Ergebnis: ab Jahr %1 ist das Kapital keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>no result: %1 is too large for a field</source>
+        <translation>kein Ergebnis: %1 ist zu groß für ein Feld</translation>
+    </message>
+    <message>
+        <source>payment added</source>
+        <translation>Einzahlung</translation>
+    </message>
+    <message>
+        <source>payment taken</source>
+        <translation>Auszahlung</translation>
+    </message>
+    <message>
+        <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
+        <translation>jeder Datensatz der Listendatei %1, der Reihe nach: K = K · (1 + p/100)^n + Z; ein mit * markierter Datensatz addiert Z jedes Jahr: n-mal K = K · (1 + p/100) + Z</translation>
     </message>
 </context>
 </TS>
