@@ -18,7 +18,8 @@ std::string PageSentence(Sentence sentence) {
         case Sentence::PaintTip:
             return "\nA click on \"[save picture]\" below the keypad saves it as a PNG file.";
         case Sentence::LicenceWhere:
-            return touchWords ? "(menu button: \"license conditions\")" : "(right click: \"license conditions\")";
+            return touchWords ? "(menu button: \"license conditions\")"
+                              : "(right click: \"license conditions\")";
     }
     return OriginalWords(sentence);
 }
