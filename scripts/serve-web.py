@@ -235,6 +235,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     # A client that does not read its answer holds the connection no longer than this.
     timeout = 30
+    # The headers and the body go out at once, not the body after the
+    # client's delayed acknowledgement of the headers (40 ms each answer).
+    disable_nagle_algorithm = True
 
     def handle_one_request(self):
         self.server.watch.wait(self.connection)
