@@ -552,6 +552,8 @@
         button.setAttribute('aria-label', key.spoken.toLowerCase() === seen.toLowerCase()
           ? key.spoken : key.spoken + ', ' + seen);
       }
+      // The window's tooltip, word for word.
+      if (key.tip) button.title = key.tip;
       place(button, key);
       button.addEventListener('click', () => enqueue(() => M._zelto_click_button(index), key.id === PASTE_KEY));
       keypad.push(button);

@@ -6,6 +6,8 @@
 #include "clipboard/pictures.hpp"
 #include "commands/keypad.hpp"
 #include "engine/currency.hpp"
+#include "engine/key_properties.hpp"
+#include "engine/number_text.hpp"
 #include "finance/interest.hpp"
 #include "finance/list_file.hpp"
 #include "finance/settings.hpp"
@@ -200,6 +202,20 @@ void Zelto::Computed(const Computation& done) {
     if (key == KeyCode::ListFile) named.listFile = values_.ListFileName;
     history_.Append(MakeHistoryEntry(named));
     if (historyChanged_) historyChanged_();
+}
+
+std::optional<std::string> Zelto::OneNumberResult() const {
+    const RecentComputation* last = LastComputed();
+    if (!ShowsLastComputation(calc_, last, keys_)) return std::nullopt;
+    const int field = KeyPropertiesOf(last->done.code).resultField;
+    if (field < 0) return std::nullopt;
+    const double value = last->done.result[field];
+    // The field that holds it gives its text; the length stands in a box
+    // only, and is written as a field would write it.
+    if (calc_.FieldValue(field) == value) return calc_.ShownText(field);
+    const FieldNumber number = FieldNumberOf(value);
+    if (!number.shown) return std::nullopt;
+    return (number.negative ? "-" : "") + number.digits;
 }
 
 void Zelto::RestoreHistory(std::vector<HistoryEntry> entries) {

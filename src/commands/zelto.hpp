@@ -78,6 +78,11 @@ public:
     // What the diagram shows. The last computation that gave a result, with
     // the fields just after it; null before the first.
     const RecentComputation* LastComputed() const { return computations_ ? &recent_ : nullptr; }
+    // The one number of the last computation while the calculator still
+    // shows it (a scalar product, a length, the angle's degrees, a capital, a
+    // conversion), as its field shows it; nothing after a vector result, or
+    // once a key moved on from it. What the desktop's Ctrl+C copies.
+    std::optional<std::string> OneNumberResult() const;
     // Counts the capital computations, so that a diagram can tell what is new.
     unsigned long long CapitalComputations() const { return capitalComputations_; }
     // Whether the latest of them was a capital computation (or the table of

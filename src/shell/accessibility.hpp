@@ -16,6 +16,8 @@ namespace zelto {
 QString ButtonAccessibleName(const KeyDescription& key);
 // The keys that press it ("key: s", "keys: = or Enter", or that it has none).
 QString ButtonAccessibleDescription(const KeyDescription& key);
+// Its tooltip: what it does, what it takes and its keys (ButtonTip), translated.
+QString ButtonToolTip(const KeyDescription& key);
 
 // An object that a screen reader reads as a named line of text and that the
 // window does not paint: the painted parts of the surface are drawn by the

@@ -151,7 +151,8 @@ std::string tables;
 // A keypad button (its id is its code, with its name for screen readers where
 // it has one) or a field control.
 template <typename Control>
-void AppendControl(std::string& out, const Control& key, int id, const char* spoken = nullptr) {
+void AppendControl(std::string& out, const Control& key, int id, const char* spoken = nullptr,
+                   const std::string* tip = nullptr) {
     char numbers[96];
     std::snprintf(numbers, sizeof numbers,
                   "{\"id\":%d,\"x\":%d,\"y\":%d,\"width\":%d,\"height\":%d,\"caption\":", id,
@@ -162,6 +163,10 @@ void AppendControl(std::string& out, const Control& key, int id, const char* spo
     if (spoken) {
         out += ",\"spoken\":";
         AppendJsonString(out, spoken);
+    }
+    if (tip) {
+        out += ",\"tip\":";
+        AppendJsonString(out, *tip);
     }
     out += '}';
 }
@@ -184,9 +189,11 @@ EMSCRIPTEN_KEEPALIVE const char* zelto_tables() {
     out = "{\"keypad\":[";
     for (const auto& key : Keypad()) {
         if (&key != Keypad().data()) out += ',';
-        // The button's name for screen readers, from the table the window's names come from.
+        // The button's name for screen readers and its title, from the table
+        // the window's names and tooltips come from.
+        const std::string tip = ButtonTip(key).English();
         AppendControl(out, key, static_cast<unsigned char>(CharOf(key.code)),
-                      KeyPropertiesOf(key.code).spokenName);
+                      KeyPropertiesOf(key.code).spokenName, &tip);
     }
     out += "],\"fields\":[";
     for (const auto& field : FieldControls()) {

@@ -181,6 +181,25 @@ TEST_F(GermanTest, ButtonsAreSpokenInGerman) {
     }
 }
 
+// Every button's tooltip is German: what it does, what it takes, its keys.
+TEST_F(GermanTest, TooltipsAreGerman) {
+    const struct {
+        const char* caption;
+        QString tip;
+    } cases[] = {
+        {"Kn", "Kn \u2014 Zinseszins: Kapital ; Zinssatz in % pro Jahr ; Jahre. Taste z"},
+        {"C",
+         "C \u2014 leert die Felder und den anstehenden Operator; das aktive Feld bleibt. Tasten c oder Esc"},
+        {"M2", "M2 \u2014 speichert Eingabe und Operand in Speicher 2 (das Kontextmenü holt sie zurück)."},
+    };
+    for (const auto& c : cases) {
+        const KeyDescription* key = FindButtonByCaption(c.caption);
+        ASSERT_NE(key, nullptr) << c.caption;
+        EXPECT_EQ(window->Buttons()[static_cast<std::size_t>(key - Keypad().data())]->toolTip(), c.tip)
+            << c.caption;
+    }
+}
+
 // A pattern is translated, its arguments filled in as they are or, where they
 // are texts themselves, translated as well; the named sentences in the
 // window's words.

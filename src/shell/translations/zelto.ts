@@ -975,5 +975,137 @@ They are left as they are; this run remembers nothing.</source>
         <source>neither XDG_CONFIG_HOME nor HOME names an absolute folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 — %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2. Key %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2. Keys %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>euro conversion: the first field divided by the euro rate of the settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dollar conversion: the first field times the dollar rate of the settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>types this digit into the active field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deletes the last character of the active field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves the entry into the operand and clears the fields, to go on with a result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stores the entry and the operand in memory 1 (the pop-up recalls them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stores the entry and the operand in memory 2 (the pop-up recalls them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opens a parenthesis: the task so far waits for its value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>closes the parenthesis: its value goes into the waiting task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>times: the operand times the number in the middle field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus: the operand plus the entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angle between the operand and the entry, in radians (middle field) and degrees (last field)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minus: the operand minus the entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>types the decimal point into the active field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>divided by: the operand divided by the number in the middle field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>makes the next field the active one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equals: computes the pending task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fraction bar: 3 a_b/c 4 is 3/4; pressed again, 3 a_b/c 4 a_b/c 5 is 3 4/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switches between vectors of two and of three components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clears the fields and the pending operator; the active field stays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opens the help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end value of yearly payments: payment ; rate in % per year ; years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vector product of the operand and the entry (three components)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capital from the list file of payments year by year (its name: pop-up, filename options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copies the task as text, after a result the vector, and shows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scalar product of the operand and the entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>length of the entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pastes a vector or a task from the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compound interest: capital ; rate in % per year ; years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changes the sign of the active field</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

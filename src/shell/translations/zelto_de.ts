@@ -1022,5 +1022,137 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <source>neither XDG_CONFIG_HOME nor HOME names an absolute folder</source>
         <translation>weder XDG_CONFIG_HOME noch HOME nennt einen absoluten Ordner</translation>
     </message>
+    <message>
+        <source>%1 — %2.</source>
+        <translation>%1 — %2.</translation>
+    </message>
+    <message>
+        <source>%1 — %2. Key %3</source>
+        <translation>%1 — %2. Taste %3</translation>
+    </message>
+    <message>
+        <source>%1 — %2. Keys %3</source>
+        <translation>%1 — %2. Tasten %3</translation>
+    </message>
+    <message>
+        <source>euro conversion: the first field divided by the euro rate of the settings file</source>
+        <translation>Euro-Umrechnung: das erste Feld geteilt durch den Euro-Kurs der Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>dollar conversion: the first field times the dollar rate of the settings file</source>
+        <translation>Dollar-Umrechnung: das erste Feld mal den Dollar-Kurs der Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>types this digit into the active field</source>
+        <translation>schreibt diese Ziffer in das aktive Feld</translation>
+    </message>
+    <message>
+        <source>deletes the last character of the active field</source>
+        <translation>löscht das letzte Zeichen des aktiven Felds</translation>
+    </message>
+    <message>
+        <source>moves the entry into the operand and clears the fields, to go on with a result</source>
+        <translation>schiebt die Eingabe in den Operanden und leert die Felder, um mit einem Ergebnis weiterzurechnen</translation>
+    </message>
+    <message>
+        <source>stores the entry and the operand in memory 1 (the pop-up recalls them)</source>
+        <translation>speichert Eingabe und Operand in Speicher 1 (das Kontextmenü holt sie zurück)</translation>
+    </message>
+    <message>
+        <source>stores the entry and the operand in memory 2 (the pop-up recalls them)</source>
+        <translation>speichert Eingabe und Operand in Speicher 2 (das Kontextmenü holt sie zurück)</translation>
+    </message>
+    <message>
+        <source>opens a parenthesis: the task so far waits for its value</source>
+        <translation>öffnet eine Klammer: die bisherige Aufgabe wartet auf ihren Wert</translation>
+    </message>
+    <message>
+        <source>closes the parenthesis: its value goes into the waiting task</source>
+        <translation>schließt die Klammer: ihr Wert geht in die wartende Aufgabe</translation>
+    </message>
+    <message>
+        <source>times: the operand times the number in the middle field</source>
+        <translation>mal: der Operand mal die Zahl im mittleren Feld</translation>
+    </message>
+    <message>
+        <source>plus: the operand plus the entry</source>
+        <translation>plus: der Operand plus die Eingabe</translation>
+    </message>
+    <message>
+        <source>angle between the operand and the entry, in radians (middle field) and degrees (last field)</source>
+        <translation>Winkel zwischen Operand und Eingabe, im Bogenmaß (mittleres Feld) und in Grad (letztes Feld)</translation>
+    </message>
+    <message>
+        <source>minus: the operand minus the entry</source>
+        <translation>minus: der Operand minus die Eingabe</translation>
+    </message>
+    <message>
+        <source>types the decimal point into the active field</source>
+        <translation>schreibt den Dezimalpunkt in das aktive Feld</translation>
+    </message>
+    <message>
+        <source>divided by: the operand divided by the number in the middle field</source>
+        <translation>geteilt durch: der Operand geteilt durch die Zahl im mittleren Feld</translation>
+    </message>
+    <message>
+        <source>makes the next field the active one</source>
+        <translation>macht das nächste Feld zum aktiven</translation>
+    </message>
+    <message>
+        <source>equals: computes the pending task</source>
+        <translation>gleich: berechnet die anstehende Aufgabe</translation>
+    </message>
+    <message>
+        <source>fraction bar: 3 a_b/c 4 is 3/4; pressed again, 3 a_b/c 4 a_b/c 5 is 3 4/5</source>
+        <translation>Bruchstrich: 3 a_b/c 4 ist 3/4; noch einmal gedrückt ist 3 a_b/c 4 a_b/c 5 gleich 3 4/5</translation>
+    </message>
+    <message>
+        <source>switches between vectors of two and of three components</source>
+        <translation>wechselt zwischen Vektoren mit zwei und mit drei Komponenten</translation>
+    </message>
+    <message>
+        <source>clears the fields and the pending operator; the active field stays</source>
+        <translation>leert die Felder und den anstehenden Operator; das aktive Feld bleibt</translation>
+    </message>
+    <message>
+        <source>opens the help</source>
+        <translation>öffnet die Hilfe</translation>
+    </message>
+    <message>
+        <source>end value of yearly payments: payment ; rate in % per year ; years</source>
+        <translation>Endwert jährlicher Zahlungen: Zahlung ; Zinssatz in % pro Jahr ; Jahre</translation>
+    </message>
+    <message>
+        <source>vector product of the operand and the entry (three components)</source>
+        <translation>Vektorprodukt von Operand und Eingabe (drei Komponenten)</translation>
+    </message>
+    <message>
+        <source>capital from the list file of payments year by year (its name: pop-up, filename options)</source>
+        <translation>Kapital aus der Listendatei der Zahlungen Jahr für Jahr (ihr Name: Kontextmenü, Optionen: Dateiname)</translation>
+    </message>
+    <message>
+        <source>copies the task as text, after a result the vector, and shows it</source>
+        <translation>kopiert die Aufgabe als Text, nach einem Ergebnis den Vektor, und zeigt sie</translation>
+    </message>
+    <message>
+        <source>scalar product of the operand and the entry</source>
+        <translation>Skalarprodukt von Operand und Eingabe</translation>
+    </message>
+    <message>
+        <source>length of the entry</source>
+        <translation>Länge der Eingabe</translation>
+    </message>
+    <message>
+        <source>pastes a vector or a task from the clipboard</source>
+        <translation>fügt einen Vektor oder eine Aufgabe aus der Zwischenablage ein</translation>
+    </message>
+    <message>
+        <source>compound interest: capital ; rate in % per year ; years</source>
+        <translation>Zinseszins: Kapital ; Zinssatz in % pro Jahr ; Jahre</translation>
+    </message>
+    <message>
+        <source>changes the sign of the active field</source>
+        <translation>wechselt das Vorzeichen des aktiven Felds</translation>
+    </message>
 </context>
 </TS>
