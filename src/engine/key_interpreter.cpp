@@ -184,7 +184,7 @@ void Calculator::EvaluatePending(KeyCode key) {
         OperandShown = 1;
     } else {
         const double s = ReadField(ScalarField);
-        const KeyProperties pending = KeyPropertiesOf(PendingOp[0]);
+        const KeyProperties& pending = KeyPropertiesOf(PendingOp[0]);
         for (int i = 0; i < ComponentCount; ++i) ApplyComponentOp(i, pending, s);
         if (pending.step != ComponentStep::None) computed = true;
         TakeResult(done);
@@ -220,20 +220,22 @@ void Calculator::FinishTyping() {
 }
 
 void Calculator::ApplyComponentOp(int i, const KeyProperties& row, double s) {
-    const double a = Operand[0][i];
-    // The right-hand side: the entry's component, or the one number its row says.
-    const double b = row.scalarRight ? s : ReadField(i);
-    switch (row.step) {
-        case ComponentStep::None: break;
-        case ComponentStep::Add: WriteField(i, a + b); break;
-        case ComponentStep::Subtract: WriteField(i, a - b); break;
-        case ComponentStep::Multiply: WriteField(i, a * b); break;
-        case ComponentStep::Divide:
-            if (b == 0)
-                SetFieldError();
-            else
-                WriteField(i, a / b);
-            break;
+    if (row.step != ComponentStep::None) {
+        const double a = Operand[0][i];
+        // The right-hand side: the entry's component, or the one number its row says.
+        const double b = row.scalarRight ? s : ReadField(i);
+        switch (row.step) {
+            case ComponentStep::None: break;
+            case ComponentStep::Add: WriteField(i, a + b); break;
+            case ComponentStep::Subtract: WriteField(i, a - b); break;
+            case ComponentStep::Multiply: WriteField(i, a * b); break;
+            case ComponentStep::Divide:
+                if (b == 0)
+                    SetFieldError();
+                else
+                    WriteField(i, a / b);
+                break;
+        }
     }
     VectorOnly = 0;
     ShowField(ShowFlag::FieldText, i);

@@ -1,5 +1,8 @@
 #include "engine/key_properties.hpp"
 
+#include <array>
+#include <cstddef>
+
 #include "engine/calculator.hpp"
 #include "engine/currency.hpp"
 #include "platform/translatable.hpp"
@@ -55,9 +58,8 @@ constexpr KeyProperties OneNumberIn(KeyProperties p, int field) {
 
 constexpr const char* DigitTip = ZELTO_TEXT("zelto", "types this digit into the active field");
 
-}  // namespace
-
-KeyProperties KeyPropertiesOf(KeyCode code) {
+// The row of a code, as the table below holds it.
+KeyProperties RowOf(KeyCode code) {
     using Step = ComponentStep;
     switch (code) {
         case KeyCode::None: return Plain("None");
@@ -215,6 +217,19 @@ KeyProperties KeyPropertiesOf(KeyCode code) {
     }
     // A byte that is no code: nothing.
     return {};
+}
+
+}  // namespace
+
+const KeyProperties& KeyPropertiesOf(KeyCode code) {
+    // Every byte's row, made once: the interpreter asks at every key.
+    static const std::array<KeyProperties, 256> rows = [] {
+        std::array<KeyProperties, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            table[static_cast<std::size_t>(c)] = RowOf(CodeOf(static_cast<char>(c)));
+        return table;
+    }();
+    return rows[static_cast<unsigned char>(CharOf(code))];
 }
 
 }  // namespace zelto

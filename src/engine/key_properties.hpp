@@ -49,7 +49,7 @@ struct KeyProperties {
     int resultField = -1;
 };
 
-KeyProperties KeyPropertiesOf(KeyCode code);
+const KeyProperties& KeyPropertiesOf(KeyCode code);
 
 // The operator's symbol: its own, else the code's character.
 inline char OperatorSymbolOf(KeyCode code) {

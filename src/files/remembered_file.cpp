@@ -195,30 +195,25 @@ RememberedLoad LoadRemembered(const std::string& path) {
     return load;
 }
 
-bool StoreRemembered(const std::string& path, const std::string& key, const std::string& value, Text& error,
-                     int lockMilliseconds) {
-    if (value.size() > MaxRememberedValueBytes) {
-        error = Text(ZELTO_TEXT("zelto", "the value of %1 is longer than %2 bytes"),
-                     {key, std::to_string(MaxRememberedValueBytes)});
-        return false;
-    }
-    return RewriteKeptFile(path, lockMilliseconds, error, [&](const KeptFolder& folder, auto& text) {
+Result StoreRemembered(const std::string& path, const std::string& key, const std::string& value,
+                       int lockMilliseconds) {
+    if (value.size() > MaxRememberedValueBytes)
+        return Result::Failure(Text(ZELTO_TEXT("zelto", "the value of %1 is longer than %2 bytes"),
+                                    {key, std::to_string(MaxRememberedValueBytes)}));
+    return RewriteKeptFile(path, lockMilliseconds, [&](const KeptFolder& folder, auto& text) {
         RememberedLoad now;
         static_cast<KeptLoad&>(now) =
             LoadKeptFile(folder, NameOf(path), MaxRememberedBytes, NotRegularFile::Refuse, TakeValues(now));
-        if (now.status == RememberedLoad::Failed) {
-            error = now.error;
-            return false;
-        }
+        if (now.status == RememberedLoad::Failed) return Result::Failure(now.error);
         // What the file holds already is not written again.
         if (const auto held = now.values.find(key); held != now.values.end() && held->second == value)
-            return true;
+            return Result();
         now.values[key] = value;
         // A file full of other names makes room for this one: it is what the window keeps.
         for (auto it = now.values.begin(); now.values.size() > MaxRememberedKeys;)
             it = it->first == key ? std::next(it) : now.values.erase(it);
         text = SerializeRemembered(now.values);
-        return true;
+        return Result();
     });
 }
 

@@ -166,32 +166,29 @@ KeptHistoryLoad LoadKeptHistory(const std::string& path) {
     return load;
 }
 
-bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries, Text& error,
-                     int lockMilliseconds) {
-    return RewriteKeptFile(path, lockMilliseconds, error, [&](const KeptFolder&, auto& text) {
+Result SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries,
+                       int lockMilliseconds) {
+    return RewriteKeptFile(path, lockMilliseconds, [&](const KeptFolder&, auto& text) {
         text = SerializeHistory(entries);
-        return true;
+        return Result();
     });
 }
 
-bool MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added, Text& error,
-                      int lockMilliseconds) {
-    return RewriteKeptFile(path, lockMilliseconds, error, [&](const KeptFolder& folder, auto& text) {
+Result MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added,
+                        int lockMilliseconds) {
+    return RewriteKeptFile(path, lockMilliseconds, [&](const KeptFolder& folder, auto& text) {
         KeptHistoryLoad now = LoadFrom(folder, NameOf(path));
-        if (now.status == KeptHistoryLoad::Failed) {
-            error = now.error;
-            return false;
-        }
+        if (now.status == KeptHistoryLoad::Failed) return Result::Failure(now.error);
         now.entries.insert(now.entries.end(), added.begin(), added.end());
         text = SerializeHistory(now.entries);
-        return true;
+        return Result();
     });
 }
 
-bool RemoveKeptHistory(const std::string& path, Text& error) {
+Result RemoveKeptHistory(const std::string& path) {
     const KeptFolder folder(FolderOf(path), KeptFolder::Create::Never);
-    if (folder.Missing()) return true;
-    return folder.Remove(NameOf(path), error);
+    if (folder.Missing()) return {};
+    return folder.Remove(NameOf(path));
 }
 
 }  // namespace zelto

@@ -80,11 +80,11 @@ void HistoryKeeping::SetKeeping(bool keep) {
         return;
     }
     saveTimer_.stop();
-    Text error;
-    if (!RemoveKeptHistory(*path_, error))
-        services_.MessageBox(BoxOwner::FocusWindow,
-                             Text(ZELTO_TEXT("zelto", "The kept history could not be removed:\n%1"), {error}),
-                             OutputErrorCaption);
+    if (const Result removed = RemoveKeptHistory(*path_); !removed)
+        services_.MessageBox(
+            BoxOwner::FocusWindow,
+            Text(ZELTO_TEXT("zelto", "The kept history could not be removed:\n%1"), {removed.Reason()}),
+            OutputErrorCaption);
 }
 
 bool HistoryKeeping::HasNews() const {
@@ -107,16 +107,15 @@ void HistoryKeeping::Save() {
     if (!started_ || !keep_ || !path_ || blocked_ || !HasNews()) return;
     const HistoryTape& tape = zelto_.History();
     const auto& entries = tape.Entries();
-    Text error;
-    bool written;
+    Result written;
     if (replace_ || tape.Clears() != clearsWritten_) {
-        written = SaveKeptHistory(*path_, {entries.begin(), entries.end()}, error);
+        written = SaveKeptHistory(*path_, {entries.begin(), entries.end()});
     } else {
         // Only the entries added since the last write; older ones are in the file already.
         const std::size_t news = static_cast<std::size_t>(
             std::min<std::uint64_t>(tape.Appended() - appendedWritten_, entries.size()));
-        written = MergeKeptHistory(*path_, {entries.end() - static_cast<std::ptrdiff_t>(news), entries.end()},
-                                   error);
+        written =
+            MergeKeptHistory(*path_, {entries.end() - static_cast<std::ptrdiff_t>(news), entries.end()});
     }
     if (written) {
         replace_ = false;
@@ -131,7 +130,7 @@ void HistoryKeeping::Save() {
                          Text(ZELTO_TEXT("zelto",
                                          "The history could not be kept:\n%1\nIt is written again with "
                                          "the next computation."),
-                              {error}),
+                              {written.Reason()}),
                          OutputErrorCaption);
 }
 

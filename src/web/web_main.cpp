@@ -341,10 +341,7 @@ EMSCRIPTEN_KEEPALIVE int zelto_put_file(const char* name, const char* data, int 
     const std::string file(name);
     if (!zelto::IsPlainName(file)) return 0;
     if (length < 0) return ::unlink(file.c_str()) == 0 ? 1 : 0;
-    std::string ignored;
-    return zelto::WriteFileAtomically(file, std::string_view(data, static_cast<std::size_t>(length)), ignored)
-               ? 1
-               : 0;
+    return zelto::WriteFileAtomically(file, std::string_view(data, static_cast<std::size_t>(length))) ? 1 : 0;
 }
 
 }  // extern "C"

@@ -113,6 +113,28 @@ TEST_F(GermanTest, TheDiagramSpeaksGerman) {
     EXPECT_EQ(diagram.Description(), "Kapital von 1000 auf 1628.8946268 in 10 Jahren, 0 Zahlungen");
 }
 
+// A diagram that cannot be saved says why in German, as the box shows it.
+TEST_F(GermanTest, AFailedDiagramSaveSaysWhyInGerman) {
+    window->ShowDiagram();
+    DiagramWindow& diagram = window->Diagram();
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("folder.svg");
+    QDir(dir.path()).mkdir("folder.png");
+    const struct {
+        const char* name;
+        QString reason;
+    } cases[] = {
+        {"d.gif", "der Name endet weder auf .svg noch auf .png"},
+        {"folder.svg", "keine reguläre Datei"},
+        {"folder.png", "der Dateiname bezeichnet einen Ordner"},
+    };
+    for (const auto& c : cases) {
+        const Result saved = diagram.SaveAs(dir.filePath(c.name));
+        EXPECT_FALSE(saved) << c.name;
+        EXPECT_EQ(WindowText(saved.Reason()), c.reason) << c.name;
+    }
+}
+
 TEST(GermanHelp, PagesAndTheirLinksAreGerman) {
     testing::TestApp();
     InstallTranslations();

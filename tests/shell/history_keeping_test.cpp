@@ -116,8 +116,7 @@ TEST_F(HistoryKeepingTest, KeepingTurnedOffRemovesTheFileAndWritesNothing) {
 }
 
 TEST_F(HistoryKeepingTest, AStartWritesNothing) {
-    Text error;
-    ASSERT_TRUE(SaveKeptHistory(path, {{"kept", {1, 2, 3}}}, error)) << error;
+    ASSERT_TRUE(Succeeded(SaveKeptHistory(path, {{"kept", {1, 2, 3}}})));
     const auto written = fs::last_write_time(path);
     const auto inode = fs::status(path);
     keeping.Start(path, true);

@@ -1107,5 +1107,25 @@ They are left as they are; this run remembers nothing.</source>
         <source>changes the sign of the active field</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no picture can be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name ends neither in .svg nor in .png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot encode the PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

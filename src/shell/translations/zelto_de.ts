@@ -616,7 +616,7 @@ Sie können es mit einem Malprogramm ansehen (hier wurde keines gefunden: setzen
     </message>
     <message>
         <source>not a plain file</source>
-        <translation>keine gewöhnliche Datei</translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 MiB</source>
@@ -1153,6 +1153,26 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>changes the sign of the active field</source>
         <translation>wechselt das Vorzeichen des aktiven Felds</translation>
+    </message>
+    <message>
+        <source>no picture can be made</source>
+        <translation>es kann kein Bild erzeugt werden</translation>
+    </message>
+    <message>
+        <source>the name ends neither in .svg nor in .png</source>
+        <translation>der Name endet weder auf .svg noch auf .png</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot encode the PNG</source>
+        <translation>das PNG kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>der Dateiname bezeichnet einen Ordner</translation>
     </message>
 </context>
 </TS>
