@@ -12,7 +12,7 @@ packages=(
   desktop-file-utils fonts-dejavu-core python3 file dpkg-dev time
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n appstream lintian man-db gzip x11-utils
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11
-  emscripten chromium librsvg2-bin fonttools python3-brotli
+  emscripten chromium librsvg2-bin fonttools python3-brotli esbuild
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -21,9 +21,10 @@ if [ "${1:-}" = "--run-only" ]; then
 fi
 
 # The page: emscripten builds it, rsvg-convert and ImageMagick make its app
-# icons, pyftsubset cuts its font, Python serves it (Brotli-compressed).
+# icons, pyftsubset cuts its font, esbuild minifies its scripts, Python
+# serves it (Brotli-compressed).
 if [ "${1:-}" = "--web" ]; then
-  packages=(cmake ninja-build emscripten librsvg2-bin imagemagick fonttools python3 python3-brotli)
+  packages=(cmake ninja-build emscripten librsvg2-bin imagemagick fonttools python3 python3-brotli esbuild)
 fi
 
 missing=()
