@@ -139,6 +139,12 @@ private:
     const std::optional<std::string>* heldPaste_ = nullptr;
 };
 
+// The caption of the about box, and its words: the program and its version,
+// what it is, the copyright and where the licence conditions are. Every
+// front end's about box begins with them.
+inline constexpr const char* AboutCaption = ZELTO_TEXT("zelto", "About Zelto");
+Text AboutText();
+
 // The program's version, as the about box and "zelto --version" give it.
 const char* ProgramVersion();
 

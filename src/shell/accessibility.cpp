@@ -17,7 +17,6 @@ constexpr const char* OneKey = ZELTO_TEXT("zelto", "key: %1");
 constexpr const char* KeysWords = ZELTO_TEXT("zelto", "keys: %1");
 constexpr const char* NoKey =
     ZELTO_TEXT("zelto", "no key of its own; click it, or Tab to it and press Space");
-constexpr const char* ComponentWords = ZELTO_TEXT("zelto", "component %1");
 constexpr const char* FieldProperty = "zeltoFieldIndex";
 
 // A named line of text: the fields and the spoken parts of the surface. Qt's

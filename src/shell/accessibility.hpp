@@ -4,8 +4,12 @@
 #include <QWidget>
 
 #include "commands/keypad.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
+
+// What a screen reader calls field i + 1 ("component 2"), and the active field.
+inline constexpr const char* ComponentWords = ZELTO_TEXT("zelto", "component %1");
 
 // What a screen reader hears of the window. The buttons get names in words
 // and a description that names their key; the fields, and the painted parts

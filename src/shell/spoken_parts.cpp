@@ -20,7 +20,6 @@ constexpr const char* OperandName = ZELTO_TEXT("zelto", "operand");
 constexpr const char* OperatorName = ZELTO_TEXT("zelto", "pending operator");
 constexpr const char* ActiveName = ZELTO_TEXT("zelto", "active field");
 constexpr const char* ResultName = ZELTO_TEXT("zelto", "result");
-constexpr const char* ComponentN = ZELTO_TEXT("zelto", "component %1");
 
 }  // namespace
 
@@ -34,7 +33,7 @@ void SpokenParts::Update(const Calculator& calc, const ProgramValues& values) {
     operand_->SetText(WindowText(SpokenOperand(calc)));
     const QString label = QString::fromStdString(calc.OpLabel).trimmed();
     operator_->SetText(label.isEmpty() ? WindowText(QString(SpokenNothing)) : label);
-    active_->SetText(WindowText(QString(ComponentN)).arg(values.ActiveField + 1));
+    active_->SetText(WindowText(QString(ComponentWords)).arg(values.ActiveField + 1));
 }
 
 void SpokenParts::AnnounceResult(const QString& words) {

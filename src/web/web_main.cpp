@@ -32,7 +32,6 @@ namespace {
 // Where the page's files (the list file, zelto.ini) are put for the
 // calculator, which reads them by their names from its working directory.
 constexpr const char* FilesDirectory = "/zelto";
-constexpr int HintBandTopPixels = 218;  // the band at the bottom that holds the hint line
 
 constexpr const char* AboutNote =
     "In the browser: the list file and zelto.ini that you pick or drop are kept\n"
@@ -99,7 +98,7 @@ public:
         OfferOnlyPicturesAtHand();
         FollowPageDiagram();
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
-        zw_restore_rings(HintBandTopPixels, PageClientHeight);
+        zw_restore_rings(HintBandTop, PageClientHeight);
         PaintHintLine(services_.Window(), values_, PageSentence);
         hintShown_ = values_.PaintbrushHint;
     }

@@ -155,8 +155,8 @@ TEST(GermanHelp, PagesAndTheirLinksAreGerman) {
     }
     EXPECT_GE(links, 8);
     help.Browser()->setSource(QUrl("qrc:/help/de/finance.html"));
-    EXPECT_TRUE(
-        help.Browser()->toPlainText().contains("gelesen: keine gefunden, daher gelten die eingebauten Kurse"))
+    EXPECT_TRUE(help.Browser()->toPlainText().contains(
+        "gelesen: keine gefunden, daher gelten die eingebauten Kurse 1.95583 und 0.9"))
         << help.Browser()->toPlainText().toStdString();
 }
 

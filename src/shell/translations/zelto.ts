@@ -268,20 +268,6 @@ has just been copied as bitmap to the clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zelto %1
-
-A calculator for vectors of two and three components
-and for compound interest, annual payments and currencies.
-
-Copyright (c) 2026 The Zelto developers.
-Free software under the MIT licence
-(pop-up menu: &quot;license conditions&quot;).
-
-Home page: %2
-Settings file read: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>none found (built-in rates)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -311,10 +297,6 @@ Settings file read: %3</source>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none was found, so the built-in rates 1.95583 and 0.9 are in use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1125,6 +1107,28 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>Filename refers to a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none was found, so the built-in rates %1 and %2 are in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelto %1
+
+A calculator for vectors of two and three components
+and for compound interest, annual payments and currencies.
+
+Copyright (c) 2026 The Zelto developers.
+Free software under the MIT licence
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Home page: %1
+Settings file read: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -287,30 +287,6 @@ wurde soeben als Bild in die Zwischenablage kopiert.</translation>
         <translation>Name der Listendatei für [KnL]?</translation>
     </message>
     <message>
-        <source>Zelto %1
-
-A calculator for vectors of two and three components
-and for compound interest, annual payments and currencies.
-
-Copyright (c) 2026 The Zelto developers.
-Free software under the MIT licence
-(pop-up menu: &quot;license conditions&quot;).
-
-Home page: %2
-Settings file read: %3</source>
-        <translation>Zelto %1
-
-Ein Rechner für Vektoren mit zwei und drei Komponenten
-und für Zinseszins, jährliche Zahlungen und Währungen.
-
-Copyright (c) 2026 The Zelto developers.
-Freie Software unter der MIT-Lizenz
-(Kontextmenü: &quot;Lizenzbedingungen&quot;).
-
-Webseite: %2
-Gelesene Einstellungsdatei: %3</translation>
-    </message>
-    <message>
         <source>none found (built-in rates)</source>
         <translation>keine gefunden (eingebaute Kurse)</translation>
     </message>
@@ -341,10 +317,6 @@ Gelesene Einstellungsdatei: %3</translation>
     <message>
         <source>not found</source>
         <translation>nicht gefunden</translation>
-    </message>
-    <message>
-        <source>none was found, so the built-in rates 1.95583 and 0.9 are in use</source>
-        <translation>keine gefunden, daher gelten die eingebauten Kurse 1.95583 und 0.9</translation>
     </message>
     <message>
         <source>Browse…</source>
@@ -1173,6 +1145,38 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>Filename refers to a directory</source>
         <translation>der Dateiname bezeichnet einen Ordner</translation>
+    </message>
+    <message>
+        <source>none was found, so the built-in rates %1 and %2 are in use</source>
+        <translation>keine gefunden, daher gelten die eingebauten Kurse %1 und %2</translation>
+    </message>
+    <message>
+        <source>Zelto %1
+
+A calculator for vectors of two and three components
+and for compound interest, annual payments and currencies.
+
+Copyright (c) 2026 The Zelto developers.
+Free software under the MIT licence
+%2.</source>
+        <translation>Zelto %1
+
+Ein Rechner für Vektoren mit zwei und drei Komponenten
+und für Zinseszins, jährliche Zahlungen und Währungen.
+
+Copyright (c) 2026 The Zelto developers.
+Freie Software unter der MIT-Lizenz
+%2.</translation>
+    </message>
+    <message>
+        <source>
+
+Home page: %1
+Settings file read: %2</source>
+        <translation>
+
+Webseite: %1
+Gelesene Einstellungsdatei: %2</translation>
     </message>
 </context>
 </TS>
