@@ -8,33 +8,39 @@ jobs=$(nproc)
 echo "== the code style"
 scripts/check-format.sh
 
+# Every test runs as a user whose home and files no test may read or change.
+. tests/support/simulated_user.sh
+
 echo "== build and test (warnings are errors)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_BUILD_TESTS=ON -DZELTO_WITH_QT=ON >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build -j"$jobs" --no-tests=error --output-on-failure --timeout 120
+ZELTO_BUILDS=build as_user ctest --test-dir build -j"$jobs" --no-tests=error --output-on-failure --timeout 120
+
+echo "== the instructions of the list file, the keys and the window's start against bench/instructions.txt"
+bench/instruction_gate.py build
 
 echo "== the calculator without Qt"
 cmake -S . -B build-noqt -G Ninja -DZELTO_WITH_QT=OFF >/dev/null
 cmake --build build-noqt -j"$jobs"
-ctest --test-dir build-noqt -j"$jobs" --no-tests=error --output-on-failure --timeout 120
+ZELTO_BUILDS=build-noqt as_user ctest --test-dir build-noqt -j"$jobs" --no-tests=error --output-on-failure --timeout 120
 
 echo "== the page: WebAssembly build, tested in Chromium"
 scripts/build-web.sh build-web
-tests/web/run.sh build-web/site build/src/batch/zelto build/tests/web/web_desktop_surface build-web/test-out
+as_user tests/web/run.sh build-web/site build/src/batch/zelto build/tests/web/web_desktop_surface build-web/test-out
 
 echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 # fontconfig, under Qt's fonts, keeps its caches to the end of the process:
 # that one leak is suppressed, every other one fails the test.
-LSAN_OPTIONS="suppressions=$PWD/tests/hostile/lsan.supp:print_suppressions=0" \
-  ctest --test-dir build-asan -j"$jobs" --no-tests=error --output-on-failure --timeout 300
+LSAN_OPTIONS="suppressions=$PWD/tests/hostile/lsan.supp:print_suppressions=0" ZELTO_BUILDS=build-asan \
+  as_user ctest --test-dir build-asan -j"$jobs" --no-tests=error --output-on-failure --timeout 300
 
 echo "== fuzzing: every target for ${ZELTO_FUZZ_SECONDS:=45} s, in parallel"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DZELTO_WITH_QT=OFF -DZELTO_BUILD_FUZZ=ON \
   -DZELTO_BUILD_TESTS=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs"
-fuzz/run.sh build-fuzz "$ZELTO_FUZZ_SECONDS"
+as_user fuzz/run.sh build-fuzz "$ZELTO_FUZZ_SECONDS"
 
 echo "== Debian package: contents, dependencies, and the packed binary runs"
 rm -rf build/package
@@ -56,10 +62,11 @@ for d in libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -q "$d" <<<"$depends" || { echo "package does not depend on $d: $depends"; exit 1; }
 done
 rm -rf build/package/root && dpkg-deb -x "$deb" build/package/root
-[ "$(echo '1;2;3+4;5;6=' | build/package/root/usr/bin/zelto --batch)" = "fields: 5 | 7 | 9" ] ||
+packed() { tests/support/isolated_home.sh "$PWD/build/package/root/usr/bin/zelto" "$@"; }
+[ "$(echo '1;2;3+4;5;6=' | packed --batch)" = "fields: 5 | 7 | 9" ] ||
   { echo "the packed binary does not compute"; exit 1; }
 # A picture opens the packed QImage library from the program's library folder.
-[ "$(echo '1;2;3{507}' | build/package/root/usr/bin/zelto --batch --picture-out build/package/picture.png)" = \
+[ "$(echo '1;2;3{507}' | packed --batch --picture-out "$PWD/build/package/picture.png")" = \
   "$(printf 'clipboard: picture 75x70\nfields: 1 | 2 | 3')" ] && [ -s build/package/picture.png ] ||
   { echo "the packed binary draws no picture"; exit 1; }
 # Debian's hardening in the program and each module: PIE, full RELRO with
@@ -86,5 +93,8 @@ lintian --fail-on error,warning --allow-root --suppress-tags-from-file scripts/l
 # Not even an informational hardening tag.
 lintian -I --allow-root "$deb" | grep hardening- && { echo "lintian finds the package not hardened"; exit 1; }
 echo "$deb: $depends"
+
+echo "== the user's home and files are as they were"
+user_unchanged
 
 echo "== all tests passed"

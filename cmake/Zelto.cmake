@@ -26,12 +26,14 @@ endfunction()
 # zelto_add_test(name SOURCES ... LIBS ... LABELS ...): a GoogleTest program
 # whose cases CTest runs one by one.
 function(zelto_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "TEST_PREFIX" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  # Every test program runs in folders of its own (tests/support/isolated_home.cpp).
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/isolated_home.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zelto_test_support GTest::gtest GTest::gtest_main)
   zelto_warnings(${name})
   gtest_discover_tests(${name}
+    TEST_PREFIX "${ARG_TEST_PREFIX}"
     PROPERTIES LABELS "${ARG_LABELS}"
     TEST_LIST ${name}_TESTS
     DISCOVERY_TIMEOUT 60)

@@ -3,9 +3,11 @@
 // Input: one byte of set-up (bit 0 two components, bit 1 a typed vector, bit
 // 2 the error state, bit 3 a pending "*"), then the clipboard text, bytes as
 // they are (NULs and invalid UTF-8 included).
+#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "engine/number_text.hpp"
 #include "fuzz_support.hpp"
 
 using namespace zelto;
@@ -50,12 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(calc.FieldText[i] == fieldsBefore[i], "a refused paste changed a field");
         Require(calc.EntryState == stateBefore, "a refused paste changed the state");
     }
-    // A field holds a number's characters, or "Error": never a control
-    // character, a byte of a multi-byte character or other text.
+    // A field holds a number's characters as typing makes them, or "Error":
+    // never an exponent, a control character, a byte of a multi-byte
+    // character or other text.
     for (const std::string& field : calc.FieldText)
         if (field != "Error")
             for (char c : field)
-                Require(std::strchr("0123456789._/eE+-", c) != nullptr && c != '\0', "text in a field");
+                Require(std::strchr("0123456789._/+-", c) != nullptr && c != '\0', "text in a field");
+    // Digits typed next keep every field finite and below 10^15, or the
+    // error state stands.
+    Type(rig, "987654321987654");
+    for (int i = 0; i < 3; ++i)
+        Require(calc.EntryState == EntryError ||
+                    (std::isfinite(calc.FieldValue(i)) && std::fabs(calc.FieldValue(i)) < LargestFieldValue),
+                "typing after a paste made a field infinite or too large");
 
     // What was pasted can be evaluated and copied again.
     rig.zelto.SystemCommand(MenuCommand::CopyTaskText);

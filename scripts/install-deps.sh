@@ -13,6 +13,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n appstream lintian man-db gzip x11-utils
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11
   emscripten chromium librsvg2-bin fonttools python3-brotli esbuild
+  valgrind
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev

@@ -97,6 +97,16 @@ bool IsFieldNumber(std::string_view text) {
            !IsZeroAsSingle(LeadingDecimal(denominator));
 }
 
+// Whether a field can hold the pasted text as it is: as typing could have
+// made it, at most 15 characters, no exponent and a value below 10^15. Any
+// key typed next then extends it as it extends a typed number, so that no
+// key sequence makes a field infinite or too large without the error state.
+// Everything else is written as a result is, by either paste key alike.
+bool HoldsAsTyped(std::string_view text, double value) {
+    return text.size() <= MaxFieldLength && text.find_first_of("eE") == std::string_view::npos &&
+           std::fabs(value) < LargestFieldValue;
+}
+
 // One component of a pasted vector, checked and ready to be stored.
 struct PastedComponent {
     std::string text;    // the field text, when it fits
@@ -127,9 +137,9 @@ bool ReadComponent(Calculator& calc, std::string_view text, PasteTarget target, 
     // A field shows "Error" for a number beyond the range of a double
     // (1e400); the operand cannot, so there it is no number at all.
     if (target == PasteTarget::OperandSlot) return std::isfinite(out.value);
-    // A field holds 15 characters; a longer number (or one a field could not
-    // show) is written as any result is, rounded, or as the error state.
-    out.asText = out.text.size() <= MaxFieldLength && std::fabs(value) < LargestFieldValue;
+    // A longer number, one with an exponent or one a field could not show is
+    // written as any result is: rounded, or as the error state.
+    out.asText = HoldsAsTyped(out.text, value);
     return true;
 }
 
@@ -194,7 +204,12 @@ void StoreVector(Calculator& calc, const PastedVector& vector, PasteTarget targe
             calc.FieldText[i] = component.text;
             calc.FieldNegative[i] = component.negative;
         } else {
+            // One that does not fit leaves its own field as it was, sign
+            // included: the error state writes only the active field.
+            const int negative = calc.FieldNegative[i];
+            const int mark = calc.ErrorMark();
             calc.WriteField(i, component.value);
+            if (calc.ErrorMark() != mark && i != calc.Values.ActiveField) calc.FieldNegative[i] = negative;
         }
         // Into the operand, every component repaints the column.
         calc.ShowField(target == PasteTarget::Fields ? ShowFlag::FieldText : ShowFlag::Operand, i);
@@ -365,7 +380,7 @@ bool PasteLoneNumber(Calculator& calc, std::string_view text) {
     const int mark = calc.ErrorMark();
     calc.EntryState = EntryTyping;
     // Such a number, and one a field cannot hold, is written as a result is.
-    if (exponent == std::string::npos && typed.size() <= MaxFieldLength && value < LargestFieldValue) {
+    if (exponent == std::string::npos && HoldsAsTyped(typed, value)) {
         calc.FieldText[a] = typed;
         calc.FieldNegative[a] = negative;
     } else {

@@ -176,6 +176,8 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     // Only a diagram that is written follows the list file's years.
     zelto.FollowChart(options.diagramOut.has_value());
     zelto.KeepHistory(options.history);
+    // Without a history or a diagram nothing looks at what was computed.
+    zelto.RecordComputations(options.history || options.diagramOut.has_value());
     zelto.DrawWindow(false);
     RunBatchScript(zelto, text,
                    [&services](std::optional<std::string> answer) { services.SetAnswer(std::move(answer)); });

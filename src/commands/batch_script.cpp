@@ -96,27 +96,7 @@ bool BatchScriptReader::Next(BatchAction& action) {
     }();
     while (pos_ < text_.size()) {
         const char c = text_[pos_];
-        if (c == '{' || c == '[') {
-            const char close = c == '{' ? '}' : ']';
-            const auto end = text_.find(close, pos_ + 1);
-            if (end == std::string_view::npos)
-                return Fail(std::string("unterminated ") + c + " at offset " + std::to_string(pos_));
-            const std::string_view inside = text_.substr(pos_ + 1, end - pos_ - 1);
-            if (c == '[') {
-                const KeyDescription* key = FindButtonByCaption(inside);
-                if (!key) return Fail("no such button: " + Quoted(inside));
-                action = BatchAction{};
-                action.kind = BatchAction::Click;
-                action.code = key->code;
-            } else {
-                std::string error;
-                auto braced = ParseBraces(inside, error);
-                if (!braced) return Fail(std::move(error));
-                action = *braced;
-            }
-            pos_ = end + 1;
-            return true;
-        }
+        if (c == '{' || c == '[') return NextBraced(action);
         ++pos_;
         // A separator or a character outside the table is no key.
         if (const KeyCode command = Accelerators[static_cast<unsigned char>(c)];
@@ -127,6 +107,29 @@ bool BatchScriptReader::Next(BatchAction& action) {
         }
     }
     return false;
+}
+
+[[gnu::noinline]] bool BatchScriptReader::NextBraced(BatchAction& action) {
+    const char c = text_[pos_];
+    const char close = c == '{' ? '}' : ']';
+    const auto end = text_.find(close, pos_ + 1);
+    if (end == std::string_view::npos)
+        return Fail(std::string("unterminated ") + c + " at offset " + std::to_string(pos_));
+    const std::string_view inside = text_.substr(pos_ + 1, end - pos_ - 1);
+    if (c == '[') {
+        const KeyDescription* key = FindButtonByCaption(inside);
+        if (!key) return Fail("no such button: " + Quoted(inside));
+        action = BatchAction{};
+        action.kind = BatchAction::Click;
+        action.code = key->code;
+    } else {
+        std::string error;
+        auto braced = ParseBraces(inside, error);
+        if (!braced) return Fail(std::move(error));
+        action = *braced;
+    }
+    pos_ = end + 1;
+    return true;
 }
 
 std::string CheckBatchScript(std::string_view text) {

@@ -40,6 +40,8 @@ public:
 
 private:
     bool Fail(std::string error);
+    // The "{...}" or "[...]" at pos_, apart from the loop over typed keys.
+    bool NextBraced(BatchAction& action);
 
     std::string_view text_;
     std::size_t pos_ = 0;

@@ -75,6 +75,7 @@ std::optional<std::string> BatchServices::AskText(const std::string&, const std:
 }
 
 std::string BatchServices::ControlText(int id) const {
+    if (id >= FirstFieldId && id < FirstFieldId + 3) return fields_[id - FirstFieldId];
     auto it = controls_.find(id);
     return it == controls_.end() ? "0" : it->second;
 }

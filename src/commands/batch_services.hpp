@@ -28,7 +28,13 @@ public:
     ~BatchServices() override;
 
     void MessageBox(BoxOwner owner, const Text& text, const Text& caption) override;
-    void SetControlText(int id, const std::string& text) override { controls_[id] = text; }
+    void SetControlText(int id, const std::string& text) override {
+        // The fields' texts change at nearly every key: kept in place.
+        if (id >= FirstFieldId && id < FirstFieldId + 3)
+            fields_[id - FirstFieldId] = text;
+        else
+            controls_[id] = text;
+    }
     void SetCaption(const std::string&) override {}
     void SetClipboardText(const std::string& text) override;
     // The same, taking the bytes over: a clipboard file is held once.
@@ -69,6 +75,7 @@ private:
     PictureMaker* pictures_;
     std::FILE* out_;
     int writeError_ = 0;
+    std::string fields_[3] = {"0", "0", "0"};
     std::map<int, std::string> controls_;
     std::optional<std::string> clipboardText_;
     std::unique_ptr<PictureCanvas> clipboardPicture_;

@@ -42,23 +42,45 @@ bool DiagramFollower::Refresh() {
     bool changed = first;
     first_ = false;
     const VectorScene scene = SceneOfCalculator(zelto_.Calc(), zelto_.LastComputed(), zelto_.Keys());
+    const bool errorChanged = scene.error != scene_.error, pendingChanged = scene.pending != scene_.pending;
     if (!(scene == scene_)) {
         scene_ = scene;
         changed = true;
     }
-    if (!scene_.error)
-        lastGood_ = scene_;
-    else if (first && zelto_.LastComputed())
-        // Opened in the error state: the last computation is the last good drawing there is.
-        lastGood_ = SceneOfComputation(zelto_.LastComputed()->done);
+    // The error state greys the drawing of the last result, as the
+    // calculator has it: the same whoever looked before, and when.
+    hasLastGood_ = scene_.error && zelto_.LastComputed();
+    if (hasLastGood_) lastGood_ = SceneOfComputation(zelto_.LastComputed()->done);
+    const VectorScene& drawn = hasLastGood_ ? lastGood_ : scene_;
+    if (first || !(drawn == viewFor_)) {
+        viewFor_ = drawn;
+        // A view nobody turned follows the data, as a fresh look would
+        // see it; a new vector product is always shown where it is seen.
+        const bool untouched = view == firstView_;
+        firstView_ = FirstViewOf(drawn);
+        if (untouched || drawn.shows == VectorScene::Shows::VectorProduct) view = firstView_;
+    }
     const bool capital = first || zelto_.CapitalComputations() != seenCapital_;
-    if (capital) chart_ = zelto_.Chart();
-    if (capital || zelto_.Computations() != seenComputations_) {
+    if (capital) {
+        chart_ = zelto_.Chart();
+        // A list file's reading ends in the field's value; a cut trace does not show it.
+        const RecentComputation* last = zelto_.LastComputed();
+        if (chart_.source == CapitalSeries::Source::ListFile && last &&
+            last->done.kind == Computation::Kind::Key && last->done.code == KeyCode::ListFile &&
+            zelto_.Calc().EntryState != EntryError) {
+            chart_.ended = true;
+            chart_.end = last->done.result[0];
+        }
+    }
+    const bool computed = capital || zelto_.Computations() != seenComputations_;
+    if (computed) {
         tab = zelto_.LastWasCapital() ? DiagramTab::Capital : DiagramTab::Vectors;
         seenComputations_ = zelto_.Computations();
         seenCapital_ = zelto_.CapitalComputations();
         changed = true;
     }
+    // The words are said again for a result, an operator or the error, not for every digit typed.
+    if (first || computed || errorChanged || pendingChanged) spokenScene_ = scene_;
     return changed;
 }
 
@@ -66,7 +88,7 @@ void DiagramFollower::Draw(Canvas& canvas, TextWords words) const {
     if (tab == DiagramTab::Capital)
         DrawCapitalChart(canvas, chart_, words);
     else
-        DrawVectorDiagram(canvas, scene_, lastGood_, view, words);
+        DrawVectorDiagram(canvas, scene_, LastGood(), view, words);
 }
 
 std::string DiagramFollower::Svg(TextWords words) const {
@@ -78,6 +100,11 @@ std::string DiagramFollower::Svg(TextWords words) const {
 std::string DiagramFollower::Describe(TextWords words) const {
     return tab == DiagramTab::Capital ? DescribeCapitalChart(chart_, words)
                                       : DescribeVectorScene(scene_, words);
+}
+
+std::string DiagramFollower::Spoken(TextWords words) const {
+    return tab == DiagramTab::Capital ? DescribeCapitalChart(chart_, words)
+                                      : DescribeVectorScene(spokenScene_, words);
 }
 
 Result DiagramFollower::Encode(DiagramFile kind, const MakeDiagramPicture& make, std::string& bytes,

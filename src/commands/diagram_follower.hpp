@@ -42,15 +42,21 @@ public:
 
     DiagramTab tab = DiagramTab::Vectors;
     ViewAngles view;
+    // Back to the first view of what is drawn (Home).
+    void Home() { view = firstView_; }
 
     const VectorScene& Scene() const { return scene_; }
-    const VectorScene& LastGood() const { return lastGood_; }
+    // What the error state greys: the last result's drawing; null when there is none.
+    const VectorScene* LastGood() const { return hasLastGood_ ? &lastGood_ : nullptr; }
     const CapitalSeries& Chart() const { return chart_; }
 
     void Draw(Canvas& canvas, TextWords words = EnglishWords) const;
     // The drawing of the tab as an SVG document.
     std::string Svg(TextWords words = EnglishWords) const;
     std::string Describe(TextWords words = EnglishWords) const;
+    // The words a screen reader is told: Describe as of the last result,
+    // operator or error, so that typing a digit says nothing new.
+    std::string Spoken(TextWords words = EnglishWords) const;
 
     // The drawing of the tab as the bytes of such a file: an SVG document,
     // or a PNG drawn on a picture from make; a failure says why.
@@ -63,7 +69,9 @@ public:
 
 private:
     Zelto& zelto_;
-    VectorScene scene_, lastGood_;
+    VectorScene scene_, lastGood_, viewFor_, spokenScene_;
+    bool hasLastGood_ = false;
+    ViewAngles firstView_;
     CapitalSeries chart_;
     unsigned long long seenComputations_ = 0, seenCapital_ = 0;
     bool first_ = true;

@@ -116,6 +116,10 @@ void Zelto::PaintOpLabel() {
 
 template <typename Key>
 void Zelto::RunKey(KeyCode code, Key key) {
+    if (!calc_.RecordComputations) {
+        key();
+        return;
+    }
     Computation done = calc_.BeginComputation(Computation::Kind::Key, code);
     const int mark = calc_.ErrorMark();
     if (!key()) return;
@@ -152,9 +156,10 @@ void Zelto::EvaluateListFile() {
         // A file that cannot be read is reported and writes nothing (the
         // reading's own rule), nor does a reading the user cancelled.
         CapitalTrace trace;
-        const bool read =
-            ReadListFile(calc_, ListFileMode::Evaluate, name, nullptr, followChart_ ? &trace : nullptr)
-                .Read();
+        const ListFileResult result =
+            ReadListFile(calc_, ListFileMode::Evaluate, name, nullptr, followChart_ ? &trace : nullptr);
+        const bool read = result.Read();
+        listStartCapital_ = result.startCapital;
         if (read) ListFileCharted(CapitalSeries::Source::ListFile, name, std::move(trace));
         return read;
     });
@@ -200,9 +205,12 @@ void Zelto::Computed(const Computation& done) {
     }
     lastWasCapital_ = key == KeyCode::Interest || key == KeyCode::EndValue || key == KeyCode::ListFile;
     if (!keepHistory_) return;
-    // The entry of KnL names the file it read.
+    // The entry of KnL names the file it read and the capital it started from.
     Computation named = done;
-    if (key == KeyCode::ListFile) named.listFile = values_.ListFileName;
+    if (key == KeyCode::ListFile) {
+        named.listFile = values_.ListFileName;
+        named.operand[0] = listStartCapital_;
+    }
     history_.Append(MakeHistoryEntry(named));
     if (historyChanged_) historyChanged_();
 }

@@ -63,6 +63,10 @@ public:
     // off): the batch mode keeps it only when it prints it, and a script of
     // millions of keys then spends no time writing entries nobody reads.
     void KeepHistory(bool keep) { keepHistory_ = keep; }
+    // Whether the computations are recorded (the last one, the history's
+    // entries, the chart of Kn and e.v.): a run that shows none of them
+    // turns it off. On by default.
+    void RecordComputations(bool record) { calc_.RecordComputations = record; }
     // Fills the tape from what was kept (the batch mode never does).
     void RestoreHistory(std::vector<HistoryEntry> entries);
     void ClearHistory();
@@ -132,6 +136,7 @@ private:
     // by its trace (when the chart was followed).
     CapitalSeries::Source capitalSource_ = CapitalSeries::Source::None;
     Computation capitalRecord_;
+    double listStartCapital_ = 0;  // of the last list file read for KnL
     std::string capitalFile_;
     bool capitalTraced_ = false;
     CapitalTrace trace_;

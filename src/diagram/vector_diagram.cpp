@@ -7,11 +7,12 @@
 #include <span>
 #include <vector>
 
+#include "diagram/label_placer.hpp"
+#include "diagram/reading.hpp"
 #include "diagram/scale.hpp"
 #include "engine/calculator.hpp"
 #include "engine/number_text.hpp"
 #include "engine/text.hpp"
-#include "history/history_entry.hpp"
 #include "platform/canvas.hpp"
 #include "platform/text.hpp"
 #include "platform/translatable.hpp"
@@ -41,9 +42,9 @@ Vec3 Finite(Vec3 a) {
 Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
 // A vector as a person reads it, "(1 ; 0 ; 0)" or "(1 ; 0)", every value as
-// the history writes it.
+// the fields write it.
 std::string VectorWords(Vec3 v, int components) {
-    const std::string parts[] = {HistoryNumber(v.x), HistoryNumber(v.y), HistoryNumber(v.z)};
+    const std::string parts[] = {FieldWords(v.x), FieldWords(v.y), FieldWords(v.z)};
     return FormatVector(std::span(parts).first(components > 2 ? 3 : 2), VectorSeparators::Between);
 }
 
@@ -68,8 +69,11 @@ Rgb Mix(Rgb c, Rgb to, double part) {
     return {m(c.r, to.r), m(c.g, to.g), m(c.b, to.b)};
 }
 
+double Cross2(const Projected& a, const Projected& b) { return a.x * b.y - a.y * b.x; }
+
 // The arrows, the lines and the texts of one drawing, with the frame that
-// puts the world on the canvas.
+// puts the world on the canvas. The labels are placed last, clear of one
+// another and of the arrowheads.
 class Drawing {
 public:
     Drawing(Canvas& canvas, const VectorScene& scene, const ViewAngles& view, TextWords words, bool greyed)
@@ -80,61 +84,105 @@ public:
           project_(view, scene.components),
           a_(Finite(scene.operand)),
           b_(Finite(scene.entry)),
-          r_(Finite(scene.result)) {}
+          r_(Finite(scene.result)),
+          line_(canvas.TextHeight()) {}
 
     void Run(const std::vector<std::string>& firstNotes) {
-        notes_ = firstNotes;
+        for (const std::string& note : firstNotes) Note(note);
         CollectNotesAndLegend();
         PlanFrame();
+        if (WouldLengthen()) {
+            Note(W(diagram_text::NotToScale, std::to_string(MinArrowPixels)));
+            PlanFrame();
+        }
+        Note(W(diagram_text::Scale, ReadingNumber(step_, 6)));
         DrawAxes();
         DrawScene();
+        PlaceLabels();
         DrawTexts();
     }
 
 private:
     // ---- what is drawn -------------------------------------------------------
     bool Three() const { return scene_.components > 2; }
-    std::string W(const char* pattern, std::vector<Text> arguments = {}) const {
-        return words_(Text(pattern, std::move(arguments)));
+    std::string W(const char* pattern) const { return Say(words_, pattern); }
+    std::string W(const char* pattern, std::string a) const { return Say(words_, pattern, std::move(a)); }
+    std::string W(const char* pattern, std::string a, std::string b) const {
+        return Say(words_, pattern, std::move(a), std::move(b));
     }
     std::string V(Vec3 v) const { return VectorWords(v, scene_.components); }
+    int Width(const std::string& text) const { return canvas_.TextWidth(text); }
+
+    // Notes and legend lines are broken to the canvas's width.
+    void Note(const std::string& text) {
+        for (std::string& line : Wrap(text, canvas_.Width() - 2 * Margin)) notes_.push_back(std::move(line));
+    }
+    void Legend(std::optional<LineStyle> style, const std::string& text) {
+        bool first = true;
+        for (std::string& line : Wrap(text, canvas_.Width() - Margin - SampleLength - 6 - TextGap)) {
+            legend_.push_back({first ? style : std::nullopt, std::move(line)});
+            first = false;
+        }
+    }
+    std::vector<std::string> Wrap(const std::string& text, int width) const {
+        return WrapText(text, width, canvas_);
+    }
+
+    double ProjectionLength() const {
+        const double la = Norm(a_);
+        return la > 0 ? Dot(a_, b_) / la : 0;
+    }
+    Vec3 Foot() const {
+        const double aa = Dot(a_, a_);
+        return aa > 0 ? Times(a_, Dot(a_, b_) / aa) : Vec3{};
+    }
 
     void CollectNotesAndLegend() {
         const bool operand = ShowsOperand(scene_), entryArrow = ShowsEntryArrow(scene_);
-        if (operand) Legend(OperandStyle, W(diagram_text::Operand, {V(a_)}));
+        if (operand) Legend(OperandStyle, W(diagram_text::Operand, V(a_)));
         if (entryArrow)
-            Legend(EntryStyle, W(diagram_text::Entry, {V(b_)}));
+            Legend(EntryStyle, W(diagram_text::Entry, V(b_)));
         else
-            Legend(std::nullopt, W(diagram_text::Number, {HistoryNumber(scene_.number)}));
-        if (operand && IsZero(a_)) notes_.push_back(W(diagram_text::ZeroOperand));
-        if (entryArrow && IsZero(b_)) notes_.push_back(W(diagram_text::ZeroEntry));
-        const std::string number = HistoryNumber(scene_.number);
+            Legend(std::nullopt, W(diagram_text::Number, FieldWords(scene_.number)));
+        if (operand && IsZero(a_)) Note(W(diagram_text::ZeroOperand));
+        if (entryArrow && IsZero(b_) && !ShowsNoDirection()) Note(W(diagram_text::ZeroEntry));
+        const std::string number = FieldWords(scene_.number);
         switch (scene_.shows) {
             case Shows::Entry: break;
             case Shows::Pending: {
                 const std::string op(1, Calculator::OperatorSymbol(scene_.pending));
-                Legend(std::nullopt, W(diagram_text::Pending, {op}));
+                Legend(std::nullopt, W(diagram_text::Pending, op));
+                if (scene_.pending == KeyCode::VectorProduct && !Three())
+                    Note(W(diagram_text::PlaneVectorProduct));
                 break;
             }
-            case Shows::Sum: Legend(ResultStyle, W(diagram_text::Sum, {V(r_)})); break;
-            case Shows::Difference: Legend(ResultStyle, W(diagram_text::Difference, {V(r_)})); break;
-            case Shows::Times: Legend(ResultStyle, W(diagram_text::Times, {number, V(r_)})); break;
-            case Shows::Divide: Legend(ResultStyle, W(diagram_text::Divide, {number, V(r_)})); break;
+            case Shows::Sum: Legend(ResultStyle, W(diagram_text::Sum, V(r_))); break;
+            case Shows::Difference: Legend(ResultStyle, W(diagram_text::Difference, V(r_))); break;
+            case Shows::Times: Legend(ResultStyle, W(diagram_text::Times, number, V(r_))); break;
+            case Shows::Divide: Legend(ResultStyle, W(diagram_text::Divide, number, V(r_))); break;
             case Shows::ScalarProduct:
-                Legend(ProjectionStyle, W(diagram_text::ScalarProduct, {number}));
-                if (IsZero(a_)) notes_.push_back(W(diagram_text::NoProjection));
+                Legend(ProjectionStyle,
+                       W(diagram_text::ScalarProduct, ReadingNumber(ProjectionLength()), number));
+                if (IsZero(a_)) Note(W(diagram_text::NoProjection));
                 break;
             case Shows::VectorProduct:
-                Legend(ResultStyle, W(diagram_text::VectorProduct, {V(r_)}));
-                Legend(std::nullopt, W(diagram_text::Area, {HistoryNumber(Norm(r_))}));
-                if (IsZero(r_)) notes_.push_back(W(diagram_text::Parallel));
+                Legend(ResultStyle, W(diagram_text::VectorProduct, V(r_)));
+                Legend(std::nullopt, W(diagram_text::Area, FieldWords(Norm(r_))));
+                if (IsZero(r_)) Note(W(diagram_text::Parallel));
                 break;
-            case Shows::Angle: Legend(ArcStyle, W(diagram_text::Angle, {number})); break;
-            case Shows::Length: Legend(ResultStyle, W(diagram_text::Length, {number})); break;
-            case Shows::Normalise: Legend(ResultStyle, W(diagram_text::Normalise, {V(r_)})); break;
+            case Shows::Angle: Legend(ArcStyle, W(diagram_text::Angle, number)); break;
+            case Shows::Length:
+                Legend(ResultStyle, W(Three() ? diagram_text::LengthSphere : diagram_text::Length, number));
+                break;
+            case Shows::Normalise: Legend(ResultStyle, W(diagram_text::Normalise, V(r_))); break;
         }
-        if (HasResultArrow() && IsZero(r_) && scene_.shows != Shows::VectorProduct)
-            notes_.push_back(W(diagram_text::ZeroResult));
+        if (ShowsNoDirection()) Note(W(diagram_text::NoDirection));
+        if (HasResultArrow() && IsZero(r_) && scene_.shows != Shows::VectorProduct && !ShowsNoDirection())
+            Note(W(diagram_text::ZeroResult));
+    }
+
+    bool ShowsNoDirection() const {
+        return (scene_.shows == Shows::Length || scene_.shows == Shows::Normalise) && IsZero(b_);
     }
 
     bool HasResultArrow() const {
@@ -155,15 +203,24 @@ private:
 
     Vec3 Unit() const { return Times(b_, 1 / Norm(b_)); }
 
+    // The arrows drawn from the origin.
+    std::vector<Vec3> Arrows() const {
+        std::vector<Vec3> arrows;
+        if (ShowsOperand(scene_)) arrows.push_back(a_);
+        if (ShowsEntryArrow(scene_)) arrows.push_back(b_);
+        if (HasResultArrow()) arrows.push_back(r_);
+        if (scene_.shows == Shows::Length && !IsZero(b_)) arrows.push_back(Unit());
+        return arrows;
+    }
+
     // Every point the frame must hold.
     std::vector<Vec3> PointsToFit() const {
-        std::vector<Vec3> points{Vec3{}};
-        if (ShowsOperand(scene_)) points.push_back(a_);
-        if (ShowsEntryArrow(scene_)) points.push_back(b_);
-        if (HasResultArrow()) points.push_back(r_);
+        std::vector<Vec3> points = Arrows();
+        points.push_back(Vec3{});
         if (scene_.shows == Shows::Sum) points.push_back(Plus(a_, b_));
         if (scene_.shows == Shows::Difference) points.push_back(Times(b_, -1));
         if (scene_.shows == Shows::VectorProduct) points.push_back(Plus(a_, b_));
+        if (scene_.shows == Shows::ScalarProduct) points.push_back(Foot());
         if (ShowsUnitCircle())
             for (Vec3 p : {Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, -1, 0}, Vec3{0, 0, 1},
                            Vec3{0, 0, -1}})
@@ -172,6 +229,9 @@ private:
     }
 
     // ---- the frame -----------------------------------------------------------
+    int NotesBottom() const { return TextGap + (static_cast<int>(notes_.size()) + 1) * line_; }
+    int LegendTop() const { return canvas_.Height() - TextGap - static_cast<int>(legend_.size()) * line_; }
+
     void PlanFrame() {
         const std::vector<Vec3> points = PointsToFit();
         double extent = 0;
@@ -204,15 +264,23 @@ private:
             hold(AxisPoint(axis, axisLow_[axis]));
             hold(AxisPoint(axis, axisHigh_[axis]));
         }
-        const int line = canvas_.TextHeight();
-        const int top = TextGap + static_cast<int>(notes_.size()) * line + Margin;
-        const int bottom = canvas_.Height() - TextGap - static_cast<int>(legend_.size()) * line - Margin;
-        const int left = Margin, right = canvas_.Width() - Margin;
+        // Room for the labels beyond the outermost points.
+        const int top = NotesBottom() + Margin, bottom = LegendTop() - Margin;
+        const int left = Margin + 8, right = canvas_.Width() - Margin - 8;
         const double width = std::max(1, right - left), height = std::max(1, bottom - top);
         scale_ = std::min(width / std::max(x1 - x0, 1e-300), height / std::max(y1 - y0, 1e-300));
+        if (!std::isfinite(scale_) || !(scale_ > 0)) scale_ = 1;
         originX_ = left + (width - scale_ * (x1 - x0)) / 2 - scale_ * x0;
         originY_ = top + (height - scale_ * (y1 - y0)) / 2 + scale_ * y1;
-        notes_.push_back(W(diagram_text::Scale, {PictureNumber(step_)}));
+    }
+
+    bool WouldLengthen() const {
+        for (const Vec3& v : Arrows()) {
+            const Projected q = project_(v);
+            const double length = std::hypot(scale_ * q.x, scale_ * q.y);
+            if (!IsZero(v) && length > 0 && length < MinArrowPixels) return true;
+        }
+        return false;
     }
 
     Vec3 AxisPoint(int axis, double c) const {
@@ -229,7 +297,9 @@ private:
         return {originX_ + scale_ * q.x, originY_ - scale_ * q.y, q.depth < 0};
     }
     static Point Pixel(double x, double y) {
-        auto clamp = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6))); };
+        auto clamp = [](double v) {
+            return std::isfinite(v) ? static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6))) : 0;
+        };
         return {clamp(x), clamp(y)};
     }
     static Point Pixel(const Spot& s) { return Pixel(s.x, s.y); }
@@ -249,82 +319,96 @@ private:
         canvas_.SelectPen(Pen{false, Ink(style.colour, behind), style.width, style.style});
     }
 
-    void Segment(Vec3 from, Vec3 to, const LineStyle& style) {
-        const Spot a = At(from), b = At(to);
-        const Projected mid = project_(Times(Plus(from, to), 0.5));
-        UsePen(style, mid.depth < 0);
-        const Point p = Pixel(a), q = Pixel(b);
+    void Line(const Point& p, const Point& q) {
         canvas_.MoveTo(p.x, p.y);
         canvas_.LineTo(q.x, q.y);
+    }
+
+    void Segment(Vec3 from, Vec3 to, const LineStyle& style) {
+        const Projected mid = project_(Times(Plus(from, to), 0.5));
+        UsePen(style, mid.depth < 0);
+        Line(Pixel(At(from)), Pixel(At(to)));
     }
 
     void Polyline(const std::vector<Vec3>& points, const LineStyle& style) {
         for (std::size_t i = 1; i < points.size(); ++i) Segment(points[i - 1], points[i], style);
     }
 
-    // An arrow from the origin; a zero vector is a dot. Returns its tip on the canvas.
-    Spot Arrow(Vec3 v, const LineStyle& style, const std::string& label) {
+    // An arrow from the origin; a zero vector is a dot. Its label waits for
+    // the placer. The result pointing away from the viewer stays black and
+    // is dashed: paler would read as greyed out.
+    void Arrow(Vec3 v, const LineStyle& given, const std::string& label) {
         const Spot o = At({});
         // From the projected vector itself: beside the origin's position a
         // tiny arrow's length would vanish in the sum.
         const Projected q = project_(v);
         double dx = scale_ * q.x, dy = -scale_ * q.y;
         const double length = std::hypot(dx, dy);
-        const bool behind = q.depth < 0;
-        if (IsZero(v) || length == 0) {
+        LineStyle style = given;
+        bool behind = q.depth < 0;
+        if (behind && given.colour == diagram_ink::Result) {
+            style.style = PenStyle::Dashed;
+            behind = false;
+        }
+        if (IsZero(v) || !(length > 0) || !std::isfinite(length)) {
             DotAt(o, style, behind);
-            Label(o, 1, -1, label, style, behind);
-            return o;
+            Label(o.x, o.y, 1, -1, label, Ink(style.colour, behind));
+            return;
         }
         double ex = o.x + dx, ey = o.y + dy;
         if (length < MinArrowPixels) {
             ex = o.x + dx / length * MinArrowPixels;
             ey = o.y + dy / length * MinArrowPixels;
-            lengthened_ = true;
         }
         const double drawn = std::hypot(ex - o.x, ey - o.y);
         dx = (ex - o.x) / drawn;
         dy = (ey - o.y) / drawn;
         UsePen(style, behind);
-        const Point from = Pixel(o), to = Pixel(ex, ey);
         // The shaft stops at the head's base, so a wide pen does not blunt the point.
         const double head = 6 + 2 * style.width;
-        const Point base = Pixel(ex - dx * head * 0.8, ey - dy * head * 0.8);
-        canvas_.MoveTo(from.x, from.y);
-        canvas_.LineTo(base.x, base.y);
+        Line(Pixel(o), Pixel(ex - dx * head * 0.8, ey - dy * head * 0.8));
         const Rgb ink = Ink(style.colour, behind);
         canvas_.SelectPen(Pen{false, ink, 1, PenStyle::Solid});
         const Brush old = canvas_.SelectBrush(Brush{false, ink});
-        canvas_.Polygon({to, Pixel(ex - dx * head - dy * head * 0.4, ey - dy * head + dx * head * 0.4),
-                         Pixel(ex - dx * head + dy * head * 0.4, ey - dy * head - dx * head * 0.4)});
+        const std::vector<Point> corners{
+            Pixel(ex, ey), Pixel(ex - dx * head - dy * head * 0.4, ey - dy * head + dx * head * 0.4),
+            Pixel(ex - dx * head + dy * head * 0.4, ey - dy * head - dx * head * 0.4)};
+        canvas_.Polygon(corners);
         canvas_.SelectBrush(old);
-        const Spot end{ex, ey, behind};
-        Label(end, dx, dy, label, style, behind);
-        return end;
+        Box box{corners[0].x, corners[0].y, corners[0].x + 1, corners[0].y + 1};
+        for (const Point& c : corners) {
+            box.left = std::min(box.left, c.x);
+            box.top = std::min(box.top, c.y);
+            box.right = std::max(box.right, c.x + 1);
+            box.bottom = std::max(box.bottom, c.y + 1);
+        }
+        heads_.push_back(box);
+        Label(ex, ey, dx, dy, label, ink);
+    }
+
+    // Circles and dots centred on the pixel their lines meet at.
+    void Circle(const Point& centre, int radius) {
+        canvas_.Ellipse(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius);
     }
 
     void DotAt(const Spot& s, const LineStyle& style, bool behind) {
         const Rgb ink = Ink(style.colour, behind);
         canvas_.SelectPen(Pen{false, ink, 1, PenStyle::Solid});
         const Brush old = canvas_.SelectBrush(Brush{false, ink});
-        const Point p = Pixel(s);
-        canvas_.Ellipse(p.x - 4, p.y - 4, p.x + 5, p.y + 5);
+        Circle(Pixel(s), 4);
         canvas_.SelectBrush(old);
     }
 
-    // A label beyond a point, in the direction (dx, dy) away from the origin.
-    void Label(const Spot& at, double dx, double dy, const std::string& text, const LineStyle& style,
-               bool behind) {
-        if (text.empty()) return;
-        const int w = canvas_.TextWidth(text), h = canvas_.TextHeight();
-        // Kept on the canvas: an axis end may lie at its edge.
-        const double x = std::clamp(at.x + dx * 10 - w / 2.0 + dx * w / 2.0, 0.0,
-                                    std::max(0.0, canvas_.Width() - w - 1.0));
-        const double y = std::clamp(at.y + dy * 10 - h / 2.0 + dy * h / 2.0, 0.0,
-                                    std::max(0.0, canvas_.Height() - h - 1.0));
-        canvas_.SetTextColour(Ink(style.colour, behind));
-        const Point p = Pixel(x, y);
-        canvas_.DrawText(p.x, p.y, text);
+    // A label for the point (x, y), preferably in the direction (dx, dy).
+    struct PendingLabel {
+        double x, y, dx, dy;
+        std::string text;
+        Rgb ink;
+        int width;
+        Point fixed;  // a tick's number: there or left out where it would cover another label
+    };
+    void Label(double x, double y, double dx, double dy, const std::string& text, Rgb ink) {
+        if (!text.empty()) labels_.push_back({x, y, dx, dy, text, ink, Width(text), {}});
     }
 
     void DrawAxes() {
@@ -336,24 +420,22 @@ private:
             const Spot o = At({}), end = At(AxisPoint(axis, axisHigh_[axis]));
             double dx = end.x - o.x, dy = end.y - o.y;
             const double length = std::hypot(dx, dy);
-            if (length < 1) continue;  // seen end on
+            if (!(length >= 1)) continue;  // seen end on
             dx /= length;
             dy /= length;
-            Label(end, dx, dy, Names[axis], AxisStyle, end.behind);
+            Label(end.x, end.y, dx, dy, Names[axis], Ink(AxisStyle.colour, end.behind));
             for (double t : TicksBetween(axisLow_[axis], axisHigh_[axis], step_)) {
                 if (t == 0) continue;
                 const Spot s = At(AxisPoint(axis, t));
                 UsePen(AxisStyle, s.behind);
-                const Point p = Pixel(s.x - dy * 3, s.y + dx * 3), q = Pixel(s.x + dy * 3, s.y - dx * 3);
-                canvas_.MoveTo(p.x, p.y);
-                canvas_.LineTo(q.x, q.y);
+                Line(Pixel(s.x - dy * 3, s.y + dx * 3), Pixel(s.x + dy * 3, s.y - dx * 3));
                 // Tick labels on the side away from the other axes.
-                const std::string text = PictureNumber(t);
-                const int w = canvas_.TextWidth(text), h = canvas_.TextHeight();
-                canvas_.SetTextColour(Ink(AxisStyle.colour, s.behind));
+                const std::string text = ReadingNumber(t, 6);
+                const int w = Width(text);
                 const bool horizontal = std::fabs(dx) >= std::fabs(dy);
-                const Point at = horizontal ? Pixel(s.x - w / 2.0, s.y + 4) : Pixel(s.x + 5, s.y - h / 2.0);
-                canvas_.DrawText(at.x, at.y, text);
+                const Point at =
+                    horizontal ? Pixel(s.x - w / 2.0, s.y + 4) : Pixel(s.x + 5, s.y - line_ / 2.0);
+                ticks_.push_back({s.x, s.y, 0, 0, text, Ink(AxisStyle.colour, s.behind), w, at});
             }
         }
     }
@@ -374,14 +456,8 @@ private:
                 Segment(b_, a_, HelperStyle);
                 break;
             }
-            case Shows::VectorProduct: {
-                const Rgb fill = Ink(diagram_ink::Area, false);
-                canvas_.SelectPen(Pen{false, Ink(diagram_ink::Helper, false), 1, PenStyle::Dotted});
-                const Brush old = canvas_.SelectBrush(Brush{false, fill});
-                canvas_.Polygon({Pixel(At({})), Pixel(At(a_)), Pixel(At(Plus(a_, b_))), Pixel(At(b_))});
-                canvas_.SelectBrush(old);
-                break;
-            }
+            case Shows::VectorProduct: DrawParallelogram(); break;
+            case Shows::ScalarProduct: DrawProjection(); break;
             case Shows::Length:
             case Shows::Normalise:
                 if (ShowsUnitCircle()) DrawUnitCircle();
@@ -393,10 +469,9 @@ private:
         switch (scene_.shows) {
             case Shows::Sum: Arrow(r_, ResultStyle, "a+b"); break;
             case Shows::Difference: Arrow(r_, ResultStyle, "a-b"); break;
-            case Shows::Times: Arrow(r_, ResultStyle, "a*" + HistoryNumber(scene_.number)); break;
-            case Shows::Divide: Arrow(r_, ResultStyle, "a/" + HistoryNumber(scene_.number)); break;
+            case Shows::Times: Arrow(r_, ResultStyle, "a*" + ReadingNumber(scene_.number, 4)); break;
+            case Shows::Divide: Arrow(r_, ResultStyle, "a/" + ReadingNumber(scene_.number, 4)); break;
             case Shows::VectorProduct: Arrow(r_, ResultStyle, "a x b"); break;
-            case Shows::ScalarProduct: DrawProjection(); break;
             case Shows::Angle: DrawArc(); break;
             case Shows::Length:
                 if (!IsZero(b_)) Arrow(Unit(), ResultStyle, "b/|b|");
@@ -406,6 +481,18 @@ private:
         }
     }
 
+    void DrawParallelogram() {
+        const Rgb fill = Ink(diagram_ink::Area, false);
+        canvas_.SelectPen(Pen{false, Ink(diagram_ink::Helper, false), 1, PenStyle::Dotted});
+        const Brush old = canvas_.SelectBrush(Brush{false, fill});
+        canvas_.Polygon({Pixel(At({})), Pixel(At(a_)), Pixel(At(Plus(a_, b_))), Pixel(At(b_))});
+        canvas_.SelectBrush(old);
+        if (IsZero(r_)) return;
+        const Spot centre = At(Times(Plus(a_, b_), 0.5));
+        Label(centre.x, centre.y, 0, 0, W(diagram_text::AreaLabel, ReadingNumber(Norm(r_))),
+              Ink(colours::Black, false));
+    }
+
     void DrawUnitCircle() {
         std::vector<Vec3> circle;
         for (int i = 0; i <= CircleSegments; ++i) {
@@ -413,22 +500,55 @@ private:
             circle.push_back({std::cos(t), std::sin(t), 0});
         }
         Polyline(circle, HelperStyle);
+        const Spot o = At({});
+        const double r = std::min(scale_, 1e6);
+        Label(o.x + r * 0.7071, o.y + r * 0.7071, 0.7071, 0.7071,
+              W(Three() ? diagram_text::UnitSphere : diagram_text::UnitCircle),
+              Ink(diagram_ink::Helper, false));
         if (!Three()) return;
         // The sphere's outline: a circle of radius 1 facing the viewer.
         canvas_.SelectPen(Pen{false, Ink(diagram_ink::Helper, false), 1, PenStyle::Dotted});
         const Brush old = canvas_.SelectBrush(Brush{true, colours::White});
-        const Point o = Pixel(At({}));
-        const int r = static_cast<int>(std::lround(std::min(scale_, 1e6)));
-        canvas_.Ellipse(o.x - r, o.y - r, o.x + r + 1, o.y + r + 1);
+        Circle(Pixel(o), static_cast<int>(std::lround(r)));
         canvas_.SelectBrush(old);
     }
 
+    // The projection of b on a, under a so that a stays seen, its signed
+    // length beside it and the right angle marked at its foot.
     void DrawProjection() {
-        const double aa = Dot(a_, a_);
-        if (!(aa > 0)) return;
-        const Vec3 foot = Times(a_, Dot(a_, b_) / aa);
+        if (!(Dot(a_, a_) > 0)) return;
+        const Vec3 foot = Foot();
         Segment(b_, foot, HelperStyle);
         Segment(Vec3{}, foot, ProjectionStyle);
+        const Spot o = At({}), f = At(foot), tip = At(b_), ta = At(a_);
+        // The right angle: a small square on the canvas between a's line and the drop.
+        double ux = ta.x - o.x, uy = ta.y - o.y, vx = tip.x - f.x, vy = tip.y - f.y;
+        const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+        if (lu > 0 && lv > 8) {
+            const double side = std::min(8.0, lv / 2);
+            ux *= side / lu;
+            uy *= side / lu;
+            vx *= side / lv;
+            vy *= side / lv;
+            // Towards the origin along a when the foot lies beyond it.
+            if (ProjectionLength() > 0) {
+                ux = -ux;
+                uy = -uy;
+            }
+            UsePen(LineStyle{diagram_ink::Projection, 1, PenStyle::Solid}, false);
+            canvas_.MoveTo(Pixel(f.x + ux, f.y + uy).x, Pixel(f.x + ux, f.y + uy).y);
+            canvas_.LineTo(Pixel(f.x + ux + vx, f.y + uy + vy).x, Pixel(f.x + ux + vx, f.y + uy + vy).y);
+            canvas_.LineTo(Pixel(f.x + vx, f.y + vy).x, Pixel(f.x + vx, f.y + vy).y);
+        }
+        // The signed length halfway, on the side away from b.
+        double nx = -(f.y - o.y), ny = f.x - o.x;
+        const double ln = std::hypot(nx, ny);
+        if (ln > 0 && (nx * (tip.x - o.x) + ny * (tip.y - o.y)) > 0) {
+            nx = -nx;
+            ny = -ny;
+        }
+        Label((o.x + f.x) / 2, (o.y + f.y) / 2, ln > 0 ? nx / ln : 0, ln > 0 ? ny / ln : 1,
+              ReadingNumber(ProjectionLength()), Ink(diagram_ink::Projection, false));
     }
 
     void DrawArc() {
@@ -444,8 +564,9 @@ private:
             lc = Norm(across);
         }
         const Vec3 uc = Times(across, 1 / lc);
-        // A third of the shorter arrow, and never smaller than a few pixels.
-        const double radius = std::max(std::min(la, lb) / 3, 10 / scale_);
+        // Big enough to see: 40 % of the shorter arrow, 22 to 60 pixels.
+        const double pixels = std::clamp(0.4 * std::min(la, lb) * scale_, 22.0, 60.0);
+        const double radius = pixels / scale_;
         const double alpha = scene_.number * Pi / 180;
         std::vector<Vec3> arc;
         for (int i = 0; i <= ArcSegments; ++i) {
@@ -456,35 +577,49 @@ private:
         const Vec3 middle = Plus(Times(ua, std::cos(alpha / 2)), Times(uc, std::sin(alpha / 2)));
         const Spot o = At({}), m = At(Times(middle, radius));
         const double dx = m.x - o.x, dy = m.y - o.y, length = std::hypot(dx, dy);
-        if (length > 0)
-            Label(m, dx / length, dy / length, HistoryNumber(scene_.number) + "\xC2\xB0", ArcStyle, m.behind);
+        // Rounded to a tenth on the canvas; the legend has the field's value.
+        const double tenths = std::round(scene_.number * 10) / 10;
+        Label(m.x, m.y, length > 0 ? dx / length : 1, length > 0 ? dy / length : -1,
+              ReadingNumber(tenths, 4) + "\xC2\xB0", Ink(diagram_ink::Arc, m.behind));
     }
 
-    void Legend(std::optional<LineStyle> style, std::string text) {
-        legend_.push_back({style, std::move(text)});
+    void PlaceLabels() {
+        LabelPlacer placer(Box{1, NotesBottom(), canvas_.Width() - 1, LegendTop()});
+        for (const Box& head : heads_) placer.Block(head);
+        const int h = line_;
+        for (const PendingLabel& label : labels_) {
+            const Point at = placer.Place(label.x, label.y, label.dx, label.dy, label.width, h);
+            DrawLabel(at, label);
+        }
+        for (const PendingLabel& tick : ticks_)
+            if (placer.TakeIfFree({tick.fixed.x, tick.fixed.y, tick.fixed.x + tick.width, tick.fixed.y + h}))
+                DrawLabel(tick.fixed, tick);
+    }
+
+    void DrawLabel(const Point& at, const PendingLabel& label) {
+        canvas_.SetTextColour(label.ink);
+        canvas_.DrawText(at.x, at.y, label.text);
     }
 
     void DrawTexts() {
-        if (lengthened_) notes_.push_back(W(diagram_text::NotToScale, {std::to_string(MinArrowPixels)}));
-        const int line = canvas_.TextHeight();
         int y = TextGap;
         for (const std::string& note : notes_) {
             canvas_.SetTextColour(greyed_ && y != TextGap ? Ink(colours::Black, false) : colours::Black);
             canvas_.DrawText(Margin, y, note);
-            y += line;
+            y += line_;
         }
-        y = canvas_.Height() - TextGap - static_cast<int>(legend_.size()) * line;
+        y = LegendTop();
         for (const auto& [style, text] : legend_) {
             int x = Margin;
             if (style) {
                 UsePen(*style, false);
-                canvas_.MoveTo(x, y + line / 2);
-                canvas_.LineTo(x + SampleLength, y + line / 2);
+                canvas_.MoveTo(x, y + line_ / 2);
+                canvas_.LineTo(x + SampleLength, y + line_ / 2);
             }
             x += SampleLength + 6;
             canvas_.SetTextColour(Ink(colours::Black, false));
             canvas_.DrawText(x, y, text);
-            y += line;
+            y += line_;
         }
     }
 
@@ -494,25 +629,65 @@ private:
     bool greyed_;
     Projection project_;
     Vec3 a_, b_, r_;
+    int line_;
     std::vector<std::string> notes_;
     struct LegendLine {
         std::optional<LineStyle> style;
         std::string text;
     };
     std::vector<LegendLine> legend_;
+    std::vector<PendingLabel> labels_, ticks_;
+    std::vector<Box> heads_;
     double step_ = 1, scale_ = 1, originX_ = 0, originY_ = 0;
     double axisLow_[3] = {}, axisHigh_[3] = {};
-    bool lengthened_ = false;
 };
+
+// How well a view shows a vector product: the parallelogram's seen share of
+// its area and the normal's seen share of its length, the worse of the two,
+// with a little for a and b seen at length and the normal towards the viewer.
+double ViewScore(const VectorScene& scene, const ViewAngles& view) {
+    const Projection p(view, 3);
+    const Vec3 a = Finite(scene.operand), b = Finite(scene.entry), n = Cross(a, b);
+    const double area = Norm(n), la = Norm(a), lb = Norm(b);
+    const Projected pa = p(a), pb = p(b), pn = p(n);
+    const double face = std::fabs(Cross2(pa, pb)) / area, normal = std::hypot(pn.x, pn.y) / area;
+    const double sides = std::min(std::hypot(pa.x, pa.y) / la, std::hypot(pb.x, pb.y) / lb);
+    return std::min(face, normal) + 0.25 * sides + (pn.depth > 0 ? 0.05 : 0);
+}
 
 }  // namespace
 
-void DrawVectorDiagram(Canvas& canvas, const VectorScene& scene, const VectorScene& lastGood,
+ViewAngles FirstViewOf(const VectorScene& scene) {
+    ViewAngles best;
+    if (scene.shows != Shows::VectorProduct || scene.components < 3 || scene.error) return best;
+    const Vec3 a = Finite(scene.operand), b = Finite(scene.entry);
+    const double area = Norm(Cross(a, b));
+    if (!(area > 0) || !std::isfinite(area) || !(Norm(a) > 0) || !(Norm(b) > 0)) return best;
+    // The default when it serves nearly as well: the picture keeps its habit.
+    double bestScore = ViewScore(scene, best) + 0.05;
+    // Every 10 degrees; a margin above rounding, so that every front end's
+    // sin and cos choose alike.
+    for (int azimuth = 0; azimuth < 360; azimuth += 10)
+        for (int elevation = -60; elevation <= 80; elevation += 10) {
+            const ViewAngles view{static_cast<double>(azimuth), static_cast<double>(elevation)};
+            const double score = ViewScore(scene, view);
+            if (score > bestScore + 1e-9) {
+                bestScore = score;
+                best = view;
+            }
+        }
+    return best;
+}
+
+void DrawVectorDiagram(Canvas& canvas, const VectorScene& scene, const VectorScene* lastGood,
                        const ViewAngles& view, TextWords words) {
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height(), colours::White);
     const Pen pen = canvas.SelectPen(Pen{});
-    if (scene.error) {
-        Drawing(canvas, lastGood, view, words, true).Run({words(diagram_text::NoResult)});
+    if (scene.error && lastGood) {
+        Drawing(canvas, *lastGood, view, words, true).Run({words(diagram_text::NoResult)});
+    } else if (scene.error) {
+        canvas.SetTextColour(colours::Black);
+        canvas.DrawText(Margin, TextGap, words(diagram_text::NoResultAlone));
     } else {
         Drawing(canvas, scene, view, words, false).Run({});
     }
@@ -525,36 +700,33 @@ std::string DescribeVectorScene(const VectorScene& scene, TextWords words) {
     const int n = scene.components;
     const Vec3 a = Finite(scene.operand), b = Finite(scene.entry), r = Finite(scene.result);
     std::string text;
-    auto Say = [words](const char* pattern, std::vector<Text> arguments) {
-        return words(Text(pattern, std::move(arguments)));
-    };
     auto add = [&](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
     auto vector = [&](const char* pattern, Vec3 v) {
-        add(Say(pattern, {VectorWords(v, n)}));
+        add(Say(words, pattern, VectorWords(v, n)));
         if (IsZero(v)) add(words(ZELTO_TEXT("zelto", "the zero vector")));
     };
     if (ShowsOperand(scene)) vector(ZELTO_TEXT("zelto", "operand %1"), a);
     if (ShowsEntryArrow(scene))
         vector(ZELTO_TEXT("zelto", "entry %1"), b);
     else
-        add(Say(ZELTO_TEXT("zelto", "number %1"), {HistoryNumber(scene.number)}));
-    const std::string number = HistoryNumber(scene.number);
+        add(Say(words, ZELTO_TEXT("zelto", "number %1"), FieldWords(scene.number)));
+    const std::string number = FieldWords(scene.number);
     switch (scene.shows) {
         case Shows::Entry: break;
         case Shows::Pending:
-            add(Say(diagram_text::Pending, {std::string(1, Calculator::OperatorSymbol(scene.pending))}));
+            add(Say(words, diagram_text::Pending, std::string(1, Calculator::OperatorSymbol(scene.pending))));
             break;
         case Shows::Sum: vector(ZELTO_TEXT("zelto", "sum %1"), r); break;
         case Shows::Difference: vector(ZELTO_TEXT("zelto", "difference %1"), r); break;
         case Shows::Times: vector(ZELTO_TEXT("zelto", "product %1"), r); break;
         case Shows::Divide: vector(ZELTO_TEXT("zelto", "quotient %1"), r); break;
-        case Shows::ScalarProduct: add(Say(ZELTO_TEXT("zelto", "scalar product %1"), {number})); break;
+        case Shows::ScalarProduct: add(Say(words, ZELTO_TEXT("zelto", "scalar product %1"), number)); break;
         case Shows::VectorProduct:
-            add(Say(ZELTO_TEXT("zelto", "vector product %1"), {VectorWords(r, n)}));
+            add(Say(words, ZELTO_TEXT("zelto", "vector product %1"), VectorWords(r, n)));
             if (IsZero(r)) add(words(diagram_text::Parallel));
             break;
-        case Shows::Angle: add(Say(ZELTO_TEXT("zelto", "angle %1 degrees"), {number})); break;
-        case Shows::Length: add(Say(ZELTO_TEXT("zelto", "length %1"), {number})); break;
+        case Shows::Angle: add(Say(words, ZELTO_TEXT("zelto", "angle %1 degrees"), number)); break;
+        case Shows::Length: add(Say(words, ZELTO_TEXT("zelto", "length %1"), number)); break;
         case Shows::Normalise: vector(ZELTO_TEXT("zelto", "unit vector %1"), r); break;
     }
     return text;

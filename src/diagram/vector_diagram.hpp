@@ -54,17 +54,30 @@ inline constexpr const char* Sum = ZELTO_TEXT("zelto", "a + b = %1");
 inline constexpr const char* Difference = ZELTO_TEXT("zelto", "a - b = %1");
 inline constexpr const char* Times = ZELTO_TEXT("zelto", "a * %1 = %2");
 inline constexpr const char* Divide = ZELTO_TEXT("zelto", "a / %1 = %2");
-inline constexpr const char* ScalarProduct = ZELTO_TEXT("zelto", "a . b = %1");
+// The scalar product as the projection's signed length times |a|.
+inline constexpr const char* ScalarProduct = ZELTO_TEXT("zelto", "a·b = |a| · %1 = %2");
 inline constexpr const char* VectorProduct = ZELTO_TEXT("zelto", "a x b = %1");
 inline constexpr const char* Angle = ZELTO_TEXT("zelto", "angle = %1 degrees");
 inline constexpr const char* Length = ZELTO_TEXT("zelto", "|b| = %1 (unit vector on the unit circle)");
+inline constexpr const char* LengthSphere = ZELTO_TEXT("zelto", "|b| = %1 (unit vector on the unit sphere)");
+inline constexpr const char* NoDirection = ZELTO_TEXT("zelto", "|b| = 0: the zero vector has no direction");
+inline constexpr const char* PlaneVectorProduct =
+    ZELTO_TEXT("zelto", "the vector product needs three components: nothing to draw");
+inline constexpr const char* UnitCircle = ZELTO_TEXT("zelto", "unit circle");
+inline constexpr const char* UnitSphere = ZELTO_TEXT("zelto", "unit sphere");
+inline constexpr const char* AreaLabel = ZELTO_TEXT("zelto", "area %1");
+inline constexpr const char* NoResultAlone = ZELTO_TEXT("zelto", "Error: no result");
 inline constexpr const char* Normalise = ZELTO_TEXT("zelto", "b / |b| = %1");
 }  // namespace diagram_text
 
 // The vector diagram of a scene at a view. In the error state the last good
-// scene is drawn in grey under the note that there is no result.
-void DrawVectorDiagram(Canvas& canvas, const VectorScene& scene, const VectorScene& lastGood,
+// scene (null: none) is drawn in grey under the note that there is no result.
+void DrawVectorDiagram(Canvas& canvas, const VectorScene& scene, const VectorScene* lastGood,
                        const ViewAngles& view, TextWords words = EnglishWords);
+
+// The first view of a scene: for a vector product one that shows the
+// parallelogram and its normal both at a slant; else the default.
+ViewAngles FirstViewOf(const VectorScene& scene);
 
 // The diagram in words, for screen readers: "operand (1 ; 0 ; 0), entry
 // (0 ; 1 ; 0), angle 90 degrees".

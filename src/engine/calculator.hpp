@@ -61,7 +61,6 @@ public:
     EntryStateValue EntryState = EntryIdle;
     KeyCode PendingOp[2] = {KeyCode::Equals, KeyCode::Equals};
     std::string FieldText[3];  // each at most MaxFieldLength characters
-    std::string DisplayText;
     int OperandShown = 0;
     int FieldNegative[3] = {0, 0, 0};
     int VectorOnly = 1;
@@ -71,6 +70,10 @@ public:
     ProgramValues& Values;
     Services& Svc;
     CalculatorHost& Host;
+    // Whether each computation is recorded and handed to the host (Computed):
+    // off where nothing looks at it (a batch run without history or diagram),
+    // so that reading the fields before and after costs nothing there.
+    bool RecordComputations = true;
 
     // ---- field text --------------------------------------------------------
     double ReadField(int i);

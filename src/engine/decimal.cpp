@@ -71,10 +71,10 @@ const char* ScanDecimal(const char* first, const char* last) {
 // rounded once, is the correctly rounded value, as strtod gives it. Longer
 // numbers and larger exponents go to the full conversion.
 const char* ReadDecimal(const char* first, const char* last, double& value) {
-    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    using decimal_detail::PowersOfTen;
     if (first == nullptr || first == last) return nullptr;
+    if (const char* end = ReadPlainDecimal(first, last, value); end && (end == last || (*end | 0x20) != 'e'))
+        return end;
     const char* p = first;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;

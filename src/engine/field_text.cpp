@@ -176,8 +176,11 @@ std::string Calculator::ShownText(int i) const { return (FieldNegative[i] ? "-" 
 
 void Calculator::ShowField(ShowFlag flag, int index) {
     if (flag == ShowFlag::FieldText) {
-        DisplayText = ShownText(index);
-        Svc.SetControlText(FirstFieldId + index, DisplayText);
+        // The field's own text where it has no sign: no text is made for it at every key.
+        if (!FieldNegative[index])
+            Svc.SetControlText(FirstFieldId + index, FieldText[index]);
+        else
+            Svc.SetControlText(FirstFieldId + index, ShownText(index));
         return;
     }
     Host.PaintOperand();

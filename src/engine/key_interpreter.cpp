@@ -152,7 +152,9 @@ void Calculator::EvaluatePending(KeyCode key) {
     if (EntryState != EntryTyping && key != KeyCode::MoveToOperand) return;
     FinishTyping();
     const int mark = ErrorMark();
-    Computation done = BeginComputation(Computation::Kind::Operator, PendingOp[0]);
+    const bool record = RecordComputations;
+    Computation done;
+    if (record) done = BeginComputation(Computation::Kind::Operator, PendingOp[0]);
     // Whether the pending operator computed something: "=", Enter, "+ r *"
     // and the blank after a fresh start compute nothing.
     bool computed = false;
@@ -174,7 +176,7 @@ void Calculator::EvaluatePending(KeyCode key) {
 
     if (key == KeyCode::MoveToOperand) {
         // The products' result, before it moves into the operand.
-        TakeResult(done);
+        if (record) TakeResult(done);
         for (int i = 0; i < ComponentCount; ++i) {
             Operand[0][i] = ReadField(i);
             WriteField(i, 0);
@@ -187,12 +189,12 @@ void Calculator::EvaluatePending(KeyCode key) {
         const KeyProperties& pending = KeyPropertiesOf(PendingOp[0]);
         for (int i = 0; i < ComponentCount; ++i) ApplyComponentOp(i, pending, s);
         if (pending.step != ComponentStep::None) computed = true;
-        TakeResult(done);
+        if (record) TakeResult(done);
     }
 
     KeepErrorShown(mark);
     // A computation that failed ("Error") gave no result.
-    if (computed && ErrorMark() == mark) Host.Computed(done);
+    if (record && computed && ErrorMark() == mark) Host.Computed(done);
 
     Values.ActiveField = 0;
     MarkActiveField();

@@ -1,5 +1,6 @@
 #include "engine/number_text.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -22,8 +23,15 @@ FieldNumber FieldNumberOf(double value) {
         return number;
     }
     char text[64];
-    std::snprintf(text, sizeof text, "%0.10f", rounded);
-    std::string digits = text;
+#if defined(__cpp_lib_to_chars)
+    // The same characters as "%0.10f" gives (to_chars with a precision
+    // writes as printf does in the C locale), without printf's long arithmetic.
+    const std::string_view written(
+        text, std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 10).ptr - text);
+#else
+    const std::string_view written(text, std::snprintf(text, sizeof text, "%0.10f", rounded));
+#endif
+    std::string digits(written);
     number.shown = true;
     if (!digits.empty() && digits[0] == '-') {
         digits.erase(0, 1);

@@ -121,12 +121,14 @@ public:
             }
         }
         if (canvas_) DrawFoot();
+        if (rows_ == 0) startCapital_ = calc_.ListCapital;
     }
 
     // The user cancelled the reading before its end.
     bool Cancelled() const { return cancelled_; }
 
     long long Rows() const { return rows_; }
+    double StartCapital() const { return startCapital_; }
 
 private:
     void ReadLine(const LineReader::Line& line) {
@@ -156,6 +158,7 @@ private:
     }
 
     void ReadRecord(const LineReader::Line& line) {
+        if (rows_ == 0) startCapital_ = calc_.ListCapital;
         ++rows_;
         calc_.ListAddition = 0;
         // A star ends the record's text.
@@ -267,6 +270,7 @@ private:
     long long years_ = 0;
     bool hasStartValue_ = false;
     double startValue_ = 0;
+    double startCapital_ = 0;
     int fieldErrors_ = 0;
     long long maxRows_ = -1;  // none
     bool deferBoxes_ = false;
@@ -395,7 +399,7 @@ ListFileResult ReadNamed(Calculator& calc, const std::string& name, ListReading&
         reportUnreadable();
         return {};
     }
-    return {ListFileResult::Outcome::Read, ClampToInt(reading.Rows())};
+    return {ListFileResult::Outcome::Read, ClampToInt(reading.Rows()), reading.StartCapital()};
 }
 
 }  // namespace

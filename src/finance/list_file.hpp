@@ -28,6 +28,9 @@ struct ListFileResult {
     };
     Outcome outcome = Outcome::Unreadable;
     int rows = 0;
+    // The capital the first record grew (the first field's value, or the
+    // file's start value before it); with no record, the final capital.
+    double startCapital = 0;
 
     bool Read() const { return outcome == Outcome::Read; }
     bool Cancelled() const { return outcome == Outcome::Cancelled; }

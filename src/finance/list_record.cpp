@@ -50,16 +50,14 @@ bool IsRefusedForm(const char* p, const char* last) {
             (last - p == 3 || Lower(p[3]) != 'i' || StartsWord(p, last, "infinity")));
 }
 
-enum class Scan { Number, NoNumber, Refused };
-
 bool HasExponent(const char* first, const char* last) {
     for (; first != last; ++first)
         if (Lower(*first) == 'e') return true;
     return false;
 }
 
-// "%lf": white space, then a decimal number. scanf also consumes an exponent
-// mark that no digits follow ("5e", "5e+") and drops it: so does this.
+}  // namespace
+
 Scan ScanNumber(const char*& p, const char* last, double& value) {
     const char* start = SkipSpace(p, last);
     double number = 0;
@@ -78,6 +76,8 @@ Scan ScanNumber(const char*& p, const char* last, double& value) {
     p = end;
     return Scan::Number;
 }
+
+namespace {
 
 // "%d" into a saturating 64-bit count: optional sign, at least one digit.
 bool ScanYears(const char*& p, const char* last, long long& years) {
@@ -103,9 +103,42 @@ bool LetterFollows(const char* p, const char* last) {
     return p != last && Lower(*p) >= 'a' && Lower(*p) <= 'z';
 }
 
-}  // namespace
+// What may follow a field of the usual record: a blank or the record's end.
+bool FieldEnds(const char* p, const char* last) { return p == last || IsSpace(*p); }
 
-int ConvertRecord(const char* first, const char* last, double& rate, long long& years, double& addition) {
+// The usual record, "rate years" or "rate years addition" of plain numbers
+// between blanks, in one pass. Gives the fields converted, or 0 when the
+// record is of another form (the full reading's, which gives the same
+// values for these); nothing is changed then.
+int ConvertPlainRecord(const char* p, const char* last, double& rate, long long& years, double& addition) {
+    double r = 0, a = 0;
+    p = ReadPlainDecimal(SkipSpace(p, last), last, r);
+    if (!p || p == last || !IsSpace(*p)) return 0;
+    p = SkipSpace(p, last);
+    const bool negative = p != last && *p == '-';
+    if (p != last && (*p == '-' || *p == '+')) ++p;
+    const char* const digits = p;
+    long long y = 0;
+    for (; p != last && *p >= '0' && *p <= '9'; ++p) y = y * 10 + (*p - '0');
+    // Up to 18 digits cannot overflow; longer counts saturate in the full reading.
+    if (p == digits || p - digits > 18 || !FieldEnds(p, last)) return 0;
+    p = SkipSpace(p, last);
+    int fields = 2;
+    if (p != last) {
+        p = ReadPlainDecimal(p, last, a);
+        if (!p || !FieldEnds(p, last)) return 0;
+        fields = 3;
+    }
+    rate = r;
+    years = negative ? -y : y;
+    if (fields == 3) addition = a;
+    return fields;
+}
+
+// Every other record, field by field as scanf reads it. Apart from the
+// usual record's reading, which thus keeps its registers to itself.
+[[gnu::noinline]] int ConvertAnyRecord(const char* first, const char* last, double& rate, long long& years,
+                                       double& addition) {
     const char* p = first;
     switch (ScanNumber(p, last, rate)) {
         case Scan::Refused: return RefusedNumber;
@@ -122,6 +155,13 @@ int ConvertRecord(const char* first, const char* last, double& rate, long long& 
         case Scan::Number: break;
     }
     return LetterFollows(p, last) ? RefusedNumber : 3;
+}
+
+}  // namespace
+
+int ConvertRecord(const char* first, const char* last, double& rate, long long& years, double& addition) {
+    if (const int fields = ConvertPlainRecord(first, last, rate, years, addition)) return fields;
+    return ConvertAnyRecord(first, last, rate, years, addition);
 }
 
 double LeadingNumber(const char* first, const char* last) {

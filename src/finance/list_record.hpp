@@ -25,6 +25,19 @@ inline int ConvertRecord(const char* text, double& rate, long long& years, doubl
     return ConvertRecord(text, text + std::strlen(text), rate, years, addition);
 }
 
+// What "%lf" makes of a text, by the one decimal reader: a number, no number
+// (nothing converted), or a form that scanf converts but this program
+// refuses (hexadecimal, inf, nan).
+enum class Scan { Number, NoNumber, Refused };
+
+// "%lf" at p: white space skipped, then a decimal number, after which p is
+// left. scanf also consumes an exponent mark that no digits follow ("5e",
+// "5e+") and drops it: so does this. A "0x" with nothing hexadecimal after
+// it is no number; "0.0x", "00x" and "0.x" are the number 0 before a letter.
+// The list records and the settings file read their numbers by this rule; p
+// and value change only for a Number.
+Scan ScanNumber(const char*& p, const char* last, double& value);
+
 // The number at the start of a text as atof reads it (leading white space
 // skipped, 0 when there is none), by the one decimal reader.
 double LeadingNumber(const char* first, const char* last);

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/currency.hpp"
-#include "engine/decimal.hpp"
 #include "engine/program_values.hpp"
 #include "engine/text.hpp"
 #include "files/input_file.hpp"
 #include "files/line_reader.hpp"
+#include "finance/list_record.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
 
@@ -32,9 +32,6 @@ constexpr std::uint64_t MaxSettingsFileBytes = 64u << 20;
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// White space as "%lf" skips it in the C locale.
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
 // What the next line of the settings file gave: a rate, a line without a
 // number, a number that is no usable rate, or no line at all (the file ended).
 enum class RateLine { Read, Refused, Unusable, NoLine };
@@ -47,13 +44,9 @@ RateLine ReadRate(LineReader& reader, double& rate) {
     if (!reader.Next(line)) return RateLine::NoLine;
     // As "%lf" reads a line: white space skipped, one decimal number, the
     // rest ignored; but no hexadecimal, "inf" or "nan", and no process locale.
-    const char* start = line.text;
-    while (start != line.end && IsSpace(*start)) ++start;
+    const char* p = line.text;
     double value = 0;
-    const char* end = ReadDecimal(start, line.end, value);
-    if (!end) return RateLine::Refused;
-    // "0x10" is a hexadecimal number, not the rate 0 with letters after it.
-    if (end != line.end && (*end == 'x' || *end == 'X') && value == 0) return RateLine::Refused;
+    if (ScanNumber(p, line.end, value) != Scan::Number) return RateLine::Refused;
     // The Euro key divides by its rate and the dollar key multiplies by it: 0,
     // a negative or an infinite rate gives no sensible conversion, so the
     // line is refused and the rate is kept.

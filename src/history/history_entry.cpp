@@ -13,11 +13,12 @@ namespace zelto {
 
 namespace {
 
-// As the copy of a task writes a vector, so that it pastes back.
+// As the copy of a task writes a vector, so that it pastes back; two
+// components as two, without the empty third.
 std::string VectorOf(const double (&v)[3], int count) {
     std::vector<std::string> components;
     for (int i = 0; i < count && i < 3; ++i) components.push_back(HistoryNumber(v[i]));
-    return FormatVector(components, VectorSeparators::AfterFirstTwo);
+    return FormatVector(components, VectorSeparators::Between);
 }
 
 // The caption of a financial key's button.
@@ -75,7 +76,10 @@ HistoryEntry MakeHistoryEntry(const Computation& done) {
                     text = HistoryNumber(done.operand[0]) + " ; " + HistoryNumber(done.operand[1]) + " ; " +
                            HistoryNumber(done.operand[2]);
                     break;
-                case HistoryOperands::ListFileName: text = done.listFile; break;
+                case HistoryOperands::ListFileName:
+                    // The start capital, then the file of rates and payments.
+                    text = HistoryNumber(done.operand[0]) + " ; " + done.listFile;
+                    break;
                 // A key without operands of its own makes no such computation.
                 case HistoryOperands::None:
                 case HistoryOperands::EntryNumber: text = HistoryNumber(done.entry[0]); break;

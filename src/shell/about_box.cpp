@@ -2,6 +2,8 @@
 
 #include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
+#include "files/remembered_file.hpp"
+#include "history/kept_history.hpp"
 #include "platform/identity.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
@@ -13,6 +15,17 @@ namespace {
 // The window's own lines after the words every about box has.
 constexpr const char* WindowAboutLines = ZELTO_TEXT("zelto", "\n\nHome page: %1\nSettings file read: %2");
 constexpr const char* NoSettingsFile = ZELTO_TEXT("zelto", "none found (built-in rates)");
+constexpr const char* FoldersText = ZELTO_TEXT("zelto",
+                                               "\nSettings remembered in: %1\n"
+                                               "History kept in: %2");
+constexpr const char* NoFolder =
+    ZELTO_TEXT("zelto", "nowhere (neither the XDG variable nor HOME names an absolute folder)");
+
+// The folder that holds a kept file, or what says there is none.
+zelto::Text FolderOf(const std::optional<std::string>& file) {
+    if (!file) return zelto::Text(NoFolder);
+    return zelto::Text(file->substr(0, file->rfind('/')));
+}
 
 }  // namespace
 
@@ -23,7 +36,8 @@ void AboutBox::Show(Services& services, const ProgramValues& values) {
                                      : zelto::Text(std::string(values.SettingsReadFrom.c_str()));
     services.MessageBox(
         BoxOwner::MainWindow,
-        AboutText() + zelto::Text(WindowAboutLines, {std::string(identity::Homepage), settings}),
+        AboutText() + zelto::Text(WindowAboutLines, {std::string(identity::Homepage), settings}) +
+            zelto::Text(FoldersText, {FolderOf(RememberedPath()), FolderOf(KeptHistoryPath())}),
         AboutCaption);
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <cstring>
 #include <vector>
 
 #include "engine/key_properties.hpp"
@@ -71,9 +72,25 @@ private:
     }
 };
 
+// A notification: AT-SPI readers speak one when it starts showing.
+class AnnouncementAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(Announcement* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification), announcement_(widget) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name || kind == QAccessible::Value) return announcement_->Words();
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    Announcement* announcement_;
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
+    if (auto* announcement = dynamic_cast<Announcement*>(widget))
+        return new AnnouncementAccessible(announcement);
     if (dynamic_cast<SpokenText*>(widget) || widget->property(FieldProperty).isValid())
         return new TextAccessible(widget);
     return nullptr;
@@ -90,7 +107,17 @@ void TellTextChanged(QWidget* widget, const QString& before, const QString& afte
 }  // namespace
 
 QString ButtonAccessibleName(const KeyDescription& key) {
-    if (const char* name = KeyPropertiesOf(key.code).spokenName) return WindowText(QString::fromLatin1(name));
+    const KeyProperties properties = KeyPropertiesOf(key.code);
+    if (const char* name = properties.spokenName) {
+        const QString spoken = WindowText(QString::fromLatin1(name));
+        // A second button of a key ("N" among the vector keys converts
+        // dollars as "$" does) adds its caption, so that the two are told apart.
+        const char* own = properties.historyCaption;
+        if (own && std::strcmp(own, key.caption) != 0)
+            return WindowText(QString(ZELTO_TEXT("zelto", "%1, button %2")))
+                .arg(spoken, QString::fromLatin1(key.caption));
+        return spoken;
+    }
     // Digits read well as they are.
     return QString::fromLatin1(key.caption).remove('&');
 }
@@ -103,16 +130,47 @@ QString ButtonAccessibleDescription(const KeyDescription& key) {
 
 QString ButtonToolTip(const KeyDescription& key) { return WindowText(ButtonTip(key)); }
 
+void PaintNothing(QWidget& widget) {
+    // Not even a background from a style sheet: the parent's painting shows through.
+    widget.setAttribute(Qt::WA_NoSystemBackground);
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget.setFocusPolicy(Qt::NoFocus);
+}
+
 SpokenText::SpokenText(const QString& name, QWidget* parent) : QWidget(parent) {
+    PaintNothing(*this);
     setAccessibleName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void SpokenText::SetText(const QString& text) {
     const QString before = text_;
     text_ = text;
     TellTextChanged(this, before, text_);
+}
+
+Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+    PaintNothing(*this);
+    // Hidden between announcements, so that each one starts it showing.
+    setVisible(false);
+}
+
+void Announcement::Announce(const QString& words) {
+    const bool renamed = words != words_;
+    words_ = words;
+    // Qt tells the assistive technology of both steps: it stops and starts
+    // showing. The new name goes first, so that a reader's cache has it.
+    setVisible(false);
+    if (renamed && QAccessible::isActive()) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+    setVisible(true);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (QAccessible::isActive()) {
+        QAccessibleAnnouncementEvent event(this, words_);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
 }
 
 void MarkAsField(QWidget* label, int index) {

@@ -41,6 +41,27 @@ private:
     QString text_;
 };
 
+// What a screen reader speaks at once, wherever the focus is: a notification
+// that appears anew, its words as its name, for every announcement, also of
+// words equal to the last ones. It paints nothing and takes no clicks.
+class Announcement final : public QWidget {
+public:
+    explicit Announcement(QWidget* parent);
+    QString Words() const { return words_; }
+    void Announce(const QString& words);
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+
+private:
+    QString words_;
+};
+
+// Makes a widget paint nothing at all, whatever style sheet the user gives
+// (whose background would otherwise cover what lies under it), and take
+// neither clicks nor the focus.
+void PaintNothing(QWidget& widget);
+
 // Makes a field label read as "component N" with its text as the value.
 void MarkAsField(QWidget* label, int index);
 // Tells the assistive technology that a field's text changed.

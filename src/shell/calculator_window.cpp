@@ -139,7 +139,7 @@ void CalculatorWindow::RestoreRemembered() { memory_.Restore(*this, zoom_, *keep
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
     memory_.Closing(*this);
-    keeping_->Flush();
+    keeping_->Closing();
     history_->Close();
     QWidget::closeEvent(event);
 }
@@ -219,6 +219,7 @@ QMenu* CalculatorWindow::Menu() {
 void CalculatorWindow::BuildMenu() {
     menu_ = new QMenu(WindowText(QString::fromLatin1(CalculatorMenuTitle)), this);
     QMenu* current = menu_;
+    QMenu* zoomMenu = nullptr;  // the sub-menu that holds the zoom items
     for (const MenuEntry& entry : CalculatorMenu()) {
         switch (entry.kind) {
             case MenuEntry::Item: {
@@ -227,13 +228,17 @@ void CalculatorWindow::BuildMenu() {
                 current->addAction(action);
                 // The zoom items show the zoom in use.
                 zoom_.AddMenuItem(entry.id, action);
+                if (ZoomPercentOf(entry.id)) zoomMenu = current;
                 break;
             }
             case MenuEntry::Separator: current->addSeparator(); break;
             case MenuEntry::BeginPopup:
                 current = current->addMenu(WindowText(QString::fromLatin1(entry.text)));
                 break;
-            case MenuEntry::EndPopup: current = menu_; break;
+            case MenuEntry::EndPopup:
+                if (current == zoomMenu) zoom_.AddStepItems(*current);
+                current = menu_;
+                break;
         }
     }
 }
@@ -262,6 +267,7 @@ void CalculatorWindow::LayOut() {
 void CalculatorWindow::ZoomChanged(int percent) {
     memory_.ZoomChanged(percent);
     LayOut();
+    if (diagram_) diagram_->FollowZoom(percent);
     surface_.Redraw(SurfaceRatio(), isVisible(), zelto_->Calc());
     update();
 }
@@ -283,8 +289,43 @@ void CalculatorWindow::SetFieldText(int id, const QString& text) {
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return false;
-    return HandleKeyPress(*static_cast<QKeyEvent*>(event));
+    if (!widget) return false;
+    const QKeyEvent& key = *static_cast<QKeyEvent*>(event);
+    QWidget* window = widget->window();
+    if (window == this) return HandleKeyPress(key);
+    if (diagram_ && window == diagram_.get()) return HandleCompanionKey(key, *window, true);
+    if (History() && window == History()) return HandleCompanionKey(key, *window, false);
+    return false;
+}
+
+bool CalculatorWindow::HandleCompanionKey(const QKeyEvent& event, QWidget& companion, bool typing) {
+    // Escape closes either window, by its own handling.
+    if (event.key() == Qt::Key_Escape) return false;
+    const WindowKey key = WindowKeyOf(event);
+    switch (key.kind) {
+        case WindowKey::System: return false;
+        case WindowKey::OpenMenu:
+            if (!typing) return false;
+            OpenMenu(companion.mapToGlobal(QPoint(0, 0)));
+            return true;
+        case WindowKey::Close: companion.close(); return true;
+        case WindowKey::Quit: close(); return true;
+        // The history window copies its own entry.
+        case WindowKey::Copy:
+            if (!typing) return false;
+            clipboard_->Copy();
+            return true;
+        case WindowKey::Paste:
+            if (!typing) return false;
+            PasteText();
+            return true;
+        case WindowKey::Command:
+            // The history list keeps its letters and Enter; F1 is the help everywhere.
+            if (!typing && AcceleratorCommand(VirtualKey::F1) != key.code) return false;
+            RunAccelerator(key.code);
+            return true;
+    }
+    return false;
 }
 
 bool CalculatorWindow::HandleKeyPress(const QKeyEvent& event) {
@@ -294,7 +335,8 @@ bool CalculatorWindow::HandleKeyPress(const QKeyEvent& event) {
         case WindowKey::OpenMenu: OpenMenu(mapToGlobal(QPoint(0, 0))); return true;
         case WindowKey::Copy: clipboard_->Copy(); return true;
         case WindowKey::Paste: PasteText(); return true;
-        case WindowKey::Close: close(); return true;
+        case WindowKey::Close:
+        case WindowKey::Quit: close(); return true;
         case WindowKey::Command: RunAccelerator(key.code); return true;
     }
     return false;
@@ -412,7 +454,10 @@ void CalculatorWindow::UpdateSpoken() {
 }
 
 DiagramWindow& CalculatorWindow::Diagram() {
-    if (!diagram_) diagram_ = std::make_unique<DiagramWindow>(*zelto_, services_, this);
+    if (!diagram_) {
+        diagram_ = std::make_unique<DiagramWindow>(*zelto_, services_, this);
+        diagram_->FollowZoom(Zoom());
+    }
     return *diagram_;
 }
 

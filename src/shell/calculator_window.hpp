@@ -69,11 +69,11 @@ public:
     qreal SurfaceRatio() const { return devicePixelRatio() * Zoom() / 100.0; }
 
     // Opens the history window (pop-up "history…", Ctrl+H).
-    void ShowHistory() { history_->Show(); }
+    void ShowHistory() { history_->Show({diagram_.get()}); }
     HistoryWindow* History() const { return history_ ? history_->Window() : nullptr; }
     HistoryKeeping& Keeping() { return *keeping_; }
     // The diagram window (pop-up "diagram…", Ctrl+D), made at its first use.
-    void ShowDiagram() { Diagram().Open(); }
+    void ShowDiagram() { Diagram().Open({History()}); }
     DiagramWindow& Diagram();
     DiagramWindow* DiagramIfMade() const { return diagram_.get(); }
 
@@ -109,6 +109,11 @@ private:
     void LayOut();
     void ZoomChanged(int percent);
     bool HandleKeyPress(const QKeyEvent& event);
+    // A key in the diagram or the history window, before that window sees
+    // it: Ctrl+W closes it, Ctrl+Q quits, F1 opens the help, and with typing
+    // (the diagram) every other key of the calculator reaches the calculator,
+    // the pop-up's keys among them.
+    bool HandleCompanionKey(const QKeyEvent& event, QWidget& companion, bool typing);
     void RunAccelerator(KeyCode code);
     void ButtonClicked(KeyCode code);
     void RunSystemCommand(MenuCommand id);

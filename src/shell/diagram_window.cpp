@@ -1,11 +1,14 @@
 #include "shell/diagram_window.hpp"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QTabBar>
+#include <QtMath>
 
 #include "commands/zelto.hpp"
 #include "diagram/vector_diagram.hpp"
@@ -13,6 +16,7 @@
 #include "qtcanvas/qimage_canvas.hpp"
 #include "qtcanvas/qt_pictures.hpp"
 #include "shell/accessibility.hpp"
+#include "shell/history_placement.hpp"
 #include "shell/window_text.hpp"
 
 namespace zelto {
@@ -30,6 +34,8 @@ constexpr const char* SaveFailedCaption = ZELTO_TEXT("zelto", "zelto: file outpu
 // Degrees per arrow key and per pixel dragged.
 constexpr double KeyStep = 5;
 constexpr double DragStep = 0.5;
+// The smallest window shows the drawing at half its size.
+constexpr int SmallestPercent = 50;
 
 }  // namespace
 
@@ -51,16 +57,48 @@ DiagramWindow::DiagramWindow(Zelto& zelto, Services& services, QWidget* calculat
     });
     spoken_ = new SpokenText(WindowText(QString::fromUtf8(SpokenName)), this);
     spoken_->setGeometry(DrawingRect());
-    setFixedSize(DiagramWidth, tabs_->height() + DiagramHeight);
+    setMinimumSize(DiagramWidth * SmallestPercent / 100,
+                   tabs_->height() + DiagramHeight * SmallestPercent / 100);
+    resize(DiagramWidth, tabs_->height() + DiagramHeight);
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, &DiagramWindow::Save);
 }
 
 DiagramWindow::~DiagramWindow() { zelto_.FollowChart(false); }
 
-QRect DiagramWindow::DrawingRect() const { return {0, tabs_->height(), DiagramWidth, DiagramHeight}; }
+QRect DiagramWindow::DrawingRect() const {
+    return {0, tabs_->height(), width(), qMax(1, height() - tabs_->height())};
+}
 
-void DiagramWindow::Open() {
+qreal DiagramWindow::DrawingRatio() const {
+    const QRect r = DrawingRect();
+    return devicePixelRatioF() * qMin(qreal(r.width()) / DiagramWidth, qreal(r.height()) / DiagramHeight);
+}
+
+void DiagramWindow::FollowZoom(int percent) {
+    if (percent <= 0 || percent == zoom_) return;
+    const qreal by = qreal(percent) / zoom_;
+    zoom_ = percent;
+    const int drawingHeight = height() - tabs_->height();
+    QFont font = tabs_->font();
+    font.setPixelSize(qRound(QFontInfo(QApplication::font()).pixelSize() * percent / 100.0));
+    tabs_->setFont(font);
+    tabs_->adjustSize();
+    setMinimumSize(DiagramWidth * SmallestPercent / 100,
+                   tabs_->height() + DiagramHeight * SmallestPercent / 100);
+    resize(qRound(width() * by), tabs_->height() + qRound(drawingHeight * by));
+}
+
+void DiagramWindow::resizeEvent(QResizeEvent* event) {
+    spoken_->setGeometry(DrawingRect());
+    QWidget::resizeEvent(event);
+}
+
+void DiagramWindow::Open(const std::vector<const QWidget*>& avoid) {
+    if (!isVisible() && parentWidget()) {
+        PlaceBeside(*parentWidget(), *this, avoid, !placed_);
+        placed_ = true;
+    }
     show();
     raise();
     activateWindow();
@@ -81,7 +119,7 @@ void DiagramWindow::Refreshed() {
         tabs_->setCurrentIndex(index);
         return;
     }
-    spoken_->SetText(Description());
+    spoken_->SetText(QString::fromStdString(follower_.Spoken(WindowTextUtf8)));
     update();
 }
 
@@ -104,23 +142,40 @@ void DiagramWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, width(), tabs_->height()), palette().window());
     // What Follow last saw: painting looks at nothing new.
-    painter.drawImage(DrawingRect(), Drawn());
+    const QImage& drawn = Drawn();
+    const QRect room = DrawingRect();
+    // Centred on whole pixels, unscaled; a frame of another shape gets
+    // margins in the drawing's own background.
+    const QSizeF size = drawn.deviceIndependentSize();
+    const QPointF at(room.x() + qFloor((room.width() - size.width()) / 2),
+                     room.y() + qFloor((room.height() - size.height()) / 2));
+    if (QRectF(at, size) != QRectF(room))
+        painter.fillRect(room, drawn.isNull() ? palette().base().color() : drawn.pixelColor(0, 0));
+    painter.drawImage(at, drawn);
+}
+
+QImage DiagramWindow::DrawnAt(qreal ratio) const {
+    QImageCanvas canvas(DiagramWidth, DiagramHeight, ratio);
+    follower_.Draw(canvas, WindowTextUtf8);
+    return canvas.TakeImage();
 }
 
 const QImage& DiagramWindow::Drawn() {
-    // Drawn again only after a change, or on a screen of another pixel ratio:
+    // Drawn again only after a change, or at another size or pixel ratio:
     // an uncovered window repaints what it had.
-    if (drawn_.isNull() || drawn_.devicePixelRatio() != devicePixelRatioF()) {
-        QImageCanvas canvas(DiagramWidth, DiagramHeight, devicePixelRatioF());
-        follower_.Draw(canvas, WindowTextUtf8);
-        drawn_ = canvas.TakeImage();
+    const qreal ratio = DrawingRatio();
+    if (drawn_.isNull() || drawnRatio_ != ratio) {
+        drawn_ = DrawnAt(ratio);
+        drawnRatio_ = ratio;
+        // Its pixels are the screen's: shown as large as it was drawn.
+        drawn_.setDevicePixelRatio(devicePixelRatioF());
     }
     return drawn_;
 }
 
 QImage DiagramWindow::Picture() {
     if (follower_.Refresh()) Refreshed();
-    return Drawn();
+    return DrawnAt(devicePixelRatioF());
 }
 
 std::string DiagramWindow::Svg() {
@@ -140,7 +195,7 @@ void DiagramWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Up: Turn(0, KeyStep); return;
         case Qt::Key_Down: Turn(0, -KeyStep); return;
         case Qt::Key_Home:
-            follower_.view.Reset();
+            follower_.Home();
             Refreshed();
             return;
         case Qt::Key_Escape: close(); return;

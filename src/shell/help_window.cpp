@@ -11,6 +11,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include <iterator>
 
@@ -57,6 +59,42 @@ QString BuiltInRates() {
 // Where a page says which settings file was read.
 constexpr const char* SettingsMarker = "<!--settings-file-->";
 
+// The contrast of two colours as the web's accessibility guidelines measure
+// it, from 1 (the same) to 21 (black on white).
+double Luminance(const QColor& c) {
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ink as it is when it stands out enough on the background, else mixed
+// towards black or white (whichever stands out more there; one of them always
+// reaches 4.58) just as far as needed, so that it keeps its hue where it can.
+QColor Legible(const QColor& ink, const QColor& background, double ratio) {
+    if (Contrast(ink, background) >= ratio) return ink;
+    const QColor target =
+        Contrast(Qt::white, background) > Contrast(Qt::black, background) ? Qt::white : Qt::black;
+    constexpr int Steps = 20;
+    for (int step = 1; step < Steps; ++step) {
+        const double t = double(step) / Steps;
+        // In whole steps of the 8 bits a style sheet's colour has.
+        const auto mix = [t](int a, int b) { return qRound(a * (1 - t) + b * t); };
+        const QColor mixed(mix(ink.red(), target.red()), mix(ink.green(), target.green()),
+                           mix(ink.blue(), target.blue()));
+        if (Contrast(mixed, background) >= ratio) return mixed;
+    }
+    return target;
+}
+
+// Text in the pages stands out at least this much on its background.
+constexpr double LegibleContrast = 4.5;
+
 QString& SettingsFileRead() {
     static QString path;
     return path;
@@ -68,6 +106,8 @@ public:
     using QTextBrowser::QTextBrowser;
 
     QVariant loadResource(int type, const QUrl& name) override {
+        // The palette as a style sheet of the user's has made it.
+        ensurePolished();
         if (name.path().endsWith("style.css")) return HelpWindow::StyleSheet(palette());
         QVariant resource = QTextBrowser::loadResource(type, name);
         if (type == QTextDocument::HtmlResource) {
@@ -152,11 +192,14 @@ void HelpWindow::SetSettingsFileRead(const QString& path) { SettingsFileRead() =
 
 QString HelpWindow::StyleSheet(const QPalette& palette) {
     // Headings and links in the palette's link colour, code and table heads on
-    // a shade of the base: readable on a light and on a dark theme.
-    const QString heading = palette.color(QPalette::Link).name();
+    // a shade of the base: readable on a light and on a dark theme, and
+    // whatever a theme or a style sheet gives, at least LegibleContrast.
+    const QColor base = palette.color(QPalette::Base);
+    const QString heading = Legible(palette.color(QPalette::Link), base, LegibleContrast).name();
     const QString codeBack = palette.color(QPalette::AlternateBase).name();
     const QString headBack = palette.color(QPalette::Button).name();
-    const QString headText = palette.color(QPalette::ButtonText).name();
+    const QString headText =
+        Legible(palette.color(QPalette::ButtonText), palette.color(QPalette::Button), LegibleContrast).name();
     return QString(
                "body { font-family: sans-serif; }\n"
                "h1 { color: %1; font-size: x-large; }\n"

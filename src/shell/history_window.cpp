@@ -103,8 +103,34 @@ void HistoryKeeping::Flush() {
     }
 }
 
+void HistoryKeeping::Closing() {
+    saveTimer_.stop();
+    if (!started_ || !keep_ || !path_ || blocked_ || !HasNews()) return;
+    // A write that failed (another window held the lock, the disk was full)
+    // left entries waiting: one more try, bounded by the lock's wait.
+    const Result written = Write();
+    if (written) return;
+    services_.MessageBox(BoxOwner::MainWindow,
+                         Text(ZELTO_TEXT("zelto", "The newest entries of the history could not be kept:\n%1"),
+                              {written.Reason()}),
+                         OutputErrorCaption);
+}
+
 void HistoryKeeping::Save() {
     if (!started_ || !keep_ || !path_ || blocked_ || !HasNews()) return;
+    const Result written = Write();
+    if (written || failureShown_) return;
+    // Once a run: a full disk would otherwise bring a box after every key.
+    failureShown_ = true;
+    services_.MessageBox(BoxOwner::MainWindow,
+                         Text(ZELTO_TEXT("zelto",
+                                         "The history could not be kept:\n%1\nIt is written again with "
+                                         "the next computation."),
+                              {written.Reason()}),
+                         OutputErrorCaption);
+}
+
+Result HistoryKeeping::Write() {
     const HistoryTape& tape = zelto_.History();
     const auto& entries = tape.Entries();
     Result written;
@@ -117,21 +143,11 @@ void HistoryKeeping::Save() {
         written =
             MergeKeptHistory(*path_, {entries.end() - static_cast<std::ptrdiff_t>(news), entries.end()});
     }
-    if (written) {
-        replace_ = false;
-        appendedWritten_ = tape.Appended();
-        clearsWritten_ = tape.Clears();
-        return;
-    }
-    if (failureShown_) return;
-    // Once a run: a full disk would otherwise bring a box after every key.
-    failureShown_ = true;
-    services_.MessageBox(BoxOwner::MainWindow,
-                         Text(ZELTO_TEXT("zelto",
-                                         "The history could not be kept:\n%1\nIt is written again with "
-                                         "the next computation."),
-                              {written.Reason()}),
-                         OutputErrorCaption);
+    if (!written) return written;
+    replace_ = false;
+    appendedWritten_ = tape.Appended();
+    clearsWritten_ = tape.Clears();
+    return written;
 }
 
 HistoryWindow::HistoryWindow(Zelto& zelto, Services& services, HistoryKeeping& keeping, QWidget* parent)

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/result.hpp"
+
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -17,6 +19,7 @@ namespace zelto {
 
 class Zelto;
 class Services;
+class Text;
 struct HistoryEntry;
 
 // The history kept across starts, for the window: read once at the start,
@@ -45,11 +48,16 @@ public:
     void Changed();
     // Writes a change that is still waiting.
     void Flush();
+    // The window closes: writes what is still waiting, also what a failed
+    // write left, and says so when that fails again.
+    void Closing();
 
     static constexpr int SaveDelayMilliseconds = 500;
 
 private:
     void Save();
+    // Writes the tape's news into the kept file; a failure says why.
+    Result Write();
     bool HasNews() const;
 
     Zelto& zelto_;

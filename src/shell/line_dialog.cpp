@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "platform/translatable.hpp"
@@ -18,7 +20,7 @@
 namespace zelto {
 
 namespace {
-constexpr const char* BrowseCaption = ZELTO_TEXT("zelto", "Browse…");
+constexpr const char* BrowseCaption = ZELTO_TEXT("zelto", "&Browse…");
 constexpr const char* ChooseTitle = ZELTO_TEXT("zelto", "Choose the list file");
 constexpr const char* FileFilter = ZELTO_TEXT("zelto", "List files (*.dat);;All files (*)");
 constexpr const char* TooLongCaption = ZELTO_TEXT("zelto", "zelto: user-entry error");
@@ -40,12 +42,13 @@ std::optional<QString> AskLine(QWidget* parent, const QString& caption, const QS
     auto* edit = new QLineEdit(initial, &dialog);
     edit->setObjectName("answer");
     if (maxLength > 0) edit->setMaxLength(maxLength);
+    // No control character gets in (a pasted tab or line break): a name that
+    // holds one would reach the history and every box that names it.
+    static const QRegularExpression printable(QStringLiteral("[^\\x00-\\x1f\\x7f]*"));
+    edit->setValidator(new QRegularExpressionValidator(printable, edit));
     edit->setMinimumWidth(320);
     edit->selectAll();
     label->setBuddy(edit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(label);
     if (offerBrowse) {
         auto* row = new QHBoxLayout;
@@ -73,6 +76,10 @@ std::optional<QString> AskLine(QWidget* parent, const QString& caption, const QS
     } else {
         layout->addWidget(edit);
     }
+    // Made last, so that Tab goes through the field and Browse… before them.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return edit->text();

@@ -20,6 +20,7 @@ constexpr const char* OperandName = ZELTO_TEXT("zelto", "operand");
 constexpr const char* OperatorName = ZELTO_TEXT("zelto", "pending operator");
 constexpr const char* ActiveName = ZELTO_TEXT("zelto", "active field");
 constexpr const char* ResultName = ZELTO_TEXT("zelto", "result");
+constexpr const char* ErrorWords = ZELTO_TEXT("zelto", "Error: no result");
 
 }  // namespace
 
@@ -27,32 +28,38 @@ SpokenParts::SpokenParts(QWidget& window)
     : operand_(new SpokenText(WindowText(QString(OperandName)), &window)),
       operator_(new SpokenText(WindowText(QString(OperatorName)), &window)),
       active_(new SpokenText(WindowText(QString(ActiveName)), &window)),
-      result_(new SpokenText(WindowText(QString(ResultName)), &window)) {}
+      result_(new SpokenText(WindowText(QString(ResultName)), &window)),
+      announcement_(new Announcement(&window)) {}
 
 void SpokenParts::Update(const Calculator& calc, const ProgramValues& values) {
     operand_->SetText(WindowText(SpokenOperand(calc)));
     const QString label = QString::fromStdString(calc.OpLabel).trimmed();
     operator_->SetText(label.isEmpty() ? WindowText(QString(SpokenNothing)) : label);
     active_->SetText(WindowText(QString(ComponentWords)).arg(values.ActiveField + 1));
+    const bool error = calc.EntryState == EntryError;
+    if (error && !inError_) {
+        result_->SetText(WindowText(QString(SpokenNothing)));
+        Announce(WindowText(QString(ErrorWords)));
+    }
+    inError_ = error;
 }
 
 void SpokenParts::AnnounceResult(const QString& words) {
     result_->SetText(words);
+    // A result equal to the last one is a computation of its own and is spoken again.
+    Announce(words);
+}
+
+void SpokenParts::Announce(const QString& words) {
     ++announcements_;
-    // Readers speak an alert at once, whatever has the focus; a result equal
-    // to the last one is a computation of its own and is spoken again.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent alert(result_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+    announcement_->Announce(words);
 }
 
 void SpokenParts::Place(int percent) {
-    const std::pair<SpokenText*, QRect> spoken[] = {
-        {operand_, QRect(10, 2, 80, 68)},
-        {operator_, QRect(89, 30, 16, 20)},
-        {active_, QRect(105, 2, 10, 68)},
-        {result_, QRect(116, 70, 100, 10)},
+    const std::pair<QWidget*, QRect> spoken[] = {
+        {operand_, QRect(10, 2, 80, 68)},         {operator_, QRect(89, 30, 16, 20)},
+        {active_, QRect(105, 2, 10, 68)},         {result_, QRect(116, 70, 100, 10)},
+        {announcement_, QRect(116, 70, 100, 10)},
     };
     for (const auto& [widget, place] : spoken) widget->setGeometry(WindowZoom::Scaled(place, percent));
 }

@@ -7,6 +7,7 @@ class QWidget;
 namespace zelto {
 
 class Calculator;
+class Announcement;
 class SpokenText;
 struct ProgramValues;
 
@@ -22,13 +23,16 @@ public:
     // The texts of the operand, the operator and the active field, after every change.
     void Update(const Calculator& calc, const ProgramValues& values);
     // After a computation: what it gave (after Enter the new operand, while
-    // the fields read 0), spoken at once, once for each computation.
+    // the fields read 0), spoken at once, once for each computation. While a
+    // field shows Error the result reads that there is none, which is spoken
+    // once when the error comes.
     void AnnounceResult(const QString& words);
     // Over their painted places at the window's zoom in percent.
     void Place(int percent);
 
     const SpokenText& Result() const { return *result_; }
-    // How many results have been announced.
+    const Announcement& Announced() const { return *announcement_; }
+    // How many announcements were made: results and errors.
     int Announcements() const { return announcements_; }
 
 private:
@@ -36,7 +40,11 @@ private:
     SpokenText* operator_;
     SpokenText* active_;
     SpokenText* result_;
+    Announcement* announcement_;
     int announcements_ = 0;
+    bool inError_ = false;
+
+    void Announce(const QString& words);
 };
 
 }  // namespace zelto

@@ -18,7 +18,7 @@ WindowKey WindowKeyOf(const QKeyEvent& event) {
         switch (key) {
             case Qt::Key_C: return {WindowKey::Copy};
             case Qt::Key_V: return {WindowKey::Paste};
-            case Qt::Key_Q:
+            case Qt::Key_Q: return {WindowKey::Quit};
             case Qt::Key_W: return {WindowKey::Close};
             default: break;
         }

@@ -14,7 +14,8 @@ struct WindowKey {
         OpenMenu,  // the menu key, F10, Alt+Space
         Copy,      // Ctrl+C
         Paste,     // Ctrl+V
-        Close,     // Ctrl+Q, Ctrl+W
+        Close,     // Ctrl+W: the window it was typed in
+        Quit,      // Ctrl+Q: the program
         Command,   // a key of the accelerator table: code
     };
     Kind kind = System;

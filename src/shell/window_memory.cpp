@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "engine/program_values.hpp"
 #include "engine/text.hpp"
@@ -52,8 +53,21 @@ void WindowMemory::Restore(QWidget& window, WindowZoom& zoom, HistoryKeeping& ke
     // What cannot be read is not overwritten either.
     remembering_ = load.status != RememberedLoad::Failed;
     const QVariant name = remembered::ValueIn(values, remembered::ListFileKey);
-    if (name.isValid()) {
-        const QByteArray bytes = name.toString().toLocal8Bit();
+    const QByteArray bytes = name.toString().toLocal8Bit();
+    // A NUL or another control byte is no file name a user chose; it would
+    // end up in the history's entries and in every message that names it.
+    const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7f;
+    });
+    if (name.isValid() && control)
+        services.MessageBox(
+            BoxOwner::MainWindow,
+            Text(ZELTO_TEXT("zelto",
+                            "The list-file name remembered in\n%1\nholds a control character. It is not "
+                            "taken; the list file is %2."),
+                 {RememberedPath().value_or(""), values_.ListFileName}),
+            InputErrorCaption);
+    if (name.isValid() && !control) {
         values_.ListFileName = bytes.left(static_cast<qsizetype>(MaxTextLength)).toStdString();
         window.setWindowTitle(
             QString("Zelto - [%1]").arg(QString::fromLocal8Bit(values_.ListFileName.c_str())));

@@ -2,9 +2,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMenu>
 #include <QWidget>
 #include <algorithm>
 #include <span>
+
+#include "platform/translatable.hpp"
+#include "shell/window_text.hpp"
 
 namespace zelto {
 
@@ -32,11 +36,27 @@ void WindowZoom::AddMenuItem(MenuCommand id, QAction* action) {
     action->setCheckable(true);
     action->setChecked(percent == percent_);
     if (group_) group_->addAction(action);
+    if (percent == ZoomSteps[0]) {
+        // Shown in the menu and working while it is open; the window's own
+        // action takes the keys everywhere else, so the two never compete.
+        action->setShortcuts(backKeys_);
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+}
+
+void WindowZoom::AddStepItems(QMenu& zoomMenu) {
+    if (!larger_ || !smaller_) return;
+    larger_->setText(WindowText(QString(ZELTO_TEXT("zelto", "larger"))));
+    smaller_->setText(WindowText(QString(ZELTO_TEXT("zelto", "smaller"))));
+    zoomMenu.addSeparator();
+    zoomMenu.addAction(larger_);
+    zoomMenu.addAction(smaller_);
 }
 
 void WindowZoom::InstallKeys(QWidget& window) {
     group_ = new QActionGroup(&window);
     for (auto& [percent, action] : actions_) group_->addAction(action);
+    QAction* back = nullptr;
     struct ZoomKey {
         QList<QKeySequence> keys;
         int direction;  // 0: back to 100 %
@@ -54,6 +74,8 @@ void WindowZoom::InstallKeys(QWidget& window) {
     for (const ZoomKey& k : keys) {
         auto* action = new QAction(&window);
         action->setShortcuts(k.keys);
+        (k.direction > 0 ? larger_ : k.direction < 0 ? smaller_ : back) = action;
+        if (k.direction == 0) backKeys_ = k.keys;
         const int direction = k.direction;
         QObject::connect(action, &QAction::triggered, &window, [this, direction] {
             if (direction == 0)

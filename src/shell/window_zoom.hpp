@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QRect>
 #include <functional>
 #include <map>
@@ -8,6 +10,7 @@
 
 class QAction;
 class QActionGroup;
+class QMenu;
 class QWidget;
 
 namespace zelto {
@@ -32,6 +35,9 @@ public:
     void AddMenuItem(MenuCommand id, QAction* action);
     // Makes the items one exclusive group and gives the window the zoom keys.
     void InstallKeys(QWidget& window);
+    // Adds "larger" and "smaller" with their keys to the pop-up's zoom menu,
+    // after its items (100 % shows its own key, Ctrl+0).
+    void AddStepItems(QMenu& zoomMenu);
 
     // A rectangle of client pixels of the calculator as pixels of the window.
     static QRect Scaled(QRect r, int percent);
@@ -41,6 +47,9 @@ private:
     int percent_ = 100;
     std::map<int, QAction*> actions_;  // the pop-up's zoom items by percent
     QActionGroup* group_ = nullptr;    // which makes them exclusive
+    QAction* larger_ = nullptr;        // the keys' actions, made by InstallKeys
+    QAction* smaller_ = nullptr;
+    QList<QKeySequence> backKeys_;  // to 100 %
 };
 
 }  // namespace zelto

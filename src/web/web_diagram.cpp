@@ -66,7 +66,7 @@ public:
     }
 
     const std::string& Words() {
-        text_ = follower_.Describe();
+        text_ = follower_.Spoken();
         return text_;
     }
 
@@ -142,7 +142,7 @@ EMSCRIPTEN_KEEPALIVE void zelto_diagram_turn(double byAzimuth, double byElevatio
 }
 
 EMSCRIPTEN_KEEPALIVE void zelto_diagram_home() {
-    if (diagram) diagram->Follower().view.Reset();
+    if (diagram) diagram->Follower().Home();
 }
 
 // The drawing as a canvas of the page's, for a download.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "clipboard_fixture.hpp"
 #include "engine/key_properties.hpp"
+#include "engine/number_text.hpp"
 
 namespace zelto_clipboard_tests {
 namespace {
@@ -173,7 +175,10 @@ const PasteCase PasteCases[] = {
     {"(1.00;2.00;)", 2, {"1.00", "2.00", "keep"}, {0, 0, 0}, false, {}, 0},
     {"(1;2;3)", 2, {"1", "2", "keep"}, {0, 0, 0}, false, {}, 0},
     {"(1;2;3;4)", 3, {"1", "2", "3"}, {0, 0, 0}, false, {}, 0},
-    {"(1e5;+2;3_1/2)", 3, {"1e5", "2", "3_1/2"}, {0, 0, 0}, false, {}, 0},
+    // An exponent is written as a result is, as Ctrl+V writes it.
+    {"(1e5;+2;3_1/2)", 3, {"100000", "2", "3_1/2"}, {0, 0, 0}, false, {}, 0},
+    // The value a field reads, its denominator in single precision.
+    {"(1.5e3;2E-1;1/1e-3)", 3, {"1500", "0.2", "999.9999525"}, {0, 0, 0}, false, {}, 0},
     // Too few semicolons: the missing components are zero.
     {"(1;2)", 3, {"1", "2", "0"}, {0, 0, 0}, false, {}, 0},
     {"(-4)", 3, {"4", "0", "0"}, {1, 0, 0}, false, {}, 0},
@@ -334,7 +339,7 @@ TEST_F(ClipboardTest, PastedNumbersThatDoNotFitAFieldAreWrittenAsResults) {
         {"long fraction digits are rounded", "(1;2;3.14159265358979)", "1;2;3.1415927", zelto::EntryIdle},
         {"short but too large", "(1e15;2;3)", "Error;2;3", zelto::EntryError},
         {"short and far too large", "(1;1e400;3)", "Error;0;3", zelto::EntryError},
-        {"short and tiny", "(1e-400;2;3)", "1e-400;2;3", zelto::EntryIdle},
+        {"short and tiny", "(1e-400;2;3)", "0;2;3", zelto::EntryIdle},
         {"too large in a task keeps the error state", "(1;2;3)+(1;2;99999999999999999)", "Error;2;0",
          zelto::EntryError},
         {"long fraction", "(1;2;1_1/3.000000000000000)", "1;2;1.3333333", zelto::EntryIdle},
@@ -593,6 +598,106 @@ TEST(PasteLoneNumberTest, AnythingButOneNumberChangesNothing) {
         EXPECT_EQ(k.Shown(), before);
         EXPECT_EQ(k.calc.EntryState, zelto::EntryTyping);
         EXPECT_TRUE(k.svc.boxes.empty());
+    }
+}
+
+// Whatever is pasted by either key and typed after it, every field holds a
+// finite value below 10^15 unless the error state stands, and nothing
+// infinite reaches the operand or a copy: no pasted text keeps an exponent
+// that a digit typed next would extend ("1e2" then "587").
+TEST(PasteThenTypeTest, NoKeyMakesAFieldInfiniteOrTooLargeWithoutTheErrorState) {
+    const char* clips[] = {
+        "(1e2;0;0)",
+        "(1.5e3;0;0)",
+        "1e2",
+        "(-1e2;2e-3;1/1e-3)",
+        "(1_1/1e-3;0;0)",
+        "(1;2;3)+(1e2;1e14;-9.5e13)",
+        "(1e2;0;0)*1e2",
+        "(9.99e14;0;0)",
+        "(99999999999999;0;0)",
+        "(1/3;-0.5;2_1/2)",
+        "1.5e3",
+        "-2,5E1",
+        "9e14",
+        "99999999999999.99",
+        "1e400",
+    };
+    const char* before[] = {"", "1", "1;2;", "3A", "7_", "5+"};
+    const char* after[] = {"",   "587", "5874321987654321", "00000000000000", ".5", "A9A9",
+                           "_9", "<<9"};  // < stands for Backspace
+    for (const char* clip : clips) {
+        for (const char* start : before) {
+            for (const char paste : {'t', 'V'}) {  // V stands for Ctrl+V
+                for (const char* typed : after) {
+                    const std::string keys = std::string(start) + paste + typed;
+                    SCOPED_TRACE(std::string(clip) + " with " + keys);
+                    KeyedCalculator k;
+                    k.svc.clipboardText = clip;
+                    k.host.onCall = [&k](const std::string& call) {
+                        if (call == "PasteFromClipboard") zelto::PasteFromClipboard(k.calc);
+                    };
+                    for (std::size_t at = 0; at < keys.size(); ++at) {
+                        if (keys[at] == '<') {
+                            k.calc.HandleKey(zelto::KeyCode::Backspace);
+                        } else if (keys[at] == 'V') {
+                            // The desktop's paste: one number, else the paste key with the text.
+                            if (!zelto::PasteLoneNumber(k.calc, clip))
+                                k.calc.HandleKey(zelto::KeyCode::Paste);
+                        } else {
+                            k.calc.HandleKey(zelto::CodeOf(keys[at]));
+                        }
+                        for (int i = 0; i < 3; ++i) {
+                            const double value = k.calc.FieldValue(i);
+                            const bool holds =
+                                std::isfinite(value) && std::fabs(value) < zelto::LargestFieldValue;
+                            EXPECT_TRUE(holds || k.calc.EntryState == zelto::EntryError)
+                                << "field " << i << " holds " << k.calc.FieldText[i];
+                            EXPECT_TRUE(std::isfinite(k.calc.Operand[0][i])) << "operand " << i;
+                        }
+                    }
+                    for (const zelto::CopyWhat what : {zelto::CopyWhat::Vector, zelto::CopyWhat::Task}) {
+                        k.svc.clipboardText.reset();
+                        zelto::CopyAsText(k.calc, what);
+                        const std::string copied = k.svc.clipboardText.value_or("");
+                        EXPECT_EQ(copied.find("inf"), std::string::npos) << copied;
+                        EXPECT_EQ(copied.find("nan"), std::string::npos) << copied;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A paste writes no field but those it fills: a component that does not fit
+// leaves its field's text and sign alone, "Error" goes into the active field,
+// and Ctrl+V changes the active field only.
+TEST(PasteLoneNumberTest, APasteWritesNoOtherFieldThanItFills) {
+    struct Case {
+        const char* before;  // keys: fields 7, -8, 9 and the active field
+        bool desktop;        // Ctrl+V, else the paste key
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"7;8_;9;", false, "(1;2;-1e20)", "Error;2;9"},
+        {"7;8_;9;", false, "(-1e20;1e20;-3)", "Error;-8;-3"},
+        {"7;8_;9;;", false, "(1;1e20;3)", "1;Error;3"},
+        {"7;8_;9;;;", false, "(1;-2;-1e400)", "1;-2;Error"},
+        {"7;8_;9;", true, "-1e20", "Error;-8;9"},
+        {"7;8_;9;;", true, "1e20", "7;Error;9"},
+        {"7;8_;9;;", true, "5", "7;5;9"},
+        {"7;8_;9", true, "-1.5e3", "7;-8;-1500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.text);
+        KeyedCalculator k;
+        k.Press(c.before);
+        k.svc.clipboardText = c.text;
+        if (c.desktop)
+            EXPECT_TRUE(zelto::PasteLoneNumber(k.calc, c.text));
+        else
+            zelto::PasteFromClipboard(k.calc);
+        EXPECT_EQ(k.Shown(), c.shown);
     }
 }
 

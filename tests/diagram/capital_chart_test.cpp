@@ -216,10 +216,117 @@ TEST_F(CapitalChartTest, AListFileReadWhileNobodyFollowedSaysSo) {
     diagram.Refresh();
     RecordingCanvas canvas(DiagramWidth, DiagramHeight);
     diagram.Draw(canvas);
-    EXPECT_EQ(canvas.Texts(), std::vector<std::string>{
-                                  "the list file was read while the diagram was closed: press KnL again"});
+    // Broken to the width; it does not send the user to KnL, which would start from another capital.
+    std::string said;
+    for (const std::string& line : canvas.Texts()) said += (said.empty() ? "" : " ") + line;
+    EXPECT_EQ(said, chart_text::Untraced);
     // Nor was anything traced: the reading ran as it always does.
     EXPECT_TRUE(diagram.Chart().points.empty());
+}
+
+// Every state of a chart says what is so, inside the frame, and no value
+// is ever written as inf or nan.
+TEST_F(CapitalChartTest, EveryStateIsChartedHonestly) {
+    std::string cutPlan;
+    for (int i = 0; i < 5; ++i) cutPlan += "0.01 32767 1 *\n";
+    const struct {
+        const char* file;  // nullptr: the keys alone
+        const char* keys;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"-100 5\n1e308 5\n", "1000l", {"no result: from year 7 on the capital is no finite number"}},
+        {"1e308 5\n", "1000l", {"no result: from year 1 on the capital is no finite number"}},
+        {cutPlan.c_str(),
+         "1000l",
+         {"final value: 143317940825.74", "the chart stops early, at year 131\u00a0072",
+          "only the first 262144 values are drawn"}},
+        {"5 -2 0\n4 3\n", "1000l", {"final value: 1020.2848073"}},
+        {"5 -2 0\n", "1000l", {"final value: 907.0294785"}},
+        {nullptr, "1000;5;0z", {"after 0 years: 1000"}},
+        {nullptr, "1000;5;0.5z", {"0.1", "0.5"}},
+        {nullptr, "1000000;50;5z", {"4\u00a0000\u00a0000", "after 5 years: 7593750"}},
+        {"5 3 100 *\n5 2 -50 *\n", "1000l", {"payment added", "payment taken"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys + std::string(" ") + (c.file ? c.file : ""));
+        if (c.file) Write(c.file);
+        Type("c");
+        values.ActiveField = 0;
+        Type(c.keys);
+        diagram.Refresh();
+        RecordingCanvas canvas(DiagramWidth, DiagramHeight);
+        diagram.Draw(canvas);
+        const std::vector<std::string> texts = canvas.Texts();
+        for (const std::string& text : c.texts)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+        for (const auto& call : canvas.Of("text")) {
+            EXPECT_GE(call.a, 0) << call.text;
+            EXPECT_LE(call.a + 7 * static_cast<int>(call.text.size()), DiagramWidth) << call.text;
+        }
+        const std::string svg = diagram.Svg();
+        EXPECT_EQ(svg.find("inf"), std::string::npos);
+        EXPECT_EQ(svg.find("nan"), std::string::npos);
+        EXPECT_EQ(diagram.Describe().find("nan"), std::string::npos);
+    }
+}
+
+// The file's start value replaces the field's capital before any time
+// passes: the chart starts there, not with a jump from the field's value.
+TEST_F(CapitalChartTest, AListFilesChartStartsFromTheFilesStartCapital) {
+    Write("K0 = 10000\n5 2\n");
+    Type("c0l");
+    diagram.Refresh();
+    EXPECT_EQ(diagram.Describe(), "capital from 10000 to 11025 in 2 years, 0 payments");
+    RecordingCanvas canvas(DiagramWidth, DiagramHeight);
+    diagram.Draw(canvas);
+    // No step of the curve reaches down to the tick of 0 on the capital's axis.
+    int lowest = 0, zeroTick = DiagramHeight;
+    for (const auto& line : canvas.Of("line"))
+        if (line.pen.width == 2) lowest = std::max(lowest, line.b);
+    for (const auto& call : canvas.Of("text")) {
+        if (call.text == "0") zeroTick = std::min(zeroTick, call.b);  // the axis of years' is lower
+    }
+    ASSERT_LT(zeroTick, DiagramHeight);
+    EXPECT_LT(lowest, zeroTick - Canvas::DefaultTextHeight);
+}
+
+// Payments in point up from below the curve, payments out down from above;
+// an addition of 0 has no mark, a dense plan thins them, and the final
+// value's dot is drawn after every mark.
+TEST_F(CapitalChartTest, PaymentMarksShowTheirDirectionAndLeaveTheCurveSeen) {
+    const struct {
+        const char* file;
+        int in, out;  // marks; -1: at most one every few pixels
+    } cases[] = {
+        {"5 3 100 *\n", 3, 0},     {"5 3 -100 *\n", 0, 3},      {"5 3 0 *\n", 0, 0},
+        {"5 3\n5 1 -500\n", 0, 1}, {"0.01 32767 1 *\n", -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Write(c.file);
+        Type("c1000l");
+        diagram.Refresh();
+        RecordingCanvas canvas(DiagramWidth, DiagramHeight);
+        diagram.Draw(canvas);
+        int in = 0, out = 0;
+        std::size_t lastMark = 0, lastDot = 0;
+        const int legendTop = DiagramHeight - 4 - Canvas::DefaultTextHeight;
+        for (std::size_t i = 0; i < canvas.calls.size(); ++i) {
+            const auto& call = canvas.calls[i];
+            if (call.op == "ellipse") lastDot = i;
+            if (call.op != "polygon" || call.points[0].y >= legendTop) continue;
+            lastMark = i;
+            (call.points[0].y < call.points[1].y ? in : out) += 1;
+        }
+        if (c.in >= 0) {
+            EXPECT_EQ(in, c.in);
+        } else {
+            EXPECT_GT(in, 10);
+            EXPECT_LT(in, DiagramWidth / 8);
+        }
+        EXPECT_EQ(out, c.out);
+        EXPECT_GT(lastDot, lastMark);
+    }
 }
 
 TEST_F(CapitalChartTest, NothingYetIsSaidAndAVectorTaskTurnsBack) {

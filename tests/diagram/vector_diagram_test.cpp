@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "commands/diagram_follower.hpp"
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
+#include "diagram/label_placer.hpp"
 #include "diagram/vector_diagram.hpp"
 #include "support/fake_services.hpp"
 #include "support/recording_canvas.hpp"
@@ -101,7 +103,7 @@ TEST_F(VectorDiagramTest, EachOperationDrawsWhatItComputed) {
          false},
         {"1;2;3s4;5;6=",
          Shows::ScalarProduct,
-         {"a  operand (1 ; 2 ; 3)", "b  entry (4 ; 5 ; 6)", "a . b = 32"},
+         {"a  operand (1 ; 2 ; 3)", "b  entry (4 ; 5 ; 6)", "a·b = |a| · 8.55 = 32"},
          "operand (1 ; 2 ; 3), entry (4 ; 5 ; 6), scalar product 32",
          0,
          true,
@@ -123,7 +125,7 @@ TEST_F(VectorDiagramTest, EachOperationDrawsWhatItComputed) {
          true},
         {"3;4;0x",
          Shows::Length,
-         {"b  entry (3 ; 4 ; 0)", "|b| = 5 (unit vector on the unit circle)"},
+         {"b  entry (3 ; 4 ; 0)", "|b| = 5 (unit vector on the unit sphere)"},
          "entry (3 ; 4 ; 0), length 5",
          0,
          false,
@@ -199,6 +201,31 @@ TEST_F(VectorDiagramTest, FollowsTheFieldsTheOperandAndThePendingOperator) {
     EXPECT_EQ(diagram.Describe(), "operand (0 ; 12 ; -8), entry (7 ; 0 ; 0), pending operator +");
 }
 
+// What a screen reader is told changes with a result, an operator or the
+// error state, never with a digit typed.
+TEST_F(VectorDiagramTest, TheWordsAreSpokenOncePerResult) {
+    const struct {
+        const char* keys;
+        const char* spoken;
+    } steps[] = {
+        {"", "entry (0 ; 0 ; 0), the zero vector"},
+        {"1;2;3", "entry (0 ; 0 ; 0), the zero vector"},
+        {"+", "operand (1 ; 2 ; 3), entry (0 ; 0 ; 0), the zero vector, pending operator +"},
+        {"4;5", "operand (1 ; 2 ; 3), entry (0 ; 0 ; 0), the zero vector, pending operator +"},
+        {"=", "operand (1 ; 2 ; 3), entry (4 ; 5 ; 0), sum (5 ; 7 ; 3)"},
+        {"*;99999999*;99999999=", "error: no result"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys);
+        for (char c : std::string(step.keys)) {
+            Type(std::string(1, c));
+            diagram.Refresh();  // a look at every key, as the window takes
+        }
+        diagram.Refresh();
+        EXPECT_EQ(diagram.Spoken(), step.spoken);
+    }
+}
+
 TEST_F(VectorDiagramTest, OddCasesSayWhatTheyAre) {
     const struct {
         const char* keys;
@@ -249,21 +276,59 @@ TEST_F(VectorDiagramTest, ArrowsOfVeryDifferentSizeAreAllSeenWithANoteOfTheScale
     }
 }
 
-TEST_F(VectorDiagramTest, TheErrorStateGreysTheLastGoodDiagram) {
-    Type("1;2;3+4;5;6=");
-    diagram.Refresh();
-    Type("*;99999999*;99999999=");
-    ASSERT_EQ(zelto.Calc().EntryState, EntryError);
-    const RecordingCanvas canvas = Drawn();
-    EXPECT_TRUE(HasText(canvas, "Error: no result (the last good diagram in grey)"));
-    EXPECT_TRUE(HasText(canvas, "a + b = (5 ; 7 ; 9)"));
-    EXPECT_EQ(diagram.Describe(), "error: no result");
-    // Grey: no line in the colours of the good diagram.
-    EXPECT_TRUE(LinesIn(canvas, diagram_ink::Operand).empty());
-    EXPECT_TRUE(LinesIn(canvas, diagram_ink::Entry).empty());
-    for (const auto& line : canvas.Of("line")) {
-        EXPECT_EQ(line.pen.colour.r, line.pen.colour.g);
-        EXPECT_EQ(line.pen.colour.g, line.pen.colour.b);
+// The greyed drawing is the last result's, the same for a diagram that
+// followed every key (the window), one made at the end (the batch mode) and
+// one that was closed in between (the page).
+TEST_F(VectorDiagramTest, TheErrorStateGreysTheLastResultWhoeverLookedBefore) {
+    const struct {
+        const char* before;  // looked at after these keys
+        const char* after;   // and again after these
+        const char* greyed;  // nullptr: nothing to grey
+    } cases[] = {
+        {"1;2;3+4;5;6=", "*;99999999*;99999999=", "a * 99999999 = (499999995 ; 699999993 ; 899999991)"},
+        {"1;2;3/", ";0=", nullptr},
+        {"1;2;3k4;5;6=", "7;8;9/;0=", "a x b = (-3 ; 6 ; -3)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        Calculation followed, atTheEnd;
+        followed.Type(c.before);
+        followed.Drawn();
+        followed.Type(c.after);
+        atTheEnd.Type(std::string(c.before) + c.after);
+        ASSERT_EQ(followed.zelto.Calc().EntryState, EntryError);
+        const RecordingCanvas one = followed.Drawn(), other = atTheEnd.Drawn();
+        EXPECT_EQ(one.Texts(), other.Texts());
+        EXPECT_EQ(one.calls.size(), other.calls.size());
+        EXPECT_EQ(followed.diagram.Svg(), atTheEnd.diagram.Svg());
+        EXPECT_EQ(HasText(one, "Error: no result (the last good diagram in grey)"), c.greyed != nullptr);
+        EXPECT_EQ(HasText(one, "Error: no result"), c.greyed == nullptr);
+        if (c.greyed) {
+            EXPECT_TRUE(HasText(one, c.greyed));
+        }
+        EXPECT_EQ(followed.diagram.Describe(), "error: no result");
+        // Grey: no line in the colours of the good diagram.
+        for (const auto& line : one.Of("line")) {
+            EXPECT_EQ(line.pen.colour.r, line.pen.colour.g);
+            EXPECT_EQ(line.pen.colour.g, line.pen.colour.b);
+        }
+    }
+}
+
+// A diagram that followed the keys draws what a fresh look draws, unless
+// someone turned it: the view chosen for a vector product does not stay.
+TEST_F(VectorDiagramTest, AFollowingDiagramDrawsWhatAFreshLookDraws) {
+    for (const auto& [before, after] : {std::pair{"2;3;4k1;0;0=", "c1;2;3+1;1;1="},
+                                        std::pair{"1;0;0k0;1;0=", "3;4;5x"}, std::pair{"1;2;3", "k4;5;6="}}) {
+        SCOPED_TRACE(std::string(before) + after);
+        Calculation followed, fresh;
+        followed.Type(before);
+        followed.Drawn();
+        followed.Type(after);
+        fresh.Type(std::string(before) + after);
+        followed.diagram.Refresh();
+        fresh.diagram.Refresh();
+        EXPECT_EQ(followed.diagram.Svg(), fresh.diagram.Svg());
     }
 }
 
@@ -298,6 +363,209 @@ TEST_F(VectorDiagramTest, TheAxesHaveTicksAtNiceStepsWithLabels) {
     EXPECT_TRUE(HasText(canvas, "one tick: 1"));
     for (const char* label : {"x", "y", "z", "1", "2", "3", "4"})
         EXPECT_TRUE(HasText(canvas, label)) << label;
+}
+
+TEST_F(VectorDiagramTest, EachProductShowsWhatItMeansWithTheComputedNumbers) {
+    const struct {
+        const char* keys;
+        std::vector<std::string> texts;  // legend lines, notes and labels on the canvas
+    } cases[] = {
+        {"1;3;0s2;2;0=", {"a\u00b7b = |a| \u00b7 2.53 = 8", "2.53"}},
+        {"1;0;0s2_;1;0=", {"a\u00b7b = |a| \u00b7 -2 = -2", "-2"}},
+        {"1;0;0s0;1;0=", {"a\u00b7b = |a| \u00b7 0 = 0"}},
+        {"1;2;3k4;5;6=",
+         {"a x b = (-3 ; 6 ; -3)", "area of the parallelogram = |a x b| = 7.3484692", "area 7.35"}},
+        {"1;0;0,0;1;0=", {"angle = 90 degrees", "90\u00b0"}},
+        {"1;2;3,4;5;6=", {"angle = 12.9331545 degrees", "12.9\u00b0"}},
+        {"3;4;0x", {"|b| = 5 (unit vector on the unit sphere)", "unit sphere"}},
+        {"<3;4x", {"|b| = 5 (unit vector on the unit circle)", "unit circle"}},
+        {"0;0;0x", {"|b| = 0: the zero vector has no direction"}},
+        {"<1;2k3;4", {"the vector product needs three components: nothing to draw"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Calculation calc;
+        calc.Type(c.keys);
+        const RecordingCanvas canvas = calc.Drawn();
+        for (const std::string& text : c.texts) EXPECT_TRUE(HasText(canvas, text)) << text;
+    }
+}
+
+TEST_F(VectorDiagramTest, TheProjectionLiesUnderAWithItsRightAngleAtTheFoot) {
+    Type("1;3;0s2;2;0=");
+    const RecordingCanvas canvas = Drawn();
+    std::size_t firstProjection = canvas.calls.size(), firstOperand = 0;
+    int marks = 0;
+    for (std::size_t i = 0; i < canvas.calls.size(); ++i) {
+        const auto& call = canvas.calls[i];
+        if (call.op != "line") continue;
+        if (call.pen.colour == diagram_ink::Projection && call.pen.width > 1)
+            firstProjection = std::min(firstProjection, i);
+        if (call.pen.colour == diagram_ink::Projection && call.pen.width == 1) ++marks;
+        if (call.pen.colour == diagram_ink::Operand && firstOperand == 0) firstOperand = i;
+    }
+    EXPECT_LT(firstProjection, firstOperand);  // a drawn over it, not hidden
+    EXPECT_EQ(marks, 2);                       // the two outer sides of the square
+}
+
+// The first view of a vector product shows the parallelogram and the
+// normal both at a slant, and the result is black: dashed where it points away.
+TEST_F(VectorDiagramTest, AVectorProductIsFirstSeenWhereItsParallelogramShows) {
+    const Vec3 pairs[][2] = {{{1, 2, 3}, {4, 5, 6}},
+                             {{1, 0, 0}, {0, 1, 0}},
+                             {{0, 0, 1}, {1, 0, 0}},
+                             {{1, 1, 0}, {1, 0, 0}},
+                             {{-7, 0.5, 2}, {3, 3, -1}}};
+    for (const auto& pair : pairs) {
+        VectorScene scene;
+        scene.shows = Shows::VectorProduct;
+        scene.operand = pair[0];
+        scene.entry = pair[1];
+        const Vec3 &a = pair[0], &b = pair[1];
+        const Vec3 n{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+        const Projection p(FirstViewOf(scene), 3);
+        const Projected pa = p(a), pb = p(b), pn = p(n);
+        const double area = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        SCOPED_TRACE(::testing::Message() << a.x << " " << a.y << " " << a.z);
+        EXPECT_GT(std::fabs(pa.x * pb.y - pa.y * pb.x) / area, 0.4);  // the parallelogram seen
+        EXPECT_GT(std::hypot(pn.x, pn.y) / area, 0.4);                // and its normal
+    }
+    Type("1;2;3k4;5;6=");
+    const RecordingCanvas canvas = Drawn();
+    EXPECT_EQ(diagram.view, FirstViewOf(diagram.Scene()));
+    const auto result = LinesIn(canvas, diagram_ink::Result);
+    ASSERT_FALSE(result.empty());
+    diagram.view = ViewAngles{diagram.view.azimuth + 180, -diagram.view.elevation};
+    RecordingCanvas away(DiagramWidth, DiagramHeight);
+    diagram.Draw(away);
+    const auto dashed = LinesIn(away, diagram_ink::Result);
+    ASSERT_FALSE(dashed.empty());
+    EXPECT_EQ(dashed[0].pen.style, PenStyle::Dashed);
+    diagram.Home();  // back to the first view, not the default
+    EXPECT_EQ(diagram.view, FirstViewOf(diagram.Scene()));
+    EXPECT_NE(diagram.view, ViewAngles{});
+}
+
+TEST_F(VectorDiagramTest, TheAngleArcIsBigEnoughToSee) {
+    for (const char* keys : {"1;0;0,0;1;0=", "1000;1;0,1;1000;0=", "0.001;0;0,0;5;0="}) {
+        SCOPED_TRACE(keys);
+        Calculation calc;
+        calc.Type(keys);
+        const RecordingCanvas canvas = calc.Drawn();
+        const auto arc = LinesIn(canvas, diagram_ink::Arc);
+        ASSERT_FALSE(arc.empty());
+        int left = arc[0].a, right = arc[0].a, top = arc[0].b, bottom = arc[0].b;
+        for (const auto& l : arc) {
+            left = std::min(left, l.a);
+            right = std::max(right, l.a);
+            top = std::min(top, l.b);
+            bottom = std::max(bottom, l.b);
+        }
+        EXPECT_GE(std::max(right - left, bottom - top), 15);
+    }
+}
+
+// The sphere's outline and the dots are centred on the pixel where the axes
+// meet, and the unit circle's ends touch the outline.
+TEST_F(VectorDiagramTest, CirclesLieOnThePixelGridOfTheLines) {
+    Calculation view;
+    view.diagram.view = ViewAngles{0, 0};
+    view.Type("0;3;0");
+    view.zelto.SystemCommand(MenuCommand::Normalise);
+    const RecordingCanvas canvas = view.Drawn();
+    const auto ellipses = canvas.Of("ellipse");
+    ASSERT_EQ(ellipses.size(), 1u);
+    const auto& e = ellipses[0];
+    EXPECT_EQ(e.c - e.a, e.d - e.b);
+    const double cx = (e.a + e.c) / 2.0, cy = (e.b + e.d) / 2.0, r = (e.c - e.a) / 2.0;
+    // Seen from the front at (0, 0) the circle is the line through the
+    // origin along y: its ends on the outline.
+    double reach = 0;
+    for (const auto& line : canvas.Of("line"))
+        if (line.pen.style == PenStyle::Dotted && line.pen.colour == diagram_ink::Helper) {
+            EXPECT_EQ(line.b, cy);
+            reach = std::max(reach, std::fabs(line.a - cx));
+        }
+    EXPECT_NEAR(reach, r, 0.5);
+    Calculation dot;
+    dot.Type("0;0;0");
+    const auto dots = dot.Drawn().Of("ellipse");
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_EQ(dots[0].c - dots[0].a, 8);
+}
+
+// Random tasks of every kind, in two and three dimensions, at sizes from
+// thousandths to millions: every text inside the frame, no two labels nor a
+// label and an arrowhead on top of each other in more than 5 % of them, and
+// never inf or nan in the SVG.
+TEST(VectorDiagramRandom, LabelsStayInsideTheFrameAndApart) {
+    std::mt19937 random(20270103);
+    auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    auto number = [&]() -> std::string {
+        if (uniform(0, 1) < 0.15) return "0";
+        char text[64];
+        std::snprintf(text, sizeof text, "%.3f", uniform(0, 10) * std::pow(10.0, std::floor(uniform(-2, 6))));
+        std::string typed = text;
+        return uniform(0, 1) < 0.4 ? typed + "_" : typed;
+    };
+    const std::string operators[] = {"+", "-", "*", "/", "s", "k", ",", "x", "n"};
+    constexpr int Cases = 400;
+    int overlapping = 0;
+    for (int i = 0; i < Cases; ++i) {
+        const bool plane = uniform(0, 1) < 0.3;
+        const std::string op = operators[static_cast<int>(uniform(0, 9)) % 9];
+        auto vector = [&] { return number() + ";" + number() + (plane ? "" : ";" + number()); };
+        std::string keys = (plane ? "<" : "") + vector();
+        if (op == "*" || op == "/")
+            keys += op + ";" + number() + "=";
+        else if (op == "x")
+            keys += "x";
+        else if (op != "n")
+            keys += op + vector() + "=";
+        SCOPED_TRACE(keys + " " + op);
+        Calculation calc;
+        calc.Type(keys);
+        if (op == "n") calc.zelto.SystemCommand(MenuCommand::Normalise);
+        const RecordingCanvas canvas = calc.Drawn();
+        std::vector<Box> texts, heads;
+        for (const auto& call : canvas.calls) {
+            if (call.op == "text") {
+                const Box box{call.a, call.b, call.a + 7 * static_cast<int>(call.text.size()),
+                              call.b + Canvas::DefaultTextHeight};
+                EXPECT_GE(box.left, 0) << call.text;
+                EXPECT_GE(box.top, 0) << call.text;
+                EXPECT_LE(box.right, DiagramWidth) << call.text;
+                EXPECT_LE(box.bottom, DiagramHeight) << call.text;
+                texts.push_back(box);
+            }
+            if (call.op == "polygon" && call.points.size() == 3) {
+                Box box{call.points[0].x, call.points[0].y, call.points[0].x + 1, call.points[0].y + 1};
+                for (const Point& p : call.points) {
+                    box.left = std::min(box.left, p.x);
+                    box.top = std::min(box.top, p.y);
+                    box.right = std::max(box.right, p.x + 1);
+                    box.bottom = std::max(box.bottom, p.y + 1);
+                }
+                heads.push_back(box);
+            }
+            if (call.op == "line" || call.op == "move") {
+                EXPECT_TRUE(call.a >= 0 && call.a <= DiagramWidth && call.b >= 0 && call.b <= DiagramHeight);
+            }
+        }
+        bool overlap = false;
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            for (std::size_t u = t + 1; u < texts.size(); ++u)
+                overlap = overlap || texts[t].Overlap(texts[u]) > 0;
+            for (const Box& head : heads) overlap = overlap || texts[t].Overlap(head) > 0;
+        }
+        overlapping += overlap ? 1 : 0;
+        const std::string svg = calc.diagram.Svg();
+        EXPECT_EQ(svg.find("inf"), std::string::npos);
+        EXPECT_EQ(svg.find("nan"), std::string::npos);
+    }
+    EXPECT_LE(overlapping, Cases / 20);
 }
 
 // The front end puts every sentence into its words (the window translates

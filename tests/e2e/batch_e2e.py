@@ -217,7 +217,7 @@ class BatchContract(unittest.TestCase):
         # A list-file name with a line break stays on one line.
         self.write("a\nb", "K0 = 100\n")
         self.assertEqual(self.batch("{522=a\nb}l", "--history"),
-                         ["history: a\\nb KnL = 100", "fields: 100 | 0 | 0"])
+                         ["history: 100 ; a\\nb KnL = 100", "fields: 100 | 0 | 0"])
 
     def test_bad_scripts_run_nothing(self):
         self.write("plan.dat", "5 1\n")

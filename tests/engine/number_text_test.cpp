@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,26 @@ TEST(NumberText, FieldNumberRoundsToSevenDecimalsAndDropsZeros) {
         EXPECT_EQ(number.digits, c.digits) << c.value;
     }
     EXPECT_FALSE(FieldNumberOf(std::nan("")).shown);
+}
+
+// The digits are "%0.10f" of the rounded value, zeros and point trimmed, for
+// values across the field's range (ties of the rounding, long fractions,
+// the largest shown values).
+TEST(NumberText, FieldNumberIsPrintfsFixedTen) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude =
+            std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 100) - 103);
+        const double value = i % 2 ? magnitude : -std::floor(magnitude * 2e7) / 2e7;
+        const FieldNumber number = FieldNumberOf(value);
+        if (!number.shown) continue;
+        char text[400];
+        std::snprintf(text, sizeof text, "%0.10f", std::floor(value * 10000000.0 + 0.5) / 10000000.0);
+        std::string expected = text[0] == '-' ? text + 1 : text;
+        expected.erase(expected.find_last_not_of('0') + 1);
+        if (expected.back() == '.') expected.pop_back();
+        ASSERT_EQ(number.digits, expected) << value;
+    }
 }
 
 TEST(NumberText, VectorTextsOfTwoAndThreeComponents) {

@@ -77,6 +77,17 @@ TEST(ConvertRecordTest, CountsFieldsAsSscanfDoes) {
         "0.0000000000000000000001 1 1",
         "0.00000000000000000000001 1 1",
         "5 3 4.5.6",
+        // The edges of the one-pass reading of plain records.
+        "5 3 1234567890123456789",
+        "5 3 12345678901234567890",
+        "5 3 -9007199254740992",
+        "5 3 9007199254740993",
+        "0.0000000000000000000009 1 1",
+        "5 -0 +.25",
+        "5\t3\t1\t",
+        "5 3 1e",
+        "5 3+1",
+        "5 3 1-",
         "5.x 3",
         "5 3 0x",
         // scanf takes an exponent mark without digits and drops it.

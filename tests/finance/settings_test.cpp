@@ -120,6 +120,8 @@ TEST_F(SettingsTest, RefusesWhatIsNoNumberOrNoRate) {
         {"minus zero", "-0\n1.1\n", 1.95583, 1.1, {EuroUnusable}},
         {"negative rates", "-2\n  -1e1\n", 1.95583, 0.9, {EuroUnusable, DollarUnusable}},
         {"a zero before letters", "0 Euro\n-0.5x\n", 1.95583, 0.9, {EuroUnusable, DollarUnusable}},
+        {"a zero before an x is no hexadecimal", "0.0x\n00x\n", 1.95583, 0.9, {EuroUnusable, DollarUnusable}},
+        {"a point and an x", "0.x\n0x\n", 1.95583, 0.9, {EuroUnusable, DollarMissing}},
         {"one rate missing, the other unusable", "\n0\n", 1.95583, 0.9, {EuroMissing, DollarUnusable}},
         {"largest double is a rate", "1.7976931348623157e308\n1\n", 1.7976931348623157e308, 1, {}},
         {"too large for a double", "1e400\n2\n", 1.95583, 2, {EuroUnusable}},

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -48,22 +49,35 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 
 bool IsCaption(const std::string& text) { return FindButtonByCaption(text) != nullptr; }
 
+// The pieces of a cell between the words for "or" of every language.
+std::vector<std::string> Alternatives(const std::string& listed) {
+    std::vector<std::string> pieces{listed};
+    for (const char* word : {" or ", " oder ", " ou ", " o "}) {
+        std::vector<std::string> split;
+        for (const std::string& piece : pieces)
+            for (const std::string& part : Split(piece, word)) split.push_back(part);
+        pieces = split;
+    }
+    return pieces;
+}
+
 // The keys or buttons one cell names: "F1, ?, h", "= or Enter", "+ - * /",
-// "0 … 9", "M1, M2"; a caption with blanks ("+ r *") stays whole.
+// "0 … 9", "M1, M2"; a caption with blanks ("+ r *") stays whole, and so
+// does a key of two words ("Retour arrière") beside its words.
 std::set<std::string> CellNames(const std::string& cell) {
     std::set<std::string> names;
     for (const std::string& listed : Split(cell, ", "))
-        for (const std::string& either : Split(listed, " or "))
-            for (const std::string& piece : Split(either, " oder ")) {
-                const std::vector<std::string> range = Split(piece, " \u2026 ");
-                if (range.size() == 2 && range[0].size() == 1 && range[1].size() == 1) {
-                    for (char c = range[0][0]; c <= range[1][0]; ++c) names.insert(std::string(1, c));
-                } else if (IsCaption(piece) || piece.find(' ') == std::string::npos) {
-                    names.insert(piece);
-                } else {
-                    for (const std::string& word : Split(piece, " ")) names.insert(word);
-                }
+        for (const std::string& piece : Alternatives(listed)) {
+            const std::vector<std::string> range = Split(piece, " \u2026 ");
+            if (range.size() == 2 && range[0].size() == 1 && range[1].size() == 1) {
+                for (char c = range[0][0]; c <= range[1][0]; ++c) names.insert(std::string(1, c));
+            } else if (IsCaption(piece) || piece.find(' ') == std::string::npos) {
+                names.insert(piece);
+            } else {
+                names.insert(piece);
+                for (const std::string& word : Split(piece, " ")) names.insert(word);
             }
+        }
     return names;
 }
 
@@ -106,6 +120,25 @@ std::string German(std::string key) {
     if (key.starts_with("Ctrl+")) return "Strg+" + key.substr(5);
     return key;
 }
+std::string French(std::string key) {
+    static const std::pair<const char*, const char*> names[] = {{"Enter", "Entr\u00e9e"},
+                                                                {"Backspace", "Retour arri\u00e8re"},
+                                                                {"Escape", "\u00c9chap"},
+                                                                {"Alt+Space", "Alt+Espace"}};
+    for (const auto& [english, french] : names)
+        if (key == english) return french;
+    return key;
+}
+std::string Spanish(std::string key) {
+    static const std::pair<const char*, const char*> names[] = {{"Enter", "Intro"},
+                                                                {"Backspace", "Retroceso"},
+                                                                {"Escape", "Esc"},
+                                                                {"Menu", "Men\u00fa"},
+                                                                {"Alt+Space", "Alt+Espacio"}};
+    for (const auto& [english, spanish] : names)
+        if (key == english) return spanish;
+    return key;
+}
 
 struct Front {
     const char* name;
@@ -114,6 +147,8 @@ struct Front {
 };
 const Front Fronts[] = {{"desktop", ZELTO_DESKTOP_HELP, English},
                         {"desktop German", ZELTO_DESKTOP_HELP "/de", German},
+                        {"desktop French", ZELTO_DESKTOP_HELP "/fr", French},
+                        {"desktop Spanish", ZELTO_DESKTOP_HELP "/es", Spanish},
                         {"page", ZELTO_PAGE_HELP, English}};
 
 TEST(HelpKeys, EveryAcceleratorHasItsRowWithItsButton) {
@@ -171,6 +206,26 @@ TEST(HelpKeys, EachFrontEndListsItsOwnKeys) {
     }
 }
 
+// The translations' folders, found by their names as the build finds them.
+std::vector<std::string> Translations() {
+    std::vector<std::string> languages;
+    for (const auto& entry : std::filesystem::directory_iterator(ZELTO_DESKTOP_HELP))
+        if (entry.is_directory()) languages.push_back(entry.path().filename().string());
+    std::sort(languages.begin(), languages.end());
+    return languages;
+}
+
+TEST(HelpKeys, EveryTranslationNamesItsKeys) {
+    const auto languages = Translations();
+    EXPECT_GE(languages.size(), 3u);
+    for (const std::string& language : languages)
+        EXPECT_TRUE(std::any_of(std::begin(Fronts), std::end(Fronts),
+                                [&](const Front& front) {
+                                    return front.folder == std::string(ZELTO_DESKTOP_HELP) + "/" + language;
+                                }))
+            << language << ": no names of its keys for the keys page's tests";
+}
+
 const char* const Pages[] = {"index",   "main",    "keys",    "operators", "fractions",
                              "vectors", "diagram", "finance", "clipboard", "commandline"};
 
@@ -189,8 +244,12 @@ TEST(HelpPages, ThePageDescribesThePage) {
         const std::string desktop = ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/" + name + ".html");
         EXPECT_NE(desktop.find("<html lang=\"en\">"), std::string::npos) << name;
         EXPECT_EQ(std::regex_search(desktop, std::regex("<!--/?(desktop|page|man)")), false) << name;
-        const std::string german = ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/de/" + name + ".html");
-        EXPECT_NE(german.find("<html lang=\"de\">"), std::string::npos) << name;
+        for (const std::string& language : Translations()) {
+            const std::string translated =
+                ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/" + language + "/" + name + ".html");
+            EXPECT_NE(translated.find("<html lang=\"" + language + "\">"), std::string::npos) << name;
+            EXPECT_EQ(std::regex_search(translated, std::regex("<!--/?(desktop|page|man)")), false) << name;
+        }
     }
     EXPECT_NE(ReadFile(std::string(ZELTO_PAGE_HELP) + "/clipboard.html").find("[save picture]"),
               std::string::npos);

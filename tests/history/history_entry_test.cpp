@@ -61,7 +61,8 @@ TEST(HistoryEntries, EveryComputationThatGivesAResult) {
          {"100 ; 5 ; 3 e.v. = 331.0125", "100 ; 5 ; 3 e.v. = 331.0125"}},
         {"euro", "100[Euro]", {"100 Euro = 51.1291881"}},
         {"dollar by key and both buttons", "100n[$][N]", {"100 $ = 90", "90 $ = 81", "81 $ = 72.9"}},
-        {"two components", "<1;2+3;4=", {"(1 ; 2 ; ) + (3 ; 4 ; ) = (4 ; 6 ; )"}},
+        {"two components", "<1;2+3;4=", {"(1 ; 2) + (3 ; 4) = (4 ; 6)"}},
+        {"two components, scaled and measured", "<3;4*;2=x", {"(3 ; 4) * 2 = (6 ; 8)", "|(6 ; 8)| = 10"}},
         {"parentheses: the inner task, then the outer",
          "10;10;10-(1;2;3+1;1;1)=",
          {"(1 ; 2 ; 3) + (1 ; 1 ; 1) = (2 ; 3 ; 4)", "(10 ; 10 ; 10) - (2 ; 3 ; 4) = (8 ; 7 ; 6)"}},
@@ -107,18 +108,32 @@ TEST(HistoryEntries, HoldTheResultAsNumbers) {
     }
 }
 
-TEST(HistoryEntries, ListFileNamesItsFile) {
+TEST(HistoryEntries, ListFileNamesItsStartCapitalAndItsFile) {
     const auto dir = std::filesystem::temp_directory_path() / ("zelto-history-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "plan.dat").string();
-    std::ofstream(path) << "K0 = 1000\n5 2\n";
-    ScriptRun run;
-    run.values.ListFileName = path;
-    run.Script("l");
-    run.values.ListFileName = (dir / "missing.dat").string();
-    run.Script("l");  // reported as not found, and no entry
+    const struct {
+        const char* name;
+        const char* file;
+        const char* script;
+        std::string entry;
+    } cases[] = {
+        {"the file's start value", "K0 = 1000\n5 2\n", "l", "1000 ; " + path + " KnL = 1102.5"},
+        {"the field's value", "5 2\n", "500l", "500 ; " + path + " KnL = 551.25"},
+        {"a start value after the first record restarts, the start stays", "5 1\nK0 = 10\n", "200l",
+         "200 ; " + path + " KnL = 10"},
+        {"no record: the start value is the capital", "K0 = 70\n", "l", "70 ; " + path + " KnL = 70"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(path) << c.file;
+        ScriptRun run;
+        run.values.ListFileName = path;
+        run.Script(c.script);
+        run.values.ListFileName = (dir / "missing.dat").string();
+        run.Script("l");  // reported as not found, and no entry
+        EXPECT_EQ(run.Texts(), Texts{c.entry}) << c.name;
+    }
     std::filesystem::remove_all(dir);
-    EXPECT_EQ(run.Texts(), Texts{path + " KnL = 1102.5"});
 }
 
 TEST(HistoryEntries, PutBackFillsTheFieldsAsAPastedVector) {

@@ -313,7 +313,7 @@ class HostileInput(unittest.TestCase):
         cases = [
             ("two hundred digits", b"(1;" + b"9" * 200 + b";3)", "fields: 1 | Error | 3"),
             ("many decimals", b"(0." + b"3" * 200 + b";2;3)\r\n", "fields: 0.3333333 | 2 | 3"),
-            ("tiny", b"(1e-99999;2;3)\n", "fields: 1e-99999 | 2 | 3"),
+            ("tiny", b"(1e-99999;2;3)\n", "fields: 0 | 2 | 3"),
         ]
         for what, data, fields in cases:
             with self.subTest(what):

@@ -8,6 +8,7 @@
 
 #include "commands/keypad.hpp"
 #include "engine/program_values.hpp"
+#include "shell/accessibility.hpp"
 #include "shell/calculator_window.hpp"
 #include "shell/qt_services.hpp"
 #include "test_app.hpp"
@@ -84,7 +85,7 @@ TEST_F(AccessibilityTest, ButtonsHaveNamesInWordsAndTheirKeys) {
         {"?", "help", "keys: ? or h or F1"},
         {".", "decimal point", "keys: . or the keypad's decimal key"},
         {"+ r *", "entry to operand", "no key of its own; click it, or Tab to it and press Space"},
-        {"N", "dollar conversion", "key: n"},
+        {"N", "dollar conversion, button N", "key: n"},
         {"$", "dollar conversion", "no key of its own; click it, or Tab to it and press Space"},
         {"7", "7", "key: 7"},
     };
@@ -176,9 +177,9 @@ TEST_F(AccessibilityTest, EachComputationIsAnnouncedOnceWithItsValue) {
         {"1+1=", false, 1, "(2 ; 0 ; 0)", "2"},  // the same value again is spoken again
         {"1000;5;10z", false, 1, "1628.8946268", "1628.8946268"},
         {"2;1;0k0;0;1-", false, 1, "(1 ; -2 ; 0)", "0"},
-        {"5+", false, 0, "(1 ; -2 ; 0)", "0"},         // nothing pending: nothing computed
-        {"1;2;3/;0=", false, 0, "(1 ; -2 ; 0)", "0"},  // an error is no result
-        {"1;1;1", false, 0, "(1 ; -2 ; 0)", "1"},      // typing is no result
+        {"5+", false, 0, "(1 ; -2 ; 0)", "0"},  // nothing pending: nothing computed
+        {"1;2;3/;0=", false, 1, "none", "0"},   // an error: there is no result
+        {"1;1;1", false, 0, "none", "1"},       // typing is no result
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -199,6 +200,50 @@ TEST_F(AccessibilityTest, EachComputationIsAnnouncedOnceWithItsValue) {
     testing::ActionOf(window->Menu(), MenuCommand::Normalise)->trigger();
     EXPECT_EQ(window->Spoken().Announcements() - before, 1);
     EXPECT_EQ(Only(Walk(window.get()), "result").text, "(0.6 ; 0.8 ; 0)");
+}
+
+// A reader speaks a notification when it starts showing, wherever the focus
+// is: each announcement shows it anew, with its words as its name (the
+// AT-SPI end-to-end test listens for it on the bus).
+class ShowCounter final : public QObject {
+public:
+    std::vector<QString> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            shown.push_back(QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name));
+        return false;
+    }
+};
+
+TEST_F(AccessibilityTest, AnnouncementsAreNotificationsThatShowAnew) {
+    auto& announcement = const_cast<Announcement&>(window->Spoken().Announced());
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&announcement);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::Notification);
+    ShowCounter counter;
+    announcement.installEventFilter(&counter);
+    QWidget* focus = QApplication::focusWidget();
+    const struct {
+        const char* keys;
+        std::vector<QString> spoken;
+    } cases[] = {
+        {"1;2;3s4;5;6=", {"32"}},
+        {"c1;2;3s4;5;6=", {"32"}},  // the same words again
+        {"c7+", {}},
+        {"c1/;0=", {"Error: no result"}},
+        {"5", {}},  // the error goes on: said once
+        {"c2*;3=", {"(6 ; 0 ; 0)"}},
+    };
+    for (const auto& c : cases) {
+        counter.shown.clear();
+        Type(c.keys);
+        EXPECT_EQ(counter.shown, c.spoken) << c.keys;
+        EXPECT_TRUE(announcement.isVisible() || counter.shown.empty()) << c.keys;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), focus);  // the focus did not move
+    announcement.removeEventFilter(&counter);
 }
 
 TEST_F(AccessibilityTest, SpokenPartsLieOverTheirPaintedPlacesAtEveryZoom) {

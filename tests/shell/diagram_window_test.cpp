@@ -2,14 +2,17 @@
 
 #include <QClipboard>
 #include <QImage>
+#include <QListWidget>
 #include <QMimeData>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <fstream>
+#include <functional>
 
 #include "commands/zelto.hpp"
 #include "diagram/capital_chart.hpp"
 #include "diagram/vector_diagram.hpp"
+#include "shell/help_window.hpp"
 
 #include "shell/window_text.hpp"
 #include "window_fixture.hpp"
@@ -136,6 +139,86 @@ TEST_F(DiagramWindowTest, TheCapitalTabFollowsTheCapitalComputations) {
     Type("c1000l");
     diagram.Open();
     EXPECT_EQ(diagram.Description().toStdString(), chart_text::Untraced);
+}
+
+TEST_F(DiagramWindowTest, KeysTypedInItReachTheCalculatorAndItsOwnStayItsOwn) {
+    DiagramWindow& diagram = Open();
+    QTest::keyClicks(&diagram, "7;8;9");
+    EXPECT_EQ(QStringList({FieldText(0), FieldText(1), FieldText(2)}), QStringList({"7", "8", "9"}));
+    EXPECT_EQ(diagram.Description().toStdString(), "entry (7 ; 8 ; 9)");
+    QTest::keyClick(&diagram, Qt::Key_Right);
+    EXPECT_NE(diagram.Follower().view, ViewAngles{});
+    QTest::keyClick(&diagram, Qt::Key_F10);  // the calculator's pop-up, over the diagram
+    EXPECT_TRUE(window->Menu()->isVisible());
+    window->Menu()->close();
+    QTest::keyClick(&diagram, Qt::Key_Escape);
+    EXPECT_FALSE(diagram.isVisible());
+    EXPECT_EQ(FieldText(0), "7");  // Escape closed the diagram, it did not clear
+}
+
+TEST_F(DiagramWindowTest, CtrlWClosesItCtrlQQuitsAndF1HelpsInTheDiagramAndTheHistory) {
+    const struct {
+        const char* window;
+        std::function<QWidget*()> open;  // gives the widget that has the keys
+    } companions[] = {
+        {"diagram", [&]() -> QWidget* { return &Open(); }},
+        {"history",
+         [&]() -> QWidget* {
+             window->ShowHistory();
+             return window->History()->List();
+         }},
+    };
+    for (const auto& c : companions) {
+        QWidget* keys = c.open();
+        QTest::keyClick(keys, Qt::Key_F1);
+        ASSERT_TRUE(services->Help()) << c.window;
+        EXPECT_TRUE(services->Help()->isVisible()) << c.window;
+        services->Help()->close();
+        QTest::keyClick(keys, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(keys->window()->isVisible()) << c.window;
+        EXPECT_TRUE(window->isVisible()) << c.window;
+        keys = c.open();
+        QTest::keyClick(keys, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_FALSE(window->isVisible()) << c.window;
+        window->show();
+    }
+}
+
+// The extent of what is drawn on the background of its top left pixel.
+QRect InkOf(const QImage& image) {
+    const QColor background = image.pixelColor(0, 0);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST_F(DiagramWindowTest, OpensBesideTheCalculatorAndGrowsWithItsZoomAndWithItsFrame) {
+    Type("3;4;0");
+    DiagramWindow& diagram = Open();
+    EXPECT_FALSE(diagram.frameGeometry().intersects(window->frameGeometry()));
+    const int tabs = diagram.Tabs()->height();
+    EXPECT_EQ(diagram.size(), QSize(DiagramWidth, tabs + DiagramHeight));
+    const QRect ink = InkOf(diagram.grab(QRect(0, tabs, DiagramWidth, DiagramHeight)).toImage());
+    ASSERT_FALSE(ink.isEmpty());
+    window->SetZoom(200);
+    const int zoomedTabs = diagram.Tabs()->height();
+    EXPECT_GT(zoomedTabs, tabs);
+    EXPECT_EQ(diagram.size(), QSize(2 * DiagramWidth, zoomedTabs + 2 * DiagramHeight));
+    // Twice the size, the drawing is twice as large; a copy keeps its size.
+    const QRect zoomed =
+        InkOf(diagram.grab(QRect(0, zoomedTabs, 2 * DiagramWidth, 2 * DiagramHeight)).toImage());
+    EXPECT_NEAR(zoomed.width(), 2 * ink.width(), 4);
+    EXPECT_NEAR(zoomed.height(), 2 * ink.height(), 4);
+    EXPECT_EQ(diagram.Picture().size(), QSize(DiagramWidth, DiagramHeight));
+    // A frame wider than the drawing centres it at the size its height allows.
+    window->SetZoom(100);
+    diagram.resize(3 * DiagramWidth, diagram.Tabs()->height() + DiagramHeight);
+    const QRect wide =
+        InkOf(diagram.grab(QRect(0, diagram.Tabs()->height(), 3 * DiagramWidth, DiagramHeight)).toImage());
+    EXPECT_NEAR(wide.width(), ink.width(), 2);
+    EXPECT_NEAR(wide.left(), ink.left() + DiagramWidth, 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -20,6 +21,7 @@
 
 #include "commands/keypad.hpp"
 #include "commands/zelto.hpp"
+#include "diagram/vector_diagram.hpp"
 #include "engine/program_values.hpp"
 #include "finance/settings.hpp"
 #include "shell/calculator_window.hpp"
@@ -111,6 +113,17 @@ TEST_F(GermanTest, TheDiagramSpeaksGerman) {
         EXPECT_NE(svg.find(text), std::string::npos) << text;
     Type("c1000;5;10z");
     EXPECT_EQ(diagram.Description(), "Kapital von 1000 auf 1628.8946268 in 10 Jahren, 0 Zahlungen");
+    // The capital tab's German texts stay inside the drawing (7 pixels a character).
+    const QString chart = QString::fromStdString(diagram.Svg());
+    static const QRegularExpression text(QStringLiteral("<text x=\"(-?\\d+)\"[^>]*>([^<]*)</text>"));
+    int texts = 0;
+    for (auto match = text.globalMatch(chart); match.hasNext(); ++texts) {
+        const auto m = match.next();
+        EXPECT_GE(m.captured(1).toInt(), 0) << m.captured(2).toStdString();
+        EXPECT_LE(m.captured(1).toInt() + 7 * m.captured(2).size(), DiagramWidth)
+            << m.captured(2).toStdString();
+    }
+    EXPECT_GT(texts, 5);
 }
 
 // A diagram that cannot be saved says why in German, as the box shows it.

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <algorithm>
+#include <cmath>
 
 #include "commands/zelto.hpp"
 #include "shell/help_window.hpp"
@@ -101,6 +103,58 @@ TEST_F(WindowTest, HelpPagesFollowThePaletteAndShowMenuNamesWithoutMarkers) {
         }
     }
     HelpWindow::SetSettingsFileRead("");
+}
+
+// The web's accessibility guidelines' contrast of two colours, 1 to 21.
+double ContrastOf(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor LinkOf(const QString& css) {
+    static const QRegularExpression link("a \\{ color: (#[0-9a-f]{6}); \\}");
+    return QColor(link.match(css).captured(1));
+}
+
+TEST(HelpPages, LinksStandOutOnAnyBackground) {
+    const struct {
+        const char* name;
+        QColor base, link;
+        bool kept;  // legible as it is
+    } cases[] = {
+        {"a light theme's blue", Qt::white, QColor(0, 0, 255), true},
+        {"a dark theme's own", QColor(30, 30, 30), QColor(120, 170, 255), true},
+        {"blue on a dark style sheet", QColor(0x23, 0x26, 0x29), QColor(0, 0, 255), false},
+        {"blue on black", Qt::black, QColor(0, 0, 238), false},
+        {"yellow on white", Qt::white, QColor(255, 255, 0), false},
+        {"grey on mid grey", QColor(119, 119, 119), QColor(136, 136, 136), false},
+        {"the base itself", QColor(200, 30, 30), QColor(200, 30, 30), false},
+    };
+    for (const auto& c : cases) {
+        QPalette palette;
+        palette.setColor(QPalette::Base, c.base);
+        palette.setColor(QPalette::Link, c.link);
+        const QColor link = LinkOf(HelpWindow::StyleSheet(palette));
+        ASSERT_TRUE(link.isValid()) << c.name;
+        EXPECT_GE(ContrastOf(link, c.base), 4.5) << c.name << ": " << link.name().toStdString();
+        EXPECT_EQ(link == c.link, c.kept) << c.name;
+    }
+}
+
+TEST_F(WindowTest, HelpLinksStandOutUnderADarkStyleSheet) {
+    qApp->setStyleSheet("QWidget { background-color: #232629; color: #eff0f1; }");
+    HelpWindow help;
+    help.ShowIndex();
+    const QPalette shown = help.Browser()->palette();
+    EXPECT_EQ(shown.color(QPalette::Base), QColor(0x23, 0x26, 0x29));
+    EXPECT_GE(ContrastOf(LinkOf(HelpWindow::StyleSheet(shown)), shown.color(QPalette::Base)), 4.5);
+    qApp->setStyleSheet(QString());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include <unistd.h>
@@ -164,6 +166,65 @@ TEST_F(HistoryKeepingTest, TwoWindowsAtOnceKeepEachOthersEntries) {
     EXPECT_EQ(LoadKeptHistory(path).entries[0].text, "(1 ; 0 ; 0) + (1 ; 0 ; 0) = (2 ; 0 ; 0)");
     for (const auto& box : services.boxes) EXPECT_EQ(box.caption.find("file"), std::string::npos) << box.text;
     EXPECT_TRUE(otherServices.boxes.empty());
+}
+
+TEST_F(HistoryKeepingTest, AFailedWriteIsTriedOnceMoreAtTheEndAndItsLossSaid) {
+    const std::string folder = fs::path(path).parent_path().string();
+    std::unique_ptr<KeptFolder> otherWindow;  // holds the folder's lock
+    const struct {
+        const char* name;
+        std::function<void()> block, unblock;  // unblock: nothing while it lasts to the end
+    } cases[] = {
+        {"the folder's lock held by another window",
+         [&] {
+             otherWindow = std::make_unique<KeptFolder>(folder, KeptFolder::Create::IfMissing);
+             ASSERT_TRUE(Succeeded(otherWindow->Lock(0)));
+         },
+         [&] { otherWindow.reset(); }},
+        {"a file where the folder goes",
+         [&] {
+             fs::remove_all(dir);
+             fs::create_directories(dir);
+             std::ofstream(folder) << "in the way";
+         },
+         [&] { fs::remove(folder); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool cured : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (cured ? ", gone before the end" : ", lasting"));
+            ProgramValues runValues;
+            FakeServices runServices;
+            Zelto run(runValues, runServices);
+            HistoryKeeping runKeeping(run, runServices);
+            run.SetUp();
+            run.OnHistoryChanged([&] { runKeeping.Changed(); });
+            fs::remove_all(dir);
+            runKeeping.Start(path, true);
+            c.block();
+            for (const char* keys = "1+2="; *keys; ++keys)
+                if (auto code = AcceleratorCommand(*keys)) run.HandleKey(*code);
+            runKeeping.Flush();
+            ASSERT_EQ(runServices.boxes.size(), 1u);
+            EXPECT_NE(runServices.boxes[0].text.find("written again with the next computation"),
+                      std::string::npos);
+            if (cured) c.unblock();
+            runKeeping.Closing();
+            if (cured) {
+                EXPECT_EQ(runServices.boxes.size(), 1u);
+                EXPECT_NE(Kept().find("(1 ; 0 ; 0) + (2 ; 0 ; 0) = (3 ; 0 ; 0)"), std::string::npos);
+            } else {
+                ASSERT_EQ(runServices.boxes.size(), 2u);
+                EXPECT_EQ(runServices.boxes[1].caption, "zelto: file output error");
+                EXPECT_NE(
+                    runServices.boxes[1].text.find("The newest entries of the history could not be kept"),
+                    std::string::npos);
+                c.unblock();
+            }
+            // Nothing waits any more: the end of the keeping writes nothing again.
+            runKeeping.Flush();
+            EXPECT_EQ(runServices.boxes.size(), cured ? 1u : 2u);
+        }
+    }
 }
 
 }  // namespace

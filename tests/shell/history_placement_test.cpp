@@ -65,5 +65,33 @@ TEST_F(WindowTest, HistoryWindowListsCopiesAndPutsBack) {
     EXPECT_TRUE(history.isVisible());
 }
 
+TEST(PlaceBeside, TakesTheFirstFreePlaceOnTheScreen) {
+    const QRect calculator(400, 300, 340, 250), screen(0, 0, 1600, 1000);
+    const QSize size(480, 430);
+    const struct {
+        const char* what;
+        QRect room;
+        std::vector<QRect> avoid;
+        QPoint expected;
+    } cases[] = {
+        {"right", screen, {}, {748, 300}},
+        {"left when the right runs off", QRect(-100, 0, 1200, 1000), {}, {-88, 300}},
+        {"left of a shown window on the right",
+         QRect(-200, 0, 1800, 1000),
+         {{748, 300, 420, 300}},
+         {-88, 300}},
+        {"below when both sides run off", QRect(200, 0, 900, 1100), {}, {400, 558}},
+        {"below, flush right, clear of a window on the right", screen, {{748, 300, 480, 430}}, {260, 558}},
+        {"above", QRect(200, -500, 900, 1100), {}, {400, -138}},
+        {"covering the other window rather than the calculator",
+         QRect(300, 0, 1000, 800),
+         {{748, 300, 300, 300}},
+         {748, 300}},
+        {"right when nothing fits", QRect(0, 0, 500, 400), {}, {748, 300}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceBeside(calculator, size, c.room, c.avoid), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace zelto

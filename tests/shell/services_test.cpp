@@ -6,8 +6,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
+#include "finance/settings.hpp"
 #include "shell/line_dialog.hpp"
 #include "shell/qt_services.hpp"
 #include "test_app.hpp"
@@ -65,6 +68,11 @@ TEST_F(ServicesTest, AskTextAnswersOrCancels) {
             ASSERT_NE(edit, nullptr);
             EXPECT_EQ(edit->maxLength(), 254);
             edit->setText(typed);
+            // A pasted control character does not get in.
+            for (const char* pasted : {"\t", "a\nb", "\x1b", "\x7f"}) {
+                edit->insert(QString::fromLatin1(pasted));
+                EXPECT_EQ(edit->text(), typed) << pasted;
+            }
             ok ? dialog->accept() : dialog->reject();
         });
     };
@@ -72,6 +80,37 @@ TEST_F(ServicesTest, AskTextAnswersOrCancels) {
     EXPECT_EQ(services.AskText("Options", "name of listfile for [KnL] ?", "vlist.dat", 254), "my list.dat");
     answer("ignored", false);
     EXPECT_EQ(services.AskText("Options", "name of listfile for [KnL] ?", "vlist.dat", 254), std::nullopt);
+}
+
+TEST_F(ServicesTest, TheListFileDialogTabsThroughItsFieldsBeforeOkAndBrowseHasItsLetter) {
+    QStringList order, letters;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>("answer");
+        ASSERT_NE(edit, nullptr);
+        // The widgets Tab reaches, from the field round to it again.
+        QWidget* w = edit;
+        do {
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                order << (w == edit                   ? QString("field")
+                          : w->objectName().isEmpty() ? w->property("text").toString()
+                                                      : w->objectName());
+            w = w->nextInFocusChain();
+        } while (w != edit);
+        for (auto* button : dialog->findChildren<QPushButton*>()) {
+            const QString text = button->text();
+            const qsizetype amp = text.indexOf('&');
+            if (amp >= 0 && amp + 1 < text.size()) letters << text.mid(amp + 1, 1).toLower();
+        }
+        dialog->reject();
+    });
+    services.AskText("Options", ListFilePrompt, "vlist.dat", 254);
+    ASSERT_GE(order.size(), 4) << order.join(", ").toStdString();
+    EXPECT_EQ(order.mid(0, 2), QStringList({"field", "browse"})) << order.join(", ").toStdString();
+    EXPECT_TRUE(letters.contains("b")) << letters.join(", ").toStdString();
+    EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())
+        << letters.join(", ").toStdString();
 }
 
 TEST(FitBytesTest, CutsBetweenCharacters) {

@@ -18,6 +18,7 @@
 #include "engine/program_values.hpp"
 #include "shell/calculator_window.hpp"
 #include "shell/qt_services.hpp"
+#include "shell/window_text.hpp"
 #include "test_app.hpp"
 
 namespace zelto::testing {
@@ -124,7 +125,8 @@ protected:
 };
 
 inline QAction* ActionOf(QMenu* menu, MenuCommand id) {
-    // Items keep the menu table's order; find the text of the id, then the action.
+    // Items keep the menu table's order; find the text of the id, then the
+    // action of that text in the window's language.
     const char* text = nullptr;
     for (const MenuEntry& e : CalculatorMenu())
         if (e.kind == MenuEntry::Item && e.id == id) text = e.text;
@@ -133,7 +135,7 @@ inline QAction* ActionOf(QMenu* menu, MenuCommand id) {
         QMenu* m = menus.takeFirst();
         for (QAction* a : m->actions()) {
             if (a->menu()) menus << a->menu();
-            if (text && a->text() == text) return a;
+            if (text && a->text() == WindowText(QString::fromUtf8(text))) return a;
         }
     }
     return nullptr;

@@ -136,5 +136,39 @@ TEST_F(RememberedTest, ARelativeConfigFolderIsIgnored) {
     QDir::setCurrent(here);
 }
 
+TEST_F(RememberedTest, AListFileNameWithAControlByteIsRefusedWithAMessage) {
+    const struct {
+        const char* name;
+        const char* kept;  // as the file holds it, escaped
+        bool taken;
+    } cases[] = {
+        {"a NUL", "a\\x00b.dat", false},   {"a line break", "a\\nb.dat", false},
+        {"a tab", "a\\tb.dat", false},     {"an escape", "\\x1b[31m.dat", false},
+        {"a delete", "a\\x7f.dat", false}, {"letters of another script", "pl\xc3\xa4ne.dat", true},
+    };
+    const QString folder = config.path() + "/zelto";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto& c : cases) {
+        QFile file(folder + "/remembered.conf");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[window]\nlistFile=\"") + c.kept + "\"\n");
+        file.close();
+        boxes->texts.clear();
+        ProgramValues second;
+        CalculatorWindow restored(second, *services);
+        restored.RestoreRemembered();
+        if (c.taken) {
+            EXPECT_NE(second.ListFileName, "vlist.dat") << c.name;
+            EXPECT_TRUE(boxes->texts.isEmpty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(second.ListFileName, "vlist.dat") << c.name;
+        EXPECT_EQ(restored.windowTitle(), " Zelto") << c.name;
+        ASSERT_TRUE(WaitFor([&] { return boxes->texts.size() == 1; })) << c.name;
+        EXPECT_TRUE(boxes->texts[0].contains("holds a control character")) << boxes->texts[0].toStdString();
+        EXPECT_FALSE(boxes->texts[0].contains(QChar(0))) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zelto

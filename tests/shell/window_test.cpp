@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "shell/help_window.hpp"
 #include "shell/window_text.hpp"
 
+#include "diagram/vector_diagram.hpp"
 #include "window_fixture.hpp"
 
 namespace zelto {
@@ -231,6 +233,35 @@ TEST_F(WindowTest, FieldsAreYellowOnBlack) {
     EXPECT_TRUE(yellow) << "the digit stands at the right end";
 }
 
+// A dark style sheet as users of dark desktops give one with -stylesheet: the
+// objects a screen reader reads paint nothing over the surface, and the
+// diagram draws as it does without one.
+TEST_F(WindowTest, ADarkStyleSheetCoversNothingThatIsPainted) {
+    qApp->setStyleSheet("QWidget { background-color: #232629; color: #eff0f1; }");
+    Type("1;2;3+4;5;6=+");  // an operand column, an operator, the marker and a result
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage backing = window->BackingImage().convertToFormat(QImage::Format_RGB32);
+    const struct {
+        const char* part;
+        QRect place;
+    } painted[] = {
+        {"operand column", {10, 2, 80, 68}},
+        {"operator", {89, 30, 16, 20}},
+        {"marker", {105, 2, 10, 68}},
+        {"below the fields", {116, 70, 100, 10}},
+    };
+    for (const auto& p : painted) EXPECT_EQ(shot.copy(p.place), backing.copy(p.place)) << p.part;
+    window->ShowDiagram();
+    DiagramWindow& diagram = *window->DiagramIfMade();
+    const int tabs = diagram.Tabs()->height();
+    diagram.resize(DiagramWidth, tabs + DiagramHeight);
+    const QImage drawing = diagram.grab(QRect(0, tabs, DiagramWidth, DiagramHeight))
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawing, diagram.Picture().convertToFormat(QImage::Format_RGB32));
+    qApp->setStyleSheet(QString());
+}
+
 TEST_F(WindowTest, HintAppearsAtOnceAndItsClickStartsThePaintProgram) {
     QTemporaryDir dir;
     const QString log = dir.filePath("started.txt");
@@ -278,12 +309,24 @@ TEST_F(WindowTest, PopupHoldsTheMenuTable) {
     };
     walk(walk, menu);
     QStringList expected;
+    bool zoom = false;
     for (const MenuEntry& e : CalculatorMenu()) {
         switch (e.kind) {
-            case MenuEntry::Item: expected << e.text; break;
+            case MenuEntry::Item:
+                expected << e.text;
+                zoom = zoom || ZoomPercentOf(e.id);
+                break;
             case MenuEntry::Separator: expected << "-"; break;
             case MenuEntry::BeginPopup: expected << QString("[") + e.text; break;
-            case MenuEntry::EndPopup: expected << "]"; break;
+            case MenuEntry::EndPopup:
+                // The zoom menu ends with the window's own steps.
+                if (zoom)
+                    expected << "-"
+                             << "larger"
+                             << "smaller";
+                zoom = false;
+                expected << "]";
+                break;
         }
     }
     EXPECT_EQ(shown, expected);

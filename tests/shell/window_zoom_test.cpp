@@ -78,5 +78,27 @@ TEST_F(WindowTest, ZoomMultipliesThePixelsAndKeepsTheLayout) {
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(150, 70));
 }
 
+TEST_F(WindowTest, TheZoomMenuShowsItsKeysAndStepsBySmallerAndLarger) {
+    QMenu* zoom = ActionOfText(window->Menu(), "zoom")->menu();
+    ASSERT_NE(zoom, nullptr);
+    QStringList items;
+    for (QAction* a : zoom->actions())
+        if (!a->isSeparator()) items << a->text() + " [" + a->shortcut().toString() + "]";
+    EXPECT_EQ(items, QStringList({"100 % [Ctrl+0]", "150 % []", "200 % []", "300 % []", "larger [Ctrl++]",
+                                  "smaller [Ctrl+-]"}));
+    const struct {
+        const char* item;
+        int percent;
+    } steps[] = {{"larger", 150}, {"larger", 200}, {"smaller", 150}, {"100 %", 100}};
+    for (const auto& step : steps) {
+        ActionOfText(zoom, step.item)->trigger();
+        EXPECT_EQ(window->Zoom(), step.percent) << step.item;
+    }
+    // With the menu made, the keys still work from the window.
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    Press(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(window->Zoom(), 100);
+}
+
 }  // namespace
 }  // namespace zelto

@@ -18,8 +18,12 @@ if [ ! -f "$here/node_modules/.package-lock.json" ] || [ "$here/package-lock.jso
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
+# The program, the browser and the tests in folders of their own.
+. "$here/../support/isolated_home.sh"
+isolated_home "$out/home"
+
 # The batch end-to-end table, recorded while it runs against the real binary.
-(cd "$here/../e2e" && ZELTO="$here/record_batch.sh" ZELTO_REAL="$zelto" ZELTO_RECORD="$out/batch.jsonl" \
+(PYTHONPATH="$here/../e2e" ZELTO="$here/record_batch.sh" ZELTO_REAL="$zelto" ZELTO_RECORD="$out/batch.jsonl" \
   python3 -m unittest -q batch_e2e 2>"$out/batch_e2e.log") || { cat "$out/batch_e2e.log"; exit 1; }
 
 # In English, the words that the page shows too.

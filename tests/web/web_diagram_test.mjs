@@ -227,10 +227,11 @@ describe('the diagram panel', () => {
     // Each step typed after the ones before it; the words after it, or null
     // where only the drawing is compared.
     const steps = [
-      ['1;0;0', 'entry (1 ; 0 ; 0)'],
-      ['+', null],
-      ['0;1;0', null],
-      ['=', null],
+      // The words are said for a result or an operator, not for a digit.
+      ['1;0;0', 'entry (0 ; 0 ; 0), the zero vector'],
+      ['+', 'operand (1 ; 0 ; 0), entry (0 ; 0 ; 0), the zero vector, pending operator +'],
+      ['0;1;0', 'operand (1 ; 0 ; 0), entry (0 ; 0 ; 0), the zero vector, pending operator +'],
+      ['=', 'operand (1 ; 0 ; 0), entry (0 ; 1 ; 0), sum (1 ; 1 ; 0)'],
       ['c', null],
       ['1;0;0,', null],
       ['0;1;0=', 'operand (1 ; 0 ; 0), entry (0 ; 1 ; 0), angle 90 degrees'],
@@ -254,6 +255,50 @@ describe('the diagram panel', () => {
       if (said) assert.equal(await words(page), said, 'after ' + script);
     }
     assert.equal(await selectedTab(page), 'diagram-tab-vectors');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the error state greys what the batch mode greys, whether or not the panel was open', async () => {
+    const script = '1;2;3k4;5;6=7;8;9/;0=';
+    const native = nativeDiagram(script, 'svg').toString('utf8');
+    for (const openFirst of [true, false]) {
+      const { context, page, errors } = await harness.openPage();
+      if (openFirst) await openWithCtrlD(page);
+      await page.keyboard.type(script);
+      await settle(page);
+      while (await page.evaluate(() => document.getElementById('box').open)) {
+        await page.keyboard.press('Enter');
+        await settle(page);
+      }
+      if (!openFirst) {
+        await openWithCtrlD(page);
+        await settle(page);
+      }
+      assert.equal(await shownSvg(page), await asShown(page, native), openFirst ? 'open all along' : 'opened after');
+      assert.equal(await words(page), 'error: no result');
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
+  });
+
+  test('the live region changes once per result, not at every digit', async () => {
+    const { context, page, errors } = await harness.openPage();
+    await openWithCtrlD(page);
+    await page.keyboard.type('1;2;3+');
+    await settle(page);
+    await page.evaluate(() => {
+      window.wordChanges = 0;
+      new MutationObserver((m) => { window.wordChanges += m.length; })
+        .observe(document.getElementById('diagram-words'), { subtree: true, childList: true, characterData: true });
+    });
+    await page.keyboard.type('4;5;6');
+    await settle(page);
+    assert.equal(await page.evaluate(() => window.wordChanges), 0, 'nothing said while typing');
+    await page.keyboard.type('=');
+    await settle(page);
+    assert.equal(await words(page), 'operand (1 ; 2 ; 3), entry (4 ; 5 ; 6), sum (5 ; 7 ; 9)');
+    assert.ok(await page.evaluate(() => window.wordChanges) > 0);
     assert.deepEqual(errors, []);
     await context.close();
   });

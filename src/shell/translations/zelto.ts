@@ -300,10 +300,6 @@ has just been copied as bitmap to the clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Browse…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose the list file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -646,10 +642,6 @@ They are left as they are; this run remembers nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the list file was read while the diagram was closed: press KnL again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Kn: capital %1 at %2 % a year</source>
         <translation type="unfinished"></translation>
     </message>
@@ -679,10 +671,6 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>capital (currency units)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>payment added or taken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -807,10 +795,6 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>a / %1 = %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a . b = %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -958,6 +942,119 @@ They are left as they are; this run remembers nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>
+Settings remembered in: %1
+History kept in: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nowhere (neither the XDG variable nor HOME names an absolute folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, button %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The newest entries of the history could not be kept:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list-file name remembered in
+%1
+holds a control character. It is not taken; the list file is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a·b = |a| · %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|b| = %1 (unit vector on the unit sphere)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|b| = 0: the zero vector has no direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vector product needs three components: nothing to draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit sphere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>area %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capital from %1: no result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list file was read while the diagram was closed: open the diagram before the reading to chart it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the chart stops early, at year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the capital falls without time passing: a record of negative years or a start value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result: from year %1 on the capital is no finite number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result: %1 is too large for a field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no picture can be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name ends neither in .svg nor in .png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 — %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -967,6 +1064,17 @@ They are left as they are; this run remembers nothing.</source>
     </message>
     <message>
         <source>%1 — %2. Keys %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelto %1
+
+A calculator for vectors of two and three components
+and for compound interest, annual payments and currencies.
+
+Copyright (c) 2026 The Zelto developers.
+Free software under the MIT licence
+%2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1090,14 +1198,6 @@ They are left as they are; this run remembers nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no picture can be made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the name ends neither in .svg nor in .png</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1110,25 +1210,14 @@ They are left as they are; this run remembers nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>none was found, so the built-in rates %1 and %2 are in use</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zelto %1
-
-A calculator for vectors of two and three components
-and for compound interest, annual payments and currencies.
-
-Copyright (c) 2026 The Zelto developers.
-Free software under the MIT licence
-%2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>
 
 Home page: %1
 Settings file read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none was found, so the built-in rates %1 and %2 are in use</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

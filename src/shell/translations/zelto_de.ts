@@ -319,10 +319,6 @@ wurde soeben als Bild in die Zwischenablage kopiert.</translation>
         <translation>nicht gefunden</translation>
     </message>
     <message>
-        <source>Browse…</source>
-        <translation>Durchsuchen…</translation>
-    </message>
-    <message>
         <source>Choose the list file</source>
         <translation>Listendatei wählen</translation>
     </message>
@@ -683,10 +679,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>noch kein Kapital: Kn, e.v., KnL oder die Tabelle der jährlichen Zahlungen zeichnen es hier</translation>
     </message>
     <message>
-        <source>the list file was read while the diagram was closed: press KnL again</source>
-        <translation>die Listendatei wurde gelesen, während das Diagramm geschlossen war: KnL noch einmal drücken</translation>
-    </message>
-    <message>
         <source>Kn: capital %1 at %2 % a year</source>
         <translation>Kn: Kapital %1 zu %2 % im Jahr</translation>
     </message>
@@ -717,10 +709,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>capital (currency units)</source>
         <translation>Kapital (Währungseinheiten)</translation>
-    </message>
-    <message>
-        <source>payment added or taken</source>
-        <translation>Ein- oder Auszahlung</translation>
     </message>
     <message>
         <source>error: no result</source>
@@ -845,10 +833,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>a / %1 = %2</source>
         <translation>a / %1 = %2</translation>
-    </message>
-    <message>
-        <source>a . b = %1</source>
-        <translation>a . b = %1</translation>
     </message>
     <message>
         <source>a x b = %1</source>
@@ -995,6 +979,124 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>weder XDG_CONFIG_HOME noch HOME nennt einen absoluten Ordner</translation>
     </message>
     <message>
+        <source>
+Settings remembered in: %1
+History kept in: %2</source>
+        <translation>
+Gemerkte Einstellungen in: %1
+Verlauf aufbewahrt in: %2</translation>
+    </message>
+    <message>
+        <source>nowhere (neither the XDG variable nor HOME names an absolute folder)</source>
+        <translation>nirgends (weder die XDG-Variable noch HOME nennt einen absoluten Ordner)</translation>
+    </message>
+    <message>
+        <source>%1, button %2</source>
+        <translation>%1, Taste %2</translation>
+    </message>
+    <message>
+        <source>The newest entries of the history could not be kept:
+%1</source>
+        <translation>Die neuesten Einträge des Verlaufs konnten nicht aufbewahrt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>The list-file name remembered in
+%1
+holds a control character. It is not taken; the list file is %2.</source>
+        <translation>Der in
+%1
+gemerkte Name der Listendatei enthält ein Steuerzeichen. Er wird nicht übernommen; die Listendatei ist %2.</translation>
+    </message>
+    <message>
+        <source>larger</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>smaller</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>Error: no result</source>
+        <translation>Error: kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>a·b = |a| · %1 = %2</source>
+        <translation>a·b = |a| · %1 = %2</translation>
+    </message>
+    <message>
+        <source>|b| = %1 (unit vector on the unit sphere)</source>
+        <translation>|b| = %1 (Einheitsvektor auf der Einheitskugel)</translation>
+    </message>
+    <message>
+        <source>|b| = 0: the zero vector has no direction</source>
+        <translation>|b| = 0: der Nullvektor hat keine Richtung</translation>
+    </message>
+    <message>
+        <source>the vector product needs three components: nothing to draw</source>
+        <translation>das Vektorprodukt braucht drei Komponenten: nichts zu zeichnen</translation>
+    </message>
+    <message>
+        <source>unit circle</source>
+        <translation>Einheitskreis</translation>
+    </message>
+    <message>
+        <source>unit sphere</source>
+        <translation>Einheitskugel</translation>
+    </message>
+    <message>
+        <source>area %1</source>
+        <translation>Fläche %1</translation>
+    </message>
+    <message>
+        <source>capital from %1: no result</source>
+        <translation>Kapital ab %1: kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>the list file was read while the diagram was closed: open the diagram before the reading to chart it</source>
+        <translation>die Listendatei wurde bei geschlossenem Diagramm gelesen: das Diagramm vor dem Lesen öffnen, um sie darzustellen</translation>
+    </message>
+    <message>
+        <source>final value: %1</source>
+        <translation>Endwert: %1</translation>
+    </message>
+    <message>
+        <source>the chart stops early, at year %1</source>
+        <translation>die Grafik endet vorzeitig, bei Jahr %1</translation>
+    </message>
+    <message>
+        <source>the capital falls without time passing: a record of negative years or a start value</source>
+        <translation>das Kapital sinkt, ohne dass Zeit vergeht: ein Eintrag mit negativen Jahren oder ein Startwert</translation>
+    </message>
+    <message>
+        <source>no result: from year %1 on the capital is no finite number</source>
+        <translation>kein Ergebnis: ab Jahr %1 ist das Kapital keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>no result: %1 is too large for a field</source>
+        <translation>kein Ergebnis: %1 ist zu groß für ein Feld</translation>
+    </message>
+    <message>
+        <source>payment added</source>
+        <translation>Einzahlung</translation>
+    </message>
+    <message>
+        <source>payment taken</source>
+        <translation>Auszahlung</translation>
+    </message>
+    <message>
+        <source>no picture can be made</source>
+        <translation>es kann kein Bild erzeugt werden</translation>
+    </message>
+    <message>
+        <source>the name ends neither in .svg nor in .png</source>
+        <translation>der Name endet weder auf .svg noch auf .png</translation>
+    </message>
+    <message>
         <source>%1 — %2.</source>
         <translation>%1 — %2.</translation>
     </message>
@@ -1005,6 +1107,24 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
     <message>
         <source>%1 — %2. Keys %3</source>
         <translation>%1 — %2. Tasten %3</translation>
+    </message>
+    <message>
+        <source>Zelto %1
+
+A calculator for vectors of two and three components
+and for compound interest, annual payments and currencies.
+
+Copyright (c) 2026 The Zelto developers.
+Free software under the MIT licence
+%2.</source>
+        <translation>Zelto %1
+
+Ein Rechner für Vektoren mit zwei und drei Komponenten
+und für Zinseszins, jährliche Zahlungen und Währungen.
+
+Copyright (c) 2026 The Zelto developers.
+Freie Software unter der MIT-Lizenz
+%2.</translation>
     </message>
     <message>
         <source>euro conversion: the first field divided by the euro rate of the settings file</source>
@@ -1127,14 +1247,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>wechselt das Vorzeichen des aktiven Felds</translation>
     </message>
     <message>
-        <source>no picture can be made</source>
-        <translation>es kann kein Bild erzeugt werden</translation>
-    </message>
-    <message>
-        <source>the name ends neither in .svg nor in .png</source>
-        <translation>der Name endet weder auf .svg noch auf .png</translation>
-    </message>
-    <message>
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
     </message>
@@ -1147,28 +1259,6 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>der Dateiname bezeichnet einen Ordner</translation>
     </message>
     <message>
-        <source>none was found, so the built-in rates %1 and %2 are in use</source>
-        <translation>keine gefunden, daher gelten die eingebauten Kurse %1 und %2</translation>
-    </message>
-    <message>
-        <source>Zelto %1
-
-A calculator for vectors of two and three components
-and for compound interest, annual payments and currencies.
-
-Copyright (c) 2026 The Zelto developers.
-Free software under the MIT licence
-%2.</source>
-        <translation>Zelto %1
-
-Ein Rechner für Vektoren mit zwei und drei Komponenten
-und für Zinseszins, jährliche Zahlungen und Währungen.
-
-Copyright (c) 2026 The Zelto developers.
-Freie Software unter der MIT-Lizenz
-%2.</translation>
-    </message>
-    <message>
         <source>
 
 Home page: %1
@@ -1177,6 +1267,10 @@ Settings file read: %2</source>
 
 Webseite: %1
 Gelesene Einstellungsdatei: %2</translation>
+    </message>
+    <message>
+        <source>none was found, so the built-in rates %1 and %2 are in use</source>
+        <translation>keine gefunden, daher gelten die eingebauten Kurse %1 und %2</translation>
     </message>
 </context>
 </TS>

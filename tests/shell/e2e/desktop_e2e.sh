@@ -16,10 +16,9 @@ if [ -z "${ZELTO_E2E_INNER:-}" ]; then
   rm -rf "$out" && mkdir -p "$out"
   out=$(readlink -f "$out")
   # A session bus of its own, on which the accessibility bus starts; its
-  # socket goes into a runtime folder of this run's, so that two runs at once
-  # never share (or remove) each other's bus.
-  mkdir -m 700 "$out/runtime" "$out/home"
-  export XDG_RUNTIME_DIR=$out/runtime HOME=$out/home
+  # socket goes into the runtime folder of this run's own tree, so that two
+  # runs at once never share (or remove) each other's bus.
+  isolated_home "$out" || exit 1
   ZELTO_E2E_INNER=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 800x600x24" "$self" "$zelto" "$entry" "$out"
 fi
 cd "$out" || exit 1
@@ -57,6 +56,9 @@ check "the window class is the desktop entry's StartupWMClass" \
 # The AT-SPI tree of a fresh window, and after a computation: the fields, the
 # operand and the result.
 atspi || failures=$((failures + 1))
+key Escape
+# What a reader speaks without the focus moving: every computation, once.
+/usr/bin/python3 "$here/atspi_announce.py" || failures=$((failures + 1))
 key Escape
 
 # Ctrl+C copies the one number of a result that is one number, else the
@@ -113,16 +115,24 @@ check "the window comes back where it was" "300,200" "$X,$Y"
 key ctrl+w
 wait "$pid" 2>/dev/null
 
-# German desktop: the pop-up and the boxes speak German.
-start LANG=de_DE.UTF-8 LANGUAGE=de
-typed '1,2,'
-if timeout 10 xdotool search --sync --onlyvisible --name '^zelto: Meldung$' >/dev/null; then
-  echo "ok: German box"
-else
-  fail "no German box \"zelto: Meldung\" after a second comma"
-fi
-key Return
-stop
+# A desktop in another language: the boxes speak it. Each line: the
+# language, its locale, the title of the box a second comma brings (a
+# pattern: the window system may hold a non-ASCII title in another encoding).
+while read -r language locale title; do
+  start LANG="$locale" LANGUAGE="$language"
+  typed '1,2,'
+  if timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null; then
+    echo "ok: $language box"
+  else
+    fail "no $language box \"$title\" after a second comma"
+  fi
+  key Return
+  stop
+done <<'LANGUAGES'
+de de_DE.UTF-8 zelto: Meldung
+fr fr_FR.UTF-8 zelto.*: message
+es es_ES.UTF-8 zelto: mensaje
+LANGUAGES
 
 # The batch mode reads the same settings file and prints the texts untranslated.
 batch=$(printf '1,2,' | LANG=de_DE.UTF-8 LANGUAGE=de "$zelto" --batch 2>&1)

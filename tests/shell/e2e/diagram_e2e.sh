@@ -72,6 +72,30 @@ fi
 timeout 5 xclip -o -selection clipboard >svg-text.txt 2>/dev/null
 grep -q '^<?xml' svg-text.txt && echo "ok: the SVG is on the clipboard as text too" || fail "no SVG text"
 
+# Beside the calculator, not over it; the calculator's keys typed in it reach
+# the calculator; Ctrl+W closes it.
+eval "$(xdotool getwindowgeometry --shell "$win" | sed 's/^/CALC_/')"
+eval "$(xdotool getwindowgeometry --shell "$diagram")"
+if [ $((X)) -ge $((CALC_X + CALC_WIDTH)) ] || [ $((X + WIDTH)) -le $((CALC_X)) ] ||
+   [ $((Y)) -ge $((CALC_Y + CALC_HEIGHT)) ] || [ $((Y + HEIGHT)) -le $((CALC_Y)) ]; then
+  echo "ok: the diagram opens beside the calculator"
+else
+  fail "the diagram at $X,$Y ${WIDTH}x$HEIGHT covers the calculator at $CALC_X,$CALC_Y"
+fi
+xdotool windowfocus --sync "$diagram"
+key Escape
+xdotool windowfocus --sync "$win"
+key ctrl+d
+diagram=$(find_window '^Zelto: diagram$')
+xdotool windowfocus --sync "$diagram"
+typed 'c7;8;9'
+key ctrl+c
+check "keys typed in the diagram reach the calculator" "(7 ; 8 ; 9)" "$(clip_becomes "(7 ; 8 ; 9)")"
+key ctrl+w
+sleep 0.5
+[ -z "$(xdotool search --onlyvisible --name '^Zelto: diagram$')" ] && echo "ok: Ctrl+W closes it" ||
+  fail "Ctrl+W left the diagram open"
+
 kill $pid 2>/dev/null
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "all passed"

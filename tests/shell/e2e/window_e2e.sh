@@ -88,5 +88,25 @@ for _ in $(seq 25); do shown=$(white_in_operand); [ "$shown" = 1 ] && break; sle
 check "the operand column at once after the picture" "1" "$shown"
 kill $pid 2>/dev/null
 wait $pid 2>/dev/null
+
+# Under a dark style sheet, as users of dark desktops give one, nothing covers
+# the operand column, the operator and the marker: the discs show around them.
+printf 'QWidget { background-color: #232629; color: #eff0f1; }\n' >dark.qss
+"$zelto" -stylesheet "$PWD/dark.qss" >>zelto.log 2>&1 &
+pid=$!
+win=$(xdotool search --sync --onlyvisible --name '^ Zelto$' | head -1)
+[ -n "$win" ] || { echo "FAIL: no window under the style sheet"; exit 1; }
+xdotool windowfocus --sync "$win"
+sleep 0.5
+typed '1;2;3+'
+sleep 0.5
+import -window root dark.png
+eval "$(xdotool getwindowgeometry --shell "$win")"
+# Pixels of the style sheet's background in the painted parts (10,2)-(116,80).
+covered=$(convert dark.png -crop "106x78+$((X + 10))+$((Y + 2))" +repage -fill white +opaque '#232629' \
+  -fill black -opaque '#232629' -negate -format '%[fx:int(mean*w*h+0.5)]' info:)
+check "nothing of the style sheet's background over the painted parts" "0" "$covered"
+kill $pid 2>/dev/null
+wait $pid 2>/dev/null
 [ $failures -eq 0 ] && echo "all window checks passed"
 exit $((failures > 0))

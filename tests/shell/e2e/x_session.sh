@@ -1,5 +1,6 @@
 # Sourced by the scripts that drive the real window in a virtual X server:
 # the server they run in and the helpers that type, wait and compare.
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/isolated_home.sh"
 
 # needs TOOL...: skips the test (status 77) when a tool is missing.
 needs() {
@@ -9,12 +10,15 @@ needs() {
   done
 }
 # in_x_server SCREEN OUT SCRIPT ARGS...: the first time through, a fresh OUT
-# and the script again inside a server of its own; inside, it returns.
+# that holds the test's own home and XDG folders, and the script again inside
+# a server (and so a clipboard) of its own; inside, it returns.
 in_x_server() {
   local screen=$1 out=$2
   shift 2
   [ -n "${ZELTO_E2E_INNER:-}" ] && return 0
   rm -rf "$out" && mkdir -p "$out"
+  # The script changes into OUT itself, as it is given.
+  isolated_home "$out" && cd "$OLDPWD" || exit 1
   ZELTO_E2E_INNER=1 exec xvfb-run -a -s "-screen 0 $screen" "$@"
 }
 
