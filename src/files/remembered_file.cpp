@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "files/kept_file.hpp"
+#include "files/kept_text.hpp"
 
 namespace zelto {
 
@@ -17,63 +18,13 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string Unescaped(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        const char c = text[++i];
-        if (c == 'n') {
-            out += '\n';
-        } else if (c == 'r') {
-            out += '\r';
-        } else if (c == 't') {
-            out += '\t';
-        } else if (c == 'x' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-                   HexDigit(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-            i += 2;
-        } else {
-            out += c;  // "\\", "\"" and anything unknown: the character itself
-        }
-    }
-    return out;
-}
-
+// A value as the file holds it: escaped, and quoted when blanks at its ends or
+// a quote, ";" or "#" would otherwise change how it reads.
 std::string Escaped(std::string_view value) {
     const bool quoted = value.empty() || value.front() == ' ' || value.back() == ' ' ||
                         value.find_first_of("\";#") != std::string_view::npos;
-    std::string out = quoted ? "\"" : "";
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '"') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
-    if (quoted) out += '"';
-    return out;
+    const std::string escaped = EscapeKeptText(value, true);
+    return quoted ? "\"" + escaped + "\"" : escaped;
 }
 
 // Takes the file's values when the text is ours.
@@ -152,7 +103,7 @@ std::optional<RememberedValues> ParseRemembered(std::string_view text) {
             section.find('/') != std::string::npos)
             continue;
         if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
-        std::string value = Unescaped(raw);
+        std::string value = UnescapeKeptText(raw);
         if (value.size() > MaxRememberedValueBytes) continue;
         const std::string key = section.empty() ? std::string(name) : section + "/" + std::string(name);
         if (values.size() >= MaxRememberedKeys && !values.count(key)) continue;

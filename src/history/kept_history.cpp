@@ -6,44 +6,12 @@
 #include <functional>
 
 #include "files/kept_file.hpp"
+#include "files/kept_text.hpp"
 #include "history/history_tape.hpp"
 
 namespace zelto {
 
 namespace {
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string Unescaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        switch (text[++i]) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            default: out += text[i];  // "\\" and anything unknown: the character itself
-        }
-    }
-    return out;
-}
 
 // The WebAssembly build's standard library has no floating-point from_chars
 // and to_chars yet; there the C library reads and writes the numbers (with the
@@ -85,7 +53,7 @@ std::optional<HistoryEntry> ParseLine(std::string_view line) {
     }
     while (p < end && *p == ' ') ++p;
     if (p != end) return std::nullopt;
-    entry.text = Unescaped(line.substr(tab + 1));
+    entry.text = UnescapeKeptText(line.substr(tab + 1));
     return entry;
 }
 
@@ -134,7 +102,7 @@ std::string SerializeHistory(const std::vector<HistoryEntry>& entries) {
             out.append(number, ec == std::errc{} ? end : number);
         }
         out += '\t';
-        out += Escaped(std::string(Bounded(e.text, MaxKeptEntryTextBytes)));
+        out += EscapeKeptText(Bounded(e.text, MaxKeptEntryTextBytes), false);
         out += '\n';
     }
     return out;

@@ -2,6 +2,7 @@
 // links, someone else's folder left alone, writes that leave no temporary
 // file, and a lock that cannot hold a writer for ever.
 #include "files/kept_file.hpp"
+#include "files/kept_text.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -176,3 +177,34 @@ TEST_F(KeptFileTest, TheLockWaitsOnlyAsLongAsItIsAllowedTo) {
 
 }  // namespace
 }  // namespace zelto::testing
+
+namespace zelto {
+namespace {
+
+// One escaping for both kept files: every text reads back whole, and each
+// file's form stays as it was written before.
+TEST(KeptText, EscapesForOneLineAndReadsBack) {
+    const struct {
+        std::string text;
+        const char* history;     // without everyControl
+        const char* remembered;  // with it
+    } cases[] = {
+        {"a\\b\nc\rd\te", "a\\\\b\\nc\\rd\\te", "a\\\\b\\nc\\rd\\te"},
+        {"say \"x\"", "say \"x\"", "say \\\"x\\\""},
+        {std::string("\x01\x7f\xc3\xa4", 4), "\x01\x7f\xc3\xa4", "\\x01\\x7f\xc3\xa4"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapeKeptText(c.text, false), c.history) << c.text;
+        EXPECT_EQ(EscapeKeptText(c.text, true), c.remembered) << c.text;
+        EXPECT_EQ(UnescapeKeptText(c.history), c.text) << c.text;
+        EXPECT_EQ(UnescapeKeptText(c.remembered), c.text) << c.text;
+    }
+    // What no escaper writes still reads: an unknown escape is its character,
+    // a lone backslash at the end stays, a short \x is its letter.
+    EXPECT_EQ(UnescapeKeptText("\\q\\x4"), "qx4");
+    EXPECT_EQ(UnescapeKeptText("end\\"), "end\\");
+}
+
+}  // namespace
+}  // namespace zelto
