@@ -14,9 +14,10 @@ enum class HistoryOperands { None, EntryNumber, CapitalRateYears, ListFileName }
 enum class ComponentStep { None, Add, Subtract, Multiply, Divide };
 
 // What a key is, for every part that decides by the key: the interpreter,
-// the history, the window's spoken texts and the page. Each code has its row
-// in the switch of KeyPropertiesOf, which lists every KeyCode without a
-// default, so a new code does not compile until its row says what it is.
+// the calculation, copy and paste, the history, the window's spoken texts and
+// tooltips and the page. Each code has its row in a switch that lists every
+// KeyCode without a default (key_properties.cpp), so a new code does not
+// compile until its row says what it is.
 struct KeyProperties {
     const char* name = nullptr;  // the code's name ("Plus"); null for a byte that is no KeyCode
     // An operator key: it evaluates the pending operator and becomes the next.
@@ -49,6 +50,8 @@ struct KeyProperties {
     int resultField = -1;
 };
 
+// The row of a code; every byte that is no code has the empty row. The rows
+// are made once, so asking at every key costs a lookup.
 const KeyProperties& KeyPropertiesOf(KeyCode code);
 
 // The operator's symbol: its own, else the code's character.
