@@ -12,6 +12,7 @@
 #include "commands/batch_services.hpp"
 #include "commands/command_line.hpp"
 #include "platform/modules.hpp"
+#include "working/working.hpp"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     }
     if (line.mode == zelto::CommandLine::Batch) {
         zelto::ModulePictureMaker pictures;
+        zelto::SetWorkingWriter([](const zelto::Computation& done) { return EnglishLines(WorkOut(done)); });
         const int status = zelto::RunBatch(line, &pictures);
         return status == 0 && pictures.Failed() ? 1 : status;
     }

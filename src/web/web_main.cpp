@@ -24,6 +24,7 @@
 #include "web/web_diagram.hpp"
 #include "web/web_history.hpp"
 #include "web/web_services.hpp"
+#include "web/web_working_page.hpp"
 
 namespace zelto {
 
@@ -97,6 +98,7 @@ public:
                   computed ? ResultWords(zelto_->LastComputation()).c_str() : "", computed ? 1 : 0);
         OfferOnlyPicturesAtHand();
         FollowPageDiagram();
+        FollowPageWorking();
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
         zw_restore_rings(HintBandTop, PageClientHeight);
         PaintHintLine(services_.Window(), values_, PageSentence);
@@ -237,6 +239,7 @@ EMSCRIPTEN_KEEPALIVE void zelto_start(const char* commandLine) {
     zelto::EnterFilesDirectory();
     page = std::make_unique<zelto::Page>(commandLine ? commandLine : "");
     zelto::StartPageDiagram(page->App(), page->Services());
+    zelto::StartPageWorking(page->App());
     zelto::StartPageHistory(page->App(), page->Services(), [] { page->AfterCalculator(); });
 }
 
