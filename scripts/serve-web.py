@@ -130,7 +130,7 @@ class Files:
             "type": kind,
             "data": data,
             "packed": {k: v for k, v in packed.items() if len(v) < len(data)},
-            "etag": hashlib.sha256(data).hexdigest()[:32],
+            "etag": hashlib.sha256(data).hexdigest()[:16],
         }
         with self.lock:
             self.kept[full] = (key, value)
@@ -260,8 +260,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return False
         return True
 
-    def version_string(self):
-        return self.server_version
+    def send_response(self, code, message=None):
+        # No "Server" header: it tells nothing a client needs, on every answer
+        # of the first visit.
+        self.log_request(code)
+        self.send_response_only(code, message)
+        self.send_header("Date", self.date_time_string())
 
     def end_headers(self):
         self.send_header("X-Content-Type-Options", "nosniff")

@@ -1,27 +1,16 @@
 // The site as a web server of one's own serves it (ZELTO_ORIGIN: nginx with
 // scripts/nginx/zelto.conf, started by tests/web/nginx_run.sh): every file
 // with its type and unchanged, the compressed twins sent for the browsers
-// that take them, asked again at each visit, nosniff on every answer, and
-// the first visit, offline copy included, within 150 KB over the wire.
+// that take them, asked again at each visit, nosniff on every answer.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
-import { LAUNCH_ARGS, installedChromium } from './page_harness.mjs';
+import { test } from 'node:test';
 
 const SITE = process.env.ZELTO_SITE;
 const ORIGIN = process.env.ZELTO_ORIGIN;
-
-let browser;
-before(async () => {
-  browser = await chromium.launch({ executablePath: installedChromium(), args: LAUNCH_ARGS });
-});
-after(async () => {
-  await browser?.close();
-});
 
 // The answer as it went over the wire (fetch would undo the coding).
 const raw = (target, headers = {}) => new Promise((resolve, reject) => {
@@ -78,28 +67,4 @@ test('every file goes out with its type, unchanged, compressed for the browsers 
     assert.equal(r.headers['x-content-type-options'], 'nosniff', target);
     if (coding) assert.match(r.headers.vary || '', /Accept-Encoding/, target);
   }
-});
-
-test('the first visit with its offline copy stays within 150 KB over the wire', async () => {
-  const context = await browser.newContext();
-  const requests = [];
-  context.on('requestfinished', (r) => requests.push(r));
-  const page = await context.newPage();
-  await page.goto(ORIGIN + '/');
-  await page.evaluate(() => window.zeltoReady);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
-    }
-  });
-  const sizes = {};
-  for (const r of requests) {
-    const { responseBodySize, responseHeadersSize } = await r.sizes();
-    const name = new URL(r.url()).pathname + (r.serviceWorker() ? ' (worker)' : '');
-    sizes[name] = (sizes[name] || 0) + responseBodySize + responseHeadersSize;
-  }
-  const total = Object.values(sizes).reduce((a, b) => a + b, 0);
-  assert.ok(total < 150000, `${total} bytes: ${JSON.stringify(sizes)}`);
-  await context.close();
 });

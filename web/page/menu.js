@@ -6,7 +6,7 @@
 // keypad's part; the commands themselves are the calculator's.
 import { $, captionNodes, session, view } from './shared.js';
 import { focusBack } from './panels.js';
-import { runCommand } from './queue.js';
+import { runCommand } from './keypad.js';
 
 // The pop-up keeps this far from the edges of the screen.
 const EDGE = 4;

@@ -6,7 +6,7 @@ import {
   $, CAPTIONS, encoder, forgets, forgetters, fromBase64, session, setCaption, toBase64, withBytes, withString,
 } from './shared.js';
 import { messageBox } from './boxes.js';
-import { enqueue } from './queue.js';
+import { enqueue } from './keypad.js';
 
 const SETTINGS_NAME = 'zelto.ini';
 const MAX_FILE_BYTES = 64 * 1024 * 1024;
