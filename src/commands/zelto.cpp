@@ -106,12 +106,18 @@ void Zelto::PaintMarker() {
     if (!drawWindow_) return;
     zelto::PaintMarker(services_.BeginWindowDrawing(), calc_);
     services_.EndWindowDrawing();
+    drawnMarks_.markerField = values_.ActiveField;
+    drawnMarks_.labelOverMarker = false;
 }
 
 void Zelto::PaintOpLabel() {
     if (!drawWindow_) return;
     zelto::PaintOpLabel(services_.BeginWindowDrawing(), calc_);
     services_.EndWindowDrawing();
+    drawnMarks_.labelDrawn = true;
+    drawnMarks_.opLabel = calc_.OpLabel;
+    drawnMarks_.wideLabel = calc_.PendingOp[0] == KeyCode::MoveToOperand;
+    drawnMarks_.labelOverMarker = true;
 }
 
 template <typename Key>

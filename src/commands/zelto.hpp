@@ -108,6 +108,20 @@ public:
     // The chart of the last capital computation.
     CapitalSeries Chart() const;
 
+    // The marker and the operator label as the surface last showed them: a
+    // front end that paints its surface anew (the page, at another pixel
+    // ratio) draws them again as the user saw them, in the order drawn, not
+    // from the calculator's state of now.
+    struct FieldMarks {
+        int markerField = -1;  // -1: no marker drawn
+        bool labelDrawn = false;
+        std::string opLabel;
+        bool wideLabel = false;
+        bool labelOverMarker = false;
+    };
+    const FieldMarks& DrawnMarks() const { return drawnMarks_; }
+    void ForgetDrawnMarks() { drawnMarks_ = {}; }
+
     // CalculatorHost
     void PaintOperand() override;
     void PaintMarker() override;
@@ -145,6 +159,7 @@ private:
     bool lastFailed_ = false;
     Computation failed_;
     bool drawWindow_ = true;
+    FieldMarks drawnMarks_;
     std::function<void()> historyChanged_;
     unsigned long long capitalComputations_ = 0;
     long long keys_ = 0;

@@ -55,16 +55,22 @@ std::vector<float> DiscParameters(double end, double ringStep) {
     return parameters;
 }
 
-void PaintMarker(Canvas& canvas, const Calculator& calc) {
+void PaintMarker(Canvas& canvas, const Calculator& calc) { PaintMarkerAt(canvas, calc.Values.ActiveField); }
+
+void PaintMarkerAt(Canvas& canvas, int field) {
     canvas.FillRect(105, 2, 115, 70, colours::Green);
-    DrawTextInDefaultColours(canvas, 107, calc.Values.ActiveField * 20 + 11, MarkerText);
+    DrawTextInDefaultColours(canvas, 107, field * 20 + 11, MarkerText);
 }
 
 void PaintOpLabel(Canvas& canvas, const Calculator& calc) {
+    PaintOpLabelAs(canvas, calc.OpLabel, calc.PendingOp[0] == KeyCode::MoveToOperand);
+}
+
+void PaintOpLabelAs(Canvas& canvas, const std::string& label, bool wide) {
     // "+r*" is three characters wide and starts further left.
-    const int left = calc.PendingOp[0] == KeyCode::MoveToOperand ? 85 : 93;
+    const int left = wide ? 85 : 93;
     canvas.FillRect(left, 30, 105, 50, colours::Green);
-    DrawTextInDefaultColours(canvas, left + 4, 31, calc.OpLabel);
+    DrawTextInDefaultColours(canvas, left + 4, 31, label);
 }
 
 void PaintOperand(Canvas& canvas, const Calculator& calc) {

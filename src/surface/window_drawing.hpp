@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/text.hpp"
@@ -15,8 +16,12 @@ struct ProgramValues;
 
 // Green strip with ">" beside the active field.
 void PaintMarker(Canvas& canvas, const Calculator& calc);
+// The same beside field `field`.
+void PaintMarkerAt(Canvas& canvas, int field);
 // Green box with calc.OpLabel beside the fields.
 void PaintOpLabel(Canvas& canvas, const Calculator& calc);
+// The same with that label; a wide one ("+r*") starts further left.
+void PaintOpLabelAs(Canvas& canvas, const std::string& label, bool wide);
 // Green area left of the fields with Operand slot 0 as a column.
 void PaintOperand(Canvas& canvas, const Calculator& calc);
 

@@ -66,7 +66,6 @@ public:
     // changes; what the user has seen drawn since (the marker, the pending
     // operator) is drawn again.
     void PaintBackground() {
-        const bool marks = painted_ && services_.DrawnOnSurface();
         OfferOnlyPicturesAtHand();
         Canvas& canvas = services_.Window();
         if (!zw_restore_rings(0, PageClientHeight)) {
@@ -77,11 +76,15 @@ public:
         hintShown_ = values_.PaintbrushHint;
         const Calculator& calc = zelto_->Calc();
         if (calc.OperandShown == 1) PaintOperand(canvas, calc);
-        if (marks) {
-            PaintMarker(canvas, calc);
-            if (!calc.OpLabel.empty()) PaintOpLabel(canvas, calc);
-        }
-        services_.SetDrawnOnSurface(marks);
+        // The first frame shows neither, as the window's does.
+        if (!painted_) zelto_->ForgetDrawnMarks();
+        const Zelto::FieldMarks& marks = zelto_->DrawnMarks();
+        const auto marker = [&] {
+            if (marks.markerField >= 0) PaintMarkerAt(canvas, marks.markerField);
+        };
+        if (marks.labelOverMarker) marker();
+        if (marks.labelDrawn) PaintOpLabelAs(canvas, marks.opLabel, marks.wideLabel);
+        if (!marks.labelOverMarker) marker();
         painted_ = true;
     }
 

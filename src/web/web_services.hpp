@@ -25,10 +25,7 @@ public:
     std::optional<std::string> ClipboardText() override { return clipboard_; }
     std::unique_ptr<Canvas> CreatePicture(int width, int height) override;
     void SetClipboardPicture(std::unique_ptr<Canvas> picture) override;
-    Canvas& BeginWindowDrawing() override {
-        drawnOnSurface_ = true;
-        return window_;
-    }
+    Canvas& BeginWindowDrawing() override { return window_; }
     void EndWindowDrawing() override {}
     void ShowHelpIndex() override;
     void ShowHelpContext(int context) override;
@@ -44,16 +41,11 @@ public:
     void SetAnswer(std::optional<std::string> answer) { answer_.Set(std::move(answer)); }
     // The window's canvas.
     Canvas& Window() { return window_; }
-    // Whether the calculator has drawn on the surface (the marker, the
-    // operator label) since the background was last painted.
-    bool DrawnOnSurface() const { return drawnOnSurface_; }
-    void SetDrawnOnSurface(bool drawn) { drawnOnSurface_ = drawn; }
 
 private:
     WebCanvas window_;
     std::optional<std::string> clipboard_;
     HeldAnswer answer_;
-    bool drawnOnSurface_ = false;
 };
 
 // The page's client area, in logical pixels.

@@ -72,6 +72,26 @@ describe('the page', () => {
     assert.ok(operandShown > 50, 'dark pixels of the operand column after the zoom: ' + operandShown);
     assert.deepEqual(errors, []);
     await context.close();
+    // The operator label and the marker share a row: the repaint shows them as
+    // the keys drew them, pixel for pixel as a page opened at that ratio.
+    const surfaceAfter = async (keys, zoomed) => {
+      const opened = await openPage({ scale: zoomed ? 1 : 2 });
+      if (!zoomed) await opened.page.setViewportSize({ width: 880, height: 700 });
+      await opened.page.keyboard.type(keys);
+      if (zoomed) {
+        const session = await opened.context.newCDPSession(opened.page);
+        await session.send('Emulation.setDeviceMetricsOverride', { width: 880, height: 700, deviceScaleFactor: 2, mobile: false });
+        await opened.page.waitForFunction(() => document.getElementById('surface').width === 680);
+      }
+      await settle(opened.page);
+      const url = await opened.page.evaluate(() => document.getElementById('surface').toDataURL());
+      await opened.context.close();
+      return url;
+    };
+    // Never a marker; the marker drawn over the label; the label over the marker.
+    for (const keys of ['(', '(1;', '1;(']) {
+      assert.ok(await surfaceAfter(keys, true) === await surfaceAfter(keys, false), 'the surface after ' + keys);
+    }
   });
 
   test('typed keys and clicked buttons give the fields of the desktop calculator', async () => {
