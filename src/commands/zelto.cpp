@@ -70,8 +70,7 @@ void Zelto::PaymentTableToClipboard() {
     if (table.made && table.tableRead) {
         ListFileCharted(CapitalSeries::Source::PaymentTable, name, std::move(trace));
         values_.PaintbrushHint = 1;
-        services_.MessageBox(BoxOwner::MainWindow, Text(TableHintText) + Sentence::PaintTip,
-                             TableHintCaption);
+        services_.CopiedPictureBox(Text(), Text(TableHintText) + Sentence::PaintTip, TableHintCaption);
     }
     calc_.MarkActiveField();
 }

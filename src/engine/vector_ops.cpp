@@ -31,8 +31,10 @@ constexpr const char* AngleHintText =
     ZELTO_TEXT("zelto",
                "After hitting the 'OK' button below, the angle alpha (in RADians)\n"
                "will be displayed in the second coordinate field\n"
-               "and the angle converted to DEGree in the third field.\n"
-               "The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )\n"
+               "and the angle converted to DEGree in the third field.");
+constexpr const char* AngleCopiedText =
+    ZELTO_TEXT("zelto",
+               "\nThe detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )\n"
                "(including the conversion of alpha to DEGrees)\n"
                "has just been copied as bitmap to the clipboard.");
 constexpr const char* AngleHintCaption = ZELTO_TEXT("zelto", "zelto: usage hint");
@@ -136,14 +138,14 @@ bool Calculator::EvaluateAngle() {
 
     if (Values.AngleHintEnabled == 1) {
         Values.PaintbrushHint = 1;
-        Text text = AngleHintText;
+        Text copied = AngleCopiedText;
         if (Values.PaintTipShown == 0) {
-            text = text + Sentence::PaintTip;
+            copied = copied + Sentence::PaintTip;
             Values.PaintTipShown = 1;
         } else {
-            text = text + std::string(".");
+            copied = copied + std::string(".");
         }
-        Svc.MessageBox(BoxOwner::MainWindow, text, AngleHintCaption);
+        Svc.CopiedPictureBox(AngleHintText, copied, AngleHintCaption);
         ShowField(ShowFlag::Operand, 0);
     }
     return true;

@@ -29,6 +29,13 @@ public:
     // Modal box with an OK button only. The texts come as patterns and their
     // arguments: a front end that translates shows them in its language.
     virtual void MessageBox(BoxOwner owner, const Text& text, const Text& caption) = 0;
+    // The box after a picture went to the clipboard: what it tells besides,
+    // then its claim that the picture was copied. A front end whose
+    // clipboard answers later (the page) makes the claim only once the copy
+    // was taken.
+    virtual void CopiedPictureBox(const Text& told, const Text& copied, const Text& caption) {
+        MessageBox(BoxOwner::MainWindow, told + copied, caption);
+    }
     // Text of the control with that id (a field, FirstFieldId + i, or a button: its code).
     virtual void SetControlText(int id, const std::string& text) = 0;
     virtual void SetCaption(const std::string& caption) = 0;

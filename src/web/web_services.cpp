@@ -10,10 +10,15 @@ namespace zelto {
 
 namespace {
 
-EM_JS(void, zw_message_box, (const char* caption, int captionLength, const char* text, int textLength), {
-    const page = Module.zeltoPage;
-    page.messageBox(page.bytesToString(caption, captionLength), page.bytesToString(text, textLength));
-});
+// claim: the words said only once the picture before the box was copied.
+EM_JS(void, zw_message_box,
+      (const char* caption, int captionLength, const char* text, int textLength, const char* claim,
+       int claimLength),
+      {
+          const page = Module.zeltoPage;
+          page.messageBox(page.bytesToString(caption, captionLength), page.bytesToString(text, textLength),
+                          page.bytesToString(claim, claimLength));
+      });
 EM_JS(void, zw_set_control_text, (int id, const char* text, int length),
       { Module.zeltoPage.setControlText(id, Module.zeltoPage.bytesToString(text, length)); });
 EM_JS(void, zw_set_caption, (const char* text, int length),
@@ -34,7 +39,14 @@ WebServices::WebServices() : window_(WebCanvas::WindowHandle, PageClientWidth, P
 void WebServices::MessageBox(BoxOwner, const Text& text, const Text& caption) {
     const std::string shown = PageText(text);
     const std::string title = PageText(caption);
-    zw_message_box(title.data(), Length(title), shown.data(), Length(shown));
+    zw_message_box(title.data(), Length(title), shown.data(), Length(shown), nullptr, 0);
+}
+
+void WebServices::CopiedPictureBox(const Text& told, const Text& copied, const Text& caption) {
+    const std::string shown = PageText(told);
+    const std::string claim = PageText(copied);
+    const std::string title = PageText(caption);
+    zw_message_box(title.data(), Length(title), shown.data(), Length(shown), claim.data(), Length(claim));
 }
 
 void WebServices::SetControlText(int id, const std::string& text) {

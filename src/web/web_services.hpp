@@ -19,6 +19,7 @@ public:
     WebServices();
 
     void MessageBox(BoxOwner owner, const Text& text, const Text& caption) override;
+    void CopiedPictureBox(const Text& told, const Text& copied, const Text& caption) override;
     void SetControlText(int id, const std::string& text) override;
     void SetCaption(const std::string& caption) override;
     void SetClipboardText(const std::string& text) override;

@@ -494,7 +494,6 @@ describe('every state shown', () => {
         await page.getByRole('menuitem', { name: 'copy...' }).click();
         await page.getByRole('menuitem', { name: '... vector to clipboard (as bitmap)' }).click();
         await page.waitForFunction(() => document.getElementById('box').open);
-        // The calculator's own box comes first; the browser's refusal after it.
         const boxes = [];
         for (let tries = 0; tries < 50 && !boxes.some((text) => /secure origin/.test(text)); ++tries) {
           const text = await boxText(page);
@@ -503,6 +502,33 @@ describe('every state shown', () => {
         }
         assert.ok(boxes.some((text) => /secure origin.*\nA click on "\[save picture\]" below the keypad offers it as a download\.$/s
           .test(text)), c.name + ', a picture: ' + boxes.join('\n---\n'));
+        // A box raised while a picture goes to the clipboard waits for the
+        // browser's answer: refused, the refusal comes first and no box claims
+        // the copy, but the angle's hint still says where the angle appears.
+        const saidBoxes = async () => {
+          const said = [];
+          for (let quiet = 0; quiet < 5;) {
+            const text = await boxText(page);
+            if (text) said.push(text);
+            await (text ? page.keyboard.press('Enter') : settle(page));
+            quiet = text ? 0 : quiet + 1;
+          }
+          return said;
+        };
+        await page.keyboard.press('Escape');
+        await page.keyboard.type('1;0;0,1;1;0=');
+        const angle = await saidBoxes();
+        assert.equal(angle.length, 2, angle.join('\n---\n'));
+        assert.match(angle[0], /^zelto: clipboard error: .*secure origin.*offers it as a download\.$/s);
+        assert.equal(angle[1], 'zelto: usage hint: After hitting the \'OK\' button below, the angle alpha (in RADians)\n' +
+          'will be displayed in the second coordinate field\nand the angle converted to DEGree in the third field.');
+        await page.setInputFiles('#list-input', { name: 'plan.dat', mimeType: 'text/plain', buffer: Buffer.from('5 2 100 *\n') });
+        await page.waitForFunction(() => document.getElementById('kept').textContent.includes('plan.dat'));
+        await page.keyboard.press('F10');
+        await page.getByRole('menuitem', { name: 'generate table of annual payments' }).click();
+        const table = await saidBoxes();
+        assert.equal(table.length, 1, table.join('\n---\n'));
+        assert.match(table[0], /^zelto: clipboard error: .*secure origin/s);
       }
       assert.deepEqual(errors, [], c.name);
       await context.close();

@@ -13,10 +13,19 @@ const box = $('box');
 const boxQueue = [];
 let focusBeforeBox = null;
 let lastPicture = null;
+// The browser's answer to the last picture copy: true when it took it.
+let pictureCopied = null;
 
-export function messageBox(caption, text) {
+function say(caption, text) {
   boxQueue.push({ caption, text });
   if (!box.open) showNextBox();
+}
+
+// A box raised while a picture goes to the clipboard waits for the answer,
+// and says its claim of the copy only when the copy was taken.
+export function messageBox(caption, text, claim = '') {
+  if (!pictureCopied) say(caption, text + claim);
+  else pictureCopied.then((copied) => (copied || text) && say(caption, copied ? text + claim : text));
 }
 
 function showNextBox() {
@@ -60,8 +69,8 @@ async function clipboardRefusal(refused, stateBefore) {
   }
   return refused + "\nAllow clipboard access when the browser asks, or in this site's settings, and try again.";
 }
-const sayClipboardRefusal = (refused, stateBefore, after = '') => clipboardRefusal(refused, stateBefore)
-  .then((text) => messageBox(CAPTIONS.clipboard, text + after));
+const sayClipboardRefusal = (refused, stateBefore) => clipboardRefusal(refused, stateBefore)
+  .then((text) => messageBox(CAPTIONS.clipboard, text));
 
 export function download(name, blob) {
   const link = document.createElement('a');
@@ -122,13 +131,16 @@ export const boxCalls = {
     const offer = what === 'diagram'
       ? '\n"diagram\u2026" in the pop-up opens the diagram, whose button "download PNG" offers it as a download.'
       : '\nA click on "' + session.tables.paintHint + '" below the keypad offers it as a download.';
-    const refused = () => sayClipboardRefusal('The browser did not let the page put the ' + what +
-      ' on the clipboard.', state, offer);
-    if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
-      refused();
-      return;
-    }
-    navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]).catch(refused);
+    // The refusal is said before the boxes waiting for it, after those of an earlier copy.
+    const earlier = pictureCopied;
+    const refused = () => clipboardRefusal('The browser did not let the page put the ' + what +
+      ' on the clipboard.', state).then(async (text) => {
+      await earlier;
+      say(CAPTIONS.clipboard, text + offer);
+      return false;
+    });
+    pictureCopied = !navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined'
+      ? refused() : navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]).then(() => true, refused);
   },
 
   // The hint offers "[save picture]" only while there is one to save.

@@ -246,15 +246,6 @@ Multiple commata in angle-computations are not supported in this version of the 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)
-will be displayed in the second coordinate field
-and the angle converted to DEGree in the third field.
-The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )
-(including the conversion of alpha to DEGrees)
-has just been copied as bitmap to the clipboard.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>zelto: usage hint</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1281,6 +1272,19 @@ Settings file read: %2</source>
     </message>
     <message>
         <source>none was found, so the built-in rates %1 and %2 are in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)
+will be displayed in the second coordinate field
+and the angle converted to DEGree in the third field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )
+(including the conversion of alpha to DEGrees)
+has just been copied as bitmap to the clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

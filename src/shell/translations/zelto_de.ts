@@ -260,20 +260,6 @@ Mehrere Kommata in Winkelberechnungen werden in dieser Version des Programms nic
         <translation>zelto: Eingabefehler</translation>
     </message>
     <message>
-        <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)
-will be displayed in the second coordinate field
-and the angle converted to DEGree in the third field.
-The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )
-(including the conversion of alpha to DEGrees)
-has just been copied as bitmap to the clipboard.</source>
-        <translation>Nach einem Klick auf &apos;OK&apos; unten erscheint der Winkel alpha (im BOGENmaß)
-im zweiten Koordinatenfeld
-und der in GRAD umgerechnete Winkel im dritten Feld.
-Die ausführliche Rechnung cos(alpha) = (a*b) / ( |a| * |b| )
-(samt der Umrechnung von alpha in GRAD)
-wurde soeben als Bild in die Zwischenablage kopiert.</translation>
-    </message>
-    <message>
         <source>zelto: usage hint</source>
         <translation>zelto: Bedienhinweis</translation>
     </message>
@@ -1334,6 +1320,24 @@ Gelesene Einstellungsdatei: %2</translation>
     <message>
         <source>none was found, so the built-in rates %1 and %2 are in use</source>
         <translation>keine gefunden, daher gelten die eingebauten Kurse %1 und %2</translation>
+    </message>
+    <message>
+        <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)
+will be displayed in the second coordinate field
+and the angle converted to DEGree in the third field.</source>
+        <translation>Nach einem Klick auf &apos;OK&apos; unten erscheint der Winkel alpha (im BOGENmaß)
+im zweiten Koordinatenfeld
+und der in GRAD umgerechnete Winkel im dritten Feld.</translation>
+    </message>
+    <message>
+        <source>
+The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )
+(including the conversion of alpha to DEGrees)
+has just been copied as bitmap to the clipboard.</source>
+        <translation>
+Die ausführliche Rechnung cos(alpha) = (a*b) / ( |a| * |b| )
+(samt der Umrechnung von alpha in GRAD)
+wurde soeben als Bild in die Zwischenablage kopiert.</translation>
     </message>
 </context>
 </TS>

@@ -260,20 +260,6 @@ Esta versión del programa no admite varias comas en los cálculos de ángulos.<
         <translation>zelto: error de entrada</translation>
     </message>
     <message>
-        <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)
-will be displayed in the second coordinate field
-and the angle converted to DEGree in the third field.
-The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )
-(including the conversion of alpha to DEGrees)
-has just been copied as bitmap to the clipboard.</source>
-        <translation>Tras pulsar el botón «Aceptar» de abajo, el ángulo alfa (en RADIANES)
-aparecerá en el segundo campo de coordenadas
-y el ángulo convertido a GRADOS en el tercero.
-El cálculo detallado de cos(alfa) = (a*b) / ( |a| * |b| )
-(incluida la conversión de alfa a GRADOS)
-se acaba de copiar como imagen al portapapeles.</translation>
-    </message>
-    <message>
         <source>zelto: usage hint</source>
         <translation>zelto: consejo de uso</translation>
     </message>
@@ -1319,6 +1305,24 @@ Settings file read: %2</source>
     <message>
         <source>none was found, so the built-in rates %1 and %2 are in use</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)
+will be displayed in the second coordinate field
+and the angle converted to DEGree in the third field.</source>
+        <translation>Tras pulsar el botón «Aceptar» de abajo, el ángulo alfa (en RADIANES)
+aparecerá en el segundo campo de coordenadas
+y el ángulo convertido a GRADOS en el tercero.</translation>
+    </message>
+    <message>
+        <source>
+The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )
+(including the conversion of alpha to DEGrees)
+has just been copied as bitmap to the clipboard.</source>
+        <translation>
+El cálculo detallado de cos(alfa) = (a*b) / ( |a| * |b| )
+(incluida la conversión de alfa a GRADOS)
+se acaba de copiar como imagen al portapapeles.</translation>
     </message>
 </context>
 </TS>

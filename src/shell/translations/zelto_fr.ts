@@ -261,20 +261,6 @@ Les calculs d’angle avec plusieurs virgules ne sont pas pris en charge dans ce
         <translation>zelto&#xa0;: erreur de saisie</translation>
     </message>
     <message>
-        <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)
-will be displayed in the second coordinate field
-and the angle converted to DEGree in the third field.
-The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )
-(including the conversion of alpha to DEGrees)
-has just been copied as bitmap to the clipboard.</source>
-        <translation>Après un clic sur le bouton «&#xa0;OK&#xa0;» ci-dessous, l’angle alpha (en RADIANS)
-s’affiche dans le deuxième champ de coordonnées
-et l’angle converti en DEGRÉS dans le troisième.
-Le calcul détaillé de cos(alpha) = (a*b) / ( |a| * |b| )
-(y compris la conversion d’alpha en DEGRÉS)
-vient d’être copié en image dans le presse-papiers.</translation>
-    </message>
-    <message>
         <source>zelto: usage hint</source>
         <translation>zelto&#xa0;: conseil d’utilisation</translation>
     </message>
@@ -1320,6 +1306,24 @@ Settings file read: %2</source>
     <message>
         <source>none was found, so the built-in rates %1 and %2 are in use</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)
+will be displayed in the second coordinate field
+and the angle converted to DEGree in the third field.</source>
+        <translation>Après un clic sur le bouton «&#xa0;OK&#xa0;» ci-dessous, l’angle alpha (en RADIANS)
+s’affiche dans le deuxième champ de coordonnées
+et l’angle converti en DEGRÉS dans le troisième.</translation>
+    </message>
+    <message>
+        <source>
+The detailed calculation of cos(alpha) = (a*b) / ( |a| * |b| )
+(including the conversion of alpha to DEGrees)
+has just been copied as bitmap to the clipboard.</source>
+        <translation>
+Le calcul détaillé de cos(alpha) = (a*b) / ( |a| * |b| )
+(y compris la conversion d’alpha en DEGRÉS)
+vient d’être copié en image dans le presse-papiers.</translation>
     </message>
 </context>
 </TS>
