@@ -36,10 +36,9 @@ int Length(const std::string& s) { return static_cast<int>(s.size()); }
 
 WebServices::WebServices() : window_(WebCanvas::WindowHandle, PageClientWidth, PageClientHeight, false) {}
 
+// A box without a claim: all of it is said, whatever a picture copy answers.
 void WebServices::MessageBox(BoxOwner, const Text& text, const Text& caption) {
-    const std::string shown = PageText(text);
-    const std::string title = PageText(caption);
-    zw_message_box(title.data(), Length(title), shown.data(), Length(shown), nullptr, 0);
+    CopiedPictureBox(text, Text(), caption);
 }
 
 void WebServices::CopiedPictureBox(const Text& told, const Text& copied, const Text& caption) {
