@@ -1008,108 +1008,113 @@ Se dejan como están; esta sesión no recuerda nada.</translation>
     </message>
     <message>
         <source>capital from %1: no result</source>
-        <translation type="unfinished"></translation>
+        <translation>capital desde %1: no hay resultado</translation>
     </message>
     <message>
         <source>the list file was read while the diagram was closed: open the diagram before the reading to chart it</source>
-        <translation type="unfinished"></translation>
+        <translation>lista leída con el diagrama cerrado: ábralo antes de leerla</translation>
     </message>
     <message>
         <source>final value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>valor final: %1</translation>
     </message>
     <message>
         <source>the chart stops early, at year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el gráfico se detiene antes, en el año %1</translation>
     </message>
     <message>
         <source>the capital falls without time passing: a record of negative years or a start value</source>
-        <translation type="unfinished"></translation>
+        <translation>el capital baja sin que pase el tiempo: un registro de años negativos o un valor inicial</translation>
     </message>
     <message>
         <source>no result: from year %1 on the capital is no finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay resultado: desde el año %1 el capital no es un número finito</translation>
     </message>
     <message>
         <source>no result: %1 is too large for a field</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay resultado: %1 es demasiado grande para un campo</translation>
     </message>
     <message>
         <source>payment added</source>
-        <translation type="unfinished"></translation>
+        <translation>ingreso</translation>
     </message>
     <message>
         <source>payment taken</source>
-        <translation type="unfinished"></translation>
+        <translation>retirada</translation>
     </message>
     <message>
         <source>a·b = |a| · %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a·b = |a| · %1 = %2</translation>
     </message>
     <message>
         <source>|b| = %1 (unit vector on the unit sphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>|b| = %1 (vector unitario en la esfera unidad)</translation>
     </message>
     <message>
         <source>|b| = 0: the zero vector has no direction</source>
-        <translation type="unfinished"></translation>
+        <translation>|b| = 0: el vector nulo no tiene dirección</translation>
     </message>
     <message>
         <source>the vector product needs three components: nothing to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>el producto vectorial necesita tres componentes: nada que dibujar</translation>
     </message>
     <message>
         <source>unit circle</source>
-        <translation type="unfinished"></translation>
+        <translation>circunferencia unidad</translation>
     </message>
     <message>
         <source>unit sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>esfera unidad</translation>
     </message>
     <message>
         <source>area %1</source>
-        <translation type="unfinished"></translation>
+        <translation>área %1</translation>
     </message>
     <message>
         <source>Error: no result</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no hay resultado</translation>
     </message>
     <message>
         <source>
 Settings remembered in: %1
 History kept in: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ajustes recordados en: %1
+Historial guardado en: %2</translation>
     </message>
     <message>
         <source>nowhere (neither the XDG variable nor HOME names an absolute folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>en ningún sitio (ni la variable XDG ni HOME indican una carpeta absoluta)</translation>
     </message>
     <message>
         <source>%1, button %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, botón %2</translation>
     </message>
     <message>
         <source>The newest entries of the history could not be kept:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las entradas más recientes del historial:
+%1</translation>
     </message>
     <message>
         <source>&amp;Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar…</translation>
     </message>
     <message>
         <source>The list-file name remembered in
 %1
 holds a control character. It is not taken; the list file is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo de lista recordado en
+%1
+contiene un carácter de control. No se usa; el archivo de lista es %2.</translation>
     </message>
     <message>
         <source>larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
 </context>
 </TS>

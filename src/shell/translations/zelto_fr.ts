@@ -1009,108 +1009,113 @@ Ils restent tels quels ; cette session ne mémorise rien.</translation>
     </message>
     <message>
         <source>capital from %1: no result</source>
-        <translation type="unfinished"></translation>
+        <translation>capital à partir de %1&#xa0;: aucun résultat</translation>
     </message>
     <message>
         <source>the list file was read while the diagram was closed: open the diagram before the reading to chart it</source>
-        <translation type="unfinished"></translation>
+        <translation>liste lue avec le diagramme fermé&#xa0;: ouvrez-le avant la lecture</translation>
     </message>
     <message>
         <source>final value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur finale&#xa0;: %1</translation>
     </message>
     <message>
         <source>the chart stops early, at year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la courbe s’arrête plus tôt, à l’année %1</translation>
     </message>
     <message>
         <source>the capital falls without time passing: a record of negative years or a start value</source>
-        <translation type="unfinished"></translation>
+        <translation>le capital baisse sans que le temps passe&#xa0;: une ligne d’années négatives ou une valeur de départ</translation>
     </message>
     <message>
         <source>no result: from year %1 on the capital is no finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun résultat&#xa0;: dès l’année %1, le capital n’est plus un nombre fini</translation>
     </message>
     <message>
         <source>no result: %1 is too large for a field</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun résultat&#xa0;: %1 est trop grand pour un champ</translation>
     </message>
     <message>
         <source>payment added</source>
-        <translation type="unfinished"></translation>
+        <translation>versement</translation>
     </message>
     <message>
         <source>payment taken</source>
-        <translation type="unfinished"></translation>
+        <translation>retrait</translation>
     </message>
     <message>
         <source>a·b = |a| · %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a·b = |a| · %1 = %2</translation>
     </message>
     <message>
         <source>|b| = %1 (unit vector on the unit sphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>|b| = %1 (vecteur unitaire sur la sphère unité)</translation>
     </message>
     <message>
         <source>|b| = 0: the zero vector has no direction</source>
-        <translation type="unfinished"></translation>
+        <translation>|b| = 0&#xa0;: le vecteur nul n’a pas de direction</translation>
     </message>
     <message>
         <source>the vector product needs three components: nothing to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>le produit vectoriel demande trois composantes&#xa0;: rien à dessiner</translation>
     </message>
     <message>
         <source>unit circle</source>
-        <translation type="unfinished"></translation>
+        <translation>cercle unité</translation>
     </message>
     <message>
         <source>unit sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>sphère unité</translation>
     </message>
     <message>
         <source>area %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aire %1</translation>
     </message>
     <message>
         <source>Error: no result</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: aucun résultat</translation>
     </message>
     <message>
         <source>
 Settings remembered in: %1
 History kept in: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Réglages mémorisés dans&#xa0;: %1
+Historique conservé dans&#xa0;: %2</translation>
     </message>
     <message>
         <source>nowhere (neither the XDG variable nor HOME names an absolute folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>nulle part (ni la variable XDG ni HOME ne désignent un dossier absolu)</translation>
     </message>
     <message>
         <source>%1, button %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bouton %2</translation>
     </message>
     <message>
         <source>The newest entries of the history could not be kept:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées les plus récentes de l’historique n’ont pas pu être conservées&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>&amp;Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir…</translation>
     </message>
     <message>
         <source>The list-file name remembered in
 %1
 holds a control character. It is not taken; the list file is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier de liste mémorisé dans
+%1
+contient un caractère de contrôle. Il n’est pas repris ; le fichier de liste est %2.</translation>
     </message>
     <message>
         <source>larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
 </context>
 </TS>
