@@ -174,22 +174,13 @@ void SpokenText::SetText(const QString& text) {
     TellTextChanged(this, before, text_);
 }
 
-Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+Announcement::Announcement(const QString& words, QWidget* parent) : QWidget(parent), words_(words) {
     PaintNothing(*this);
-    // Hidden between announcements, so that each one starts it showing.
     setVisible(false);
 }
 
-void Announcement::Announce(const QString& words) {
-    const bool renamed = words != words_;
-    words_ = words;
-    // Qt tells the assistive technology of both steps: it stops and starts
-    // showing. The new name goes first, so that a reader's cache has it.
-    setVisible(false);
-    if (renamed && QAccessible::isActive()) {
-        QAccessibleEvent named(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
-    }
+void Announcement::Show() {
+    // Qt tells the assistive technology that it starts showing.
     setVisible(true);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (QAccessible::isActive()) {

@@ -36,13 +36,17 @@ private:
 };
 
 // What a screen reader speaks at once, wherever the focus is: a notification
-// that appears anew, its words as its name, for every announcement, also of
-// words equal to the last ones. It paints nothing and takes no clicks.
+// that starts showing with its words as its name. One is made for each
+// announcement (also of words equal to the last ones) in place of the one
+// before, which goes without ever being hidden: a reader that speaks a
+// notification whenever its showing changes hears each once. It paints
+// nothing and takes no clicks.
 class Announcement final : public QWidget {
 public:
-    explicit Announcement(QWidget* parent);
+    // Made hidden; Show shows it and tells the assistive technology.
+    Announcement(const QString& words, QWidget* parent);
     QString Words() const { return words_; }
-    void Announce(const QString& words);
+    void Show();
 
 protected:
     void paintEvent(QPaintEvent*) override {}

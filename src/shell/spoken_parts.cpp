@@ -22,6 +22,8 @@ constexpr const char* ActiveName = ZELTO_TEXT("zelto", "active field");
 constexpr const char* ResultName = ZELTO_TEXT("zelto", "result");
 constexpr const char* ComponentN = ZELTO_TEXT("zelto", "component %1");
 constexpr const char* ErrorWords = ZELTO_TEXT("zelto", "Error: no result");
+// The result and its announcements lie below the fields, in client pixels.
+constexpr QRect AnnouncementPlace(116, 70, 100, 10);
 
 }  // namespace
 
@@ -30,7 +32,7 @@ SpokenParts::SpokenParts(QWidget& window)
       operator_(new SpokenText(WindowText(QString(OperatorName)), &window)),
       active_(new SpokenText(WindowText(QString(ActiveName)), &window)),
       result_(new SpokenText(WindowText(QString(ResultName)), &window)),
-      announcement_(new Announcement(&window)) {}
+      window_(window) {}
 
 void SpokenParts::Update(const Calculator& calc, const ProgramValues& values) {
     operand_->SetText(WindowText(SpokenOperand(calc)));
@@ -53,16 +55,22 @@ void SpokenParts::AnnounceResult(const QString& words) {
 
 void SpokenParts::Announce(const QString& words) {
     ++announcements_;
-    announcement_->Announce(words);
+    // The one before goes (deleted, never hidden): only one is kept.
+    delete announcement_;
+    announcement_ = new Announcement(words, &window_);
+    announcement_->setGeometry(WindowZoom::Scaled(AnnouncementPlace, percent_));
+    announcement_->Show();
 }
 
 void SpokenParts::Place(int percent) {
+    percent_ = percent;
     const std::pair<QWidget*, QRect> spoken[] = {
-        {operand_, QRect(10, 2, 80, 68)},         {operator_, QRect(89, 30, 16, 20)},
-        {active_, QRect(105, 2, 10, 68)},         {result_, QRect(116, 70, 100, 10)},
-        {announcement_, QRect(116, 70, 100, 10)},
+        {operand_, QRect(10, 2, 80, 68)},   {operator_, QRect(89, 30, 16, 20)},
+        {active_, QRect(105, 2, 10, 68)},   {result_, AnnouncementPlace},
+        {announcement_, AnnouncementPlace},
     };
-    for (const auto& [widget, place] : spoken) widget->setGeometry(WindowZoom::Scaled(place, percent));
+    for (const auto& [widget, place] : spoken)
+        if (widget) widget->setGeometry(WindowZoom::Scaled(place, percent));
 }
 
 }  // namespace zelto

@@ -31,7 +31,8 @@ public:
     void Place(int percent);
 
     const SpokenText& Result() const { return *result_; }
-    const Announcement& Announced() const { return *announcement_; }
+    // The last announcement; null before the first.
+    const Announcement* Announced() const { return announcement_; }
     // How many announcements were made: results and errors.
     int Announcements() const { return announcements_; }
 
@@ -40,7 +41,9 @@ private:
     SpokenText* operator_;
     SpokenText* active_;
     SpokenText* result_;
-    Announcement* announcement_;
+    QWidget& window_;
+    Announcement* announcement_ = nullptr;
+    int percent_ = 100;  // the zoom the parts are placed for
     int announcements_ = 0;
     bool inError_ = false;
 

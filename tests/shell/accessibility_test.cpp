@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <algorithm>
 #include <map>
 
 #include "commands/keypad.hpp"
@@ -188,27 +189,27 @@ TEST_F(AccessibilityTest, EachComputationIsAnnouncedOnceWithItsValue) {
 }
 
 // A reader speaks a notification when it starts showing, wherever the focus
-// is: each announcement shows it anew, with its words as its name (the
-// AT-SPI end-to-end test listens for it on the bus).
+// is: each announcement is a new one with its words as its name, in place of
+// the one before, which is never hidden (the AT-SPI end-to-end test listens
+// for them on the bus).
 class ShowCounter final : public QObject {
 public:
     std::vector<QString> shown;
+    int hidden = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!dynamic_cast<Announcement*>(watched)) return false;
         if (event->type() == QEvent::Show)
             shown.push_back(QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name));
+        hidden += event->type() == QEvent::Hide;
         return false;
     }
 };
 
 TEST_F(AccessibilityTest, AnnouncementsAreNotificationsThatShowAnew) {
-    auto& announcement = const_cast<Announcement&>(window->Spoken().Announced());
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&announcement);
-    ASSERT_NE(i, nullptr);
-    EXPECT_EQ(i->role(), QAccessible::Notification);
     ShowCounter counter;
-    announcement.installEventFilter(&counter);
+    qApp->installEventFilter(&counter);
     QWidget* focus = QApplication::focusWidget();
     const struct {
         const char* keys;
@@ -225,10 +226,20 @@ TEST_F(AccessibilityTest, AnnouncementsAreNotificationsThatShowAnew) {
         counter.shown.clear();
         Type(c.keys);
         EXPECT_EQ(counter.shown, c.spoken) << c.keys;
-        EXPECT_TRUE(announcement.isVisible() || counter.shown.empty()) << c.keys;
+        ASSERT_NE(window->Spoken().Announced(), nullptr) << c.keys;
+        QAccessibleInterface* i =
+            QAccessible::queryAccessibleInterface(const_cast<Announcement*>(window->Spoken().Announced()));
+        EXPECT_EQ(i->role(), QAccessible::Notification) << c.keys;
+        // One at a time, however many were made.
+        const auto children = window->findChildren<QWidget*>();
+        EXPECT_EQ(std::count_if(children.begin(), children.end(),
+                                [](QWidget* w) { return dynamic_cast<Announcement*>(w) != nullptr; }),
+                  1)
+            << c.keys;
     }
+    EXPECT_EQ(counter.hidden, 0);
     EXPECT_EQ(QApplication::focusWidget(), focus);  // the focus did not move
-    announcement.removeEventFilter(&counter);
+    qApp->removeEventFilter(&counter);
 }
 
 TEST_F(AccessibilityTest, SpokenPartsLieOverTheirPaintedPlacesAtEveryZoom) {

@@ -30,9 +30,12 @@ heard = []
 lock = threading.Lock()
 
 
+hidden = []
+
+
 def on_showing(event):
-    if not event.detail1:
-        return
+    # Orca speaks a notification at every change of its showing, so one that
+    # stopped showing would be heard again.
     try:
         if event.source.getRole() != pyatspi.ROLE_NOTIFICATION:
             return
@@ -40,7 +43,7 @@ def on_showing(event):
     except Exception:  # an object that went away meanwhile
         return
     with lock:
-        heard.append(words)
+        (heard if event.detail1 else hidden).append(words)
 
 
 def wait_for(count):
@@ -102,6 +105,11 @@ def main():
         else:
             print(f"FAIL: {stage}: expected {expected!r} announced, got {got!r}")
             failures += 1
+    if hidden:
+        print(f"FAIL: notifications stopped showing, and would be spoken again: {hidden!r}")
+        failures += 1
+    else:
+        print("ok: no notification stopped showing")
     if len(results) != len(STAGES):
         print("FAIL: not every stage ran")
         failures += 1
