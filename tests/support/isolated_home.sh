@@ -30,6 +30,7 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   tree=$(mktemp -d "${TMPDIR:-/tmp}/zelto-test.XXXXXX") || exit 1
   # A test may have left a folder unwritable to see a write fail.
   trap 'chmod -R u+rwx "$tree" 2>/dev/null; rm -rf "$tree"' EXIT
+  trap 'exit 1' INT TERM HUP  # bash runs no EXIT trap on a signal it does not trap
   isolated_home "$tree" || exit 1
   "$@"
   exit $?

@@ -10,6 +10,8 @@ user=$(mktemp -d "${TMPDIR:-/tmp}/zelto-user.XXXXXX")
 # The files planted beside the tests, one a line (a file: a stage may run in a subshell).
 planted=$(mktemp "${TMPDIR:-/tmp}/zelto-planted.XXXXXX")
 trap 'chmod -R u+rwx "$user"; rm -rf "$user"; xargs -r -d "\n" rm -f <"$planted"; rm -f "$planted"' EXIT
+# An interrupted run tidies up too: bash runs no EXIT trap on a signal it does not trap.
+trap 'exit 1' INT TERM HUP
 mkdir -p "$user/home/.config/zelto" "$user/home/.local/state/zelto" "$user/xdg/zelto" "$user/runtime" "$user/files"
 printf '[window]\nzoom=300\n' >"$user/home/.config/zelto/remembered.conf"
 printf '9.5\n0.25\n' | tee "$user/home/.config/zelto/zelto.ini" "$user/xdg/zelto/zelto.ini" "$user/files/zelto.ini" >/dev/null
