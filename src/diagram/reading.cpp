@@ -76,41 +76,23 @@ std::string FieldWords(double value) {
 }
 
 std::vector<std::string> WrapText(const std::string& text, int width, Canvas& canvas) {
-    const auto widthOf = [&canvas](const std::string& t) { return canvas.TextWidth(t); };
-    if (widthOf(text) <= width) return {text};  // the common case, measured once
     std::vector<std::string> lines;
-    std::string line;
-    auto breakWord = [&](std::string word) {
-        // Between UTF-8 characters, never inside one; at least one a line.
-        while (widthOf(word) > width) {
-            std::size_t cut = 0;
-            while (cut < word.size()) {
-                std::size_t end = cut + 1;
-                while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;
-                if (cut > 0 && widthOf(word.substr(0, end)) > width) break;
-                cut = end;
-            }
-            lines.push_back(word.substr(0, cut));
-            word.erase(0, cut);
+    std::string rest = text;
+    while (canvas.TextWidth(rest) > width) {
+        // The longest head that fits, ended at its last blank if it has
+        // one, else between two characters (never inside one); at least one.
+        std::size_t fits = 0, blank = 0;
+        for (std::size_t i = 1; i <= rest.size(); ++i) {
+            if (i < rest.size() && (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80) continue;
+            if (fits > 0 && canvas.TextWidth(rest.substr(0, i)) > width) break;
+            fits = i;
+            if (i < rest.size() && rest[i] == ' ') blank = i;
         }
-        return word;
-    };
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t to = text.find(' ', from);
-        if (to == std::string::npos) to = text.size();
-        const std::string word = text.substr(from, to - from);
-        const std::string joined = line.empty() ? word : line + " " + word;
-        if (line.empty() || widthOf(joined) <= width) {
-            line = joined;
-        } else {
-            lines.push_back(line);
-            line = word;
-        }
-        if (widthOf(line) > width) line = breakWord(line);
-        from = to + 1;
+        const std::size_t end = blank > 0 ? blank : fits;
+        lines.push_back(rest.substr(0, end));
+        rest.erase(0, blank > 0 ? end + 1 : end);
     }
-    if (!line.empty() || lines.empty()) lines.push_back(line);
+    lines.push_back(rest);
     return lines;
 }
 

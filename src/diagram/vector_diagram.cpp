@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -84,7 +83,8 @@ public:
           a_(Finite(scene.operand)),
           b_(Finite(scene.entry)),
           r_(Finite(scene.result)),
-          line_(canvas.TextHeight()) {}
+          line_(canvas.TextHeight()),
+          digitWidth_(canvas.TextWidth("0")) {}
 
     void Run(const std::vector<std::string>& firstNotes) {
         for (const std::string& note : firstNotes) Note(note);
@@ -116,14 +116,18 @@ private:
     void Note(const std::string& text) {
         for (std::string& line : Wrap(text, canvas_.Width() - 2 * Margin)) notes_.push_back(std::move(line));
     }
-    void Legend(std::optional<LineStyle> style, const std::string& text) {
-        bool first = true;
+    // A legend line with its sample of the style (none: null); a long one
+    // goes on below, without the sample.
+    void Legend(const LineStyle* style, const std::string& text) {
         for (std::string& line : Wrap(text, canvas_.Width() - Margin - SampleLength - 6 - TextGap)) {
-            legend_.push_back({first ? style : std::nullopt, std::move(line)});
-            first = false;
+            legend_.push_back({style, std::move(line)});
+            style = nullptr;
         }
     }
+    // Measured only when it might not fit: a text is at most its bytes wide
+    // in digits, and no character is a quarter wider than a digit.
     std::vector<std::string> Wrap(const std::string& text, int width) const {
+        if (static_cast<double>(text.size()) * digitWidth_ * 1.25 <= width) return {text};
         return WrapText(text, width, canvas_);
     }
 
@@ -136,48 +140,81 @@ private:
         return aa > 0 ? Times(a_, Dot(a_, b_) / aa) : Vec3{};
     }
 
+    // The legend's lines and the notes, from a table of what each scene says:
+    // one place builds the sentences.
     void CollectNotesAndLegend() {
+        namespace t = diagram_text;
         const bool operand = ShowsOperand(scene_), entryArrow = ShowsEntryArrow(scene_);
-        if (operand) Legend(OperandStyle, W(diagram_text::Operand, V(a_)));
+        // Only the numbers this scene says are written.
+        const Shows shows = scene_.shows;
+        const std::string a = operand ? V(a_) : "", b = entryArrow ? V(b_) : "",
+                          r = HasResultArrow() ? V(r_) : "", number = FieldWords(scene_.number),
+                          op(1, Calculator::OperatorSymbol(scene_.pending)),
+                          projection = shows == Shows::ScalarProduct ? ReadingNumber(ProjectionLength()) : "",
+                          area = shows == Shows::VectorProduct ? FieldWords(Norm(r_)) : "";
+        if (operand) AddLegend(&OperandStyle, t::Operand, &a);
         if (entryArrow)
-            Legend(EntryStyle, W(diagram_text::Entry, V(b_)));
+            AddLegend(&EntryStyle, t::Entry, &b);
         else
-            Legend(std::nullopt, W(diagram_text::Number, FieldWords(scene_.number)));
-        if (operand && IsZero(a_)) Note(W(diagram_text::ZeroOperand));
-        if (entryArrow && IsZero(b_) && !ShowsNoDirection()) Note(W(diagram_text::ZeroEntry));
-        const std::string number = FieldWords(scene_.number);
+            AddLegend(nullptr, t::Number, &number);
+        const char* notes[4] = {};
+        int count = 0;
+        if (operand && IsZero(a_)) notes[count++] = t::ZeroOperand;
+        if (entryArrow && IsZero(b_) && !ShowsNoDirection()) notes[count++] = t::ZeroEntry;
+        const LineStyle* style = &ResultStyle;
+        const char* pattern = nullptr;
+        const std::string *first = &r, *second = nullptr;
         switch (scene_.shows) {
             case Shows::Entry: break;
-            case Shows::Pending: {
-                const std::string op(1, Calculator::OperatorSymbol(scene_.pending));
-                Legend(std::nullopt, W(diagram_text::Pending, op));
+            case Shows::Pending:
+                style = nullptr;
+                pattern = t::Pending;
+                first = &op;
                 if (scene_.pending == KeyCode::VectorProduct && !Three())
-                    Note(W(diagram_text::PlaneVectorProduct));
+                    notes[count++] = t::PlaneVectorProduct;
                 break;
-            }
-            case Shows::Sum: Legend(ResultStyle, W(diagram_text::Sum, V(r_))); break;
-            case Shows::Difference: Legend(ResultStyle, W(diagram_text::Difference, V(r_))); break;
-            case Shows::Times: Legend(ResultStyle, W(diagram_text::Times, number, V(r_))); break;
-            case Shows::Divide: Legend(ResultStyle, W(diagram_text::Divide, number, V(r_))); break;
+            case Shows::Sum: pattern = t::Sum; break;
+            case Shows::Difference: pattern = t::Difference; break;
+            case Shows::Times:
+            case Shows::Divide:
+                pattern = scene_.shows == Shows::Times ? t::Times : t::Divide;
+                first = &number;
+                second = &r;
+                break;
             case Shows::ScalarProduct:
-                Legend(ProjectionStyle,
-                       W(diagram_text::ScalarProduct, ReadingNumber(ProjectionLength()), number));
-                if (IsZero(a_)) Note(W(diagram_text::NoProjection));
+                style = &ProjectionStyle;
+                pattern = t::ScalarProduct;
+                first = &projection;
+                second = &number;
+                if (IsZero(a_)) notes[count++] = t::NoProjection;
                 break;
             case Shows::VectorProduct:
-                Legend(ResultStyle, W(diagram_text::VectorProduct, V(r_)));
-                Legend(std::nullopt, W(diagram_text::Area, FieldWords(Norm(r_))));
-                if (IsZero(r_)) Note(W(diagram_text::Parallel));
+                pattern = t::VectorProduct;
+                if (IsZero(r_)) notes[count++] = t::Parallel;
                 break;
-            case Shows::Angle: Legend(ArcStyle, W(diagram_text::Angle, number)); break;
+            case Shows::Angle:
+                style = &ArcStyle;
+                pattern = t::Angle;
+                first = &number;
+                break;
             case Shows::Length:
-                Legend(ResultStyle, W(Three() ? diagram_text::LengthSphere : diagram_text::Length, number));
+                pattern = Three() ? t::LengthSphere : t::Length;
+                first = &number;
                 break;
-            case Shows::Normalise: Legend(ResultStyle, W(diagram_text::Normalise, V(r_))); break;
+            case Shows::Normalise: pattern = t::Normalise; break;
         }
-        if (ShowsNoDirection()) Note(W(diagram_text::NoDirection));
-        if (HasResultArrow() && IsZero(r_) && scene_.shows != Shows::VectorProduct && !ShowsNoDirection())
-            Note(W(diagram_text::ZeroResult));
+        if (pattern) AddLegend(style, pattern, first, second);
+        if (scene_.shows == Shows::VectorProduct) AddLegend(nullptr, t::Area, &area);
+        if (ShowsNoDirection()) notes[count++] = t::NoDirection;
+        if (HasResultArrow() && IsZero(r_) && scene_.shows != Shows::VectorProduct && !ShowsNoDirection() &&
+            count < 4)
+            notes[count++] = t::ZeroResult;
+        for (int i = 0; i < count; ++i) Note(W(notes[i]));
+    }
+
+    void AddLegend(const LineStyle* style, const char* pattern, const std::string* a,
+                   const std::string* b = nullptr) {
+        Legend(style, b ? W(pattern, *a, *b) : W(pattern, *a));
     }
 
     bool ShowsNoDirection() const {
@@ -628,10 +665,10 @@ private:
     bool greyed_;
     Projection project_;
     Vec3 a_, b_, r_;
-    int line_;
+    int line_, digitWidth_;
     std::vector<std::string> notes_;
     struct LegendLine {
-        std::optional<LineStyle> style;
+        const LineStyle* style;
         std::string text;
     };
     std::vector<LegendLine> legend_;
@@ -664,10 +701,10 @@ ViewAngles FirstViewOf(const VectorScene& scene) {
     if (!(area > 0) || !std::isfinite(area) || !(Norm(a) > 0) || !(Norm(b) > 0)) return best;
     // The default when it serves nearly as well: the picture keeps its habit.
     double bestScore = ViewScore(scene, best) + 0.05;
-    // Every 10 degrees; a margin above rounding, so that every front end's
-    // sin and cos choose alike.
-    for (int azimuth = 0; azimuth < 360; azimuth += 10)
-        for (int elevation = -60; elevation <= 80; elevation += 10) {
+    // Every 20 degrees, near enough for a first view; a margin above
+    // rounding, so that every front end's sin and cos choose alike.
+    for (int azimuth = 0; azimuth < 360; azimuth += 20)
+        for (int elevation = -60; elevation <= 80; elevation += 20) {
             const ViewAngles view{static_cast<double>(azimuth), static_cast<double>(elevation)};
             const double score = ViewScore(scene, view);
             if (score > bestScore + 1e-9) {

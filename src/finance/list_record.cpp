@@ -119,9 +119,12 @@ int ConvertPlainRecord(const char* p, const char* last, double& rate, long long&
     if (p != last && (*p == '-' || *p == '+')) ++p;
     const char* const digits = p;
     long long y = 0;
-    for (; p != last && *p >= '0' && *p <= '9'; ++p) y = y * 10 + (*p - '0');
-    // Up to 18 digits cannot overflow; longer counts saturate in the full reading.
-    if (p == digits || p - digits > 18 || !FieldEnds(p, last)) return 0;
+    for (; p != last && *p >= '0' && *p <= '9'; ++p) {
+        // Up to 18 digits cannot overflow; longer counts saturate in the full reading.
+        if (p - digits == 18) return 0;
+        y = y * 10 + (*p - '0');
+    }
+    if (p == digits || !FieldEnds(p, last)) return 0;
     p = SkipSpace(p, last);
     int fields = 2;
     if (p != last) {
