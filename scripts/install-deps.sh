@@ -13,19 +13,20 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n appstream lintian man-db gzip x11-utils
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11
   emscripten chromium librsvg2-bin fonttools python3-brotli esbuild
-  valgrind
+  valgrind libboost-dev python3-sympy
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
             fonts-dejavu-core python3 fonttools
-            qt6-tools-dev qt6-l10n-tools gzip)
+            qt6-tools-dev qt6-l10n-tools gzip libboost-dev)
 fi
 
 # The page: emscripten builds it, rsvg-convert and ImageMagick make its app
 # icons, pyftsubset cuts its font, esbuild minifies its scripts, Python
 # serves it (Brotli-compressed).
 if [ "${1:-}" = "--web" ]; then
-  packages=(cmake ninja-build emscripten librsvg2-bin imagemagick fonttools python3 python3-brotli esbuild)
+  packages=(cmake ninja-build emscripten librsvg2-bin imagemagick fonttools python3 python3-brotli esbuild
+            libboost-dev)
 fi
 
 missing=()

@@ -11,6 +11,7 @@
 #include "commands/batch_run.hpp"
 #include "commands/command_line.hpp"
 #include "platform/modules.hpp"
+#include "working/working.hpp"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     }
     if (line.mode == zelto::CommandLine::Batch) {
         zelto::ModulePictureMaker pictures;
+        zelto::SetWorkingWriter([](const zelto::Computation& done) { return EnglishLines(WorkOut(done)); });
         const int status = zelto::RunBatch(line, &pictures);
         return status == 0 && pictures.Failed() ? 1 : status;
     }

@@ -186,9 +186,11 @@ void StoreVector(Calculator& calc, const PastedVector& vector, PasteTarget targe
         const PastedComponent& component = vector.components[i];
         if (target == PasteTarget::OperandSlot) {
             calc.Operand[0][i] = component.value;
+            calc.OperandTyped[0][i] = {};
         } else if (component.asText) {
             calc.FieldText[i] = component.text;
             calc.FieldNegative[i] = component.negative;
+            calc.FieldComputed[i] = 0;
         } else {
             // One that does not fit leaves its own field as it was, sign
             // included: the error state writes only the active field.
@@ -369,6 +371,7 @@ bool PasteLoneNumber(Calculator& calc, std::string_view text) {
     if (exponent == std::string::npos && HoldsAsTyped(typed, value)) {
         calc.FieldText[a] = typed;
         calc.FieldNegative[a] = negative;
+        calc.FieldComputed[a] = 0;
     } else {
         calc.WriteField(a, negative ? -value : value);
     }

@@ -29,6 +29,8 @@ namespace zelto {
 
 namespace {
 
+WorkingWriter workingWriter = nullptr;
+
 // Neither a script nor a clipboard file is allowed to take memory without bound.
 constexpr std::size_t MaxInputBytes = 64u << 20;
 
@@ -129,12 +131,16 @@ int Fail(std::FILE* err, const std::string& message, int status = 2) {
 
 }  // namespace
 
+void SetWorkingWriter(WorkingWriter writer) { workingWriter = writer; }
+
 int RunBatch(const CommandLine& options, PictureMaker* pictures) {
     return RunBatch(options, pictures, stdin, stdout, stderr);
 }
 
 int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, std::FILE* out,
              std::FILE* err) {
+    if (options.working && !workingWriter)
+        return Fail(err, "--working: the working has not arrived yet (the page: await zeltoWorkingReady)", 1);
     ScriptText script;
     std::string error;
     if (!script.Read(in, error)) return Fail(err, error);
@@ -175,9 +181,11 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     zelto.SetUp();
     // Only a diagram that is written follows the list file's years.
     zelto.FollowChart(options.diagramOut.has_value());
-    zelto.KeepHistory(options.history);
-    // Without a history or a diagram nothing looks at what was computed.
-    zelto.RecordComputations(options.history || options.diagramOut.has_value());
+    // The working is made from the tape's computations.
+    zelto.KeepHistory(options.history || options.working);
+    // Without a history, a working or a diagram nothing looks at what was computed.
+    zelto.RecordComputations(options.history || options.working || options.diagramOut.has_value());
+    zelto.Calc().KeepTypedTexts = options.working;
     zelto.DrawWindow(false);
     RunBatchScript(zelto, text,
                    [&services](std::optional<std::string> answer) { services.SetAnswer(std::move(answer)); });
@@ -186,6 +194,11 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
     if (options.history)
         for (const HistoryEntry& entry : zelto.History().Entries())
             services.Print("history: " + EscapeControls(entry.text) + "\n");
+    if (options.working)
+        for (std::size_t i = 0; i < zelto.History().Size(); ++i)
+            if (const Computation* done = zelto.ComputationOfEntry(i))
+                for (const std::string& line : workingWriter(*done))
+                    services.Print("working: " + EscapeControls(line) + "\n");
     if (const auto& t = services.HeldClipboardText())
         services.PrintEscaped("clipboard: ", *t);
     else if (const auto& picture = services.Picture())

@@ -10,7 +10,8 @@ namespace zelto {
 const char* const UsageText =
     "usage: zelto [LETTERS...]          open the calculator window\n"
     "       zelto --batch [LETTERS...] [--clipboard-in FILE] [--picture-out FILE.png]\n"
-    "                    [--diagram-out FILE.svg|FILE.png] [--history] < SCRIPT\n"
+    "                    [--diagram-out FILE.svg|FILE.png] [--history] [--working]\n"
+    "                    < SCRIPT\n"
     "       zelto -h | --help | -V | --version\n"
     "\n"
     "LETTERS: the command line is searched for two letters, in either case and\n"
@@ -45,6 +46,10 @@ const char* const UsageText =
     "                            every computation of the script that gave a result,\n"
     "                            as the window's history lists it (the kept history of\n"
     "                            the window is neither read nor written)\n"
+    "  --working                 after those, one line \"working: TEXT\" for every line\n"
+    "                            of the working of every such computation: its formula,\n"
+    "                            the numbers put in, the values between and the result,\n"
+    "                            exact where the typed numbers are; the lines are UTF-8\n"
     "The list file is read from the current directory. zelto.ini is the first of\n"
     "./zelto.ini, $XDG_CONFIG_HOME/zelto/zelto.ini (~/.config/zelto/zelto.ini) and\n"
     "zelto/zelto.ini in each folder of $XDG_CONFIG_DIRS (/etc/xdg) that exists, in\n"
@@ -78,8 +83,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             batch = true;
             continue;
         }
-        if (arg == "--history") {
-            line.history = true;
+        if (arg == "--history" || arg == "--working") {
+            (arg == "--history" ? line.history : line.working) = true;
             if (!batchOnly) batchOnly = argv[i];
             continue;
         }

@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<std::string> pictureOut;
     std::optional<std::string> diagramOut;  // .svg, or .png through the pictures
     bool history = false;                   // print this run's history tape
+    bool working = false;                   // print the working of each computation
     std::string error;                      // UsageError: what is wrong, for standard error
 };
 

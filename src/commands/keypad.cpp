@@ -128,6 +128,7 @@ constexpr MenuEntry MenuTable[] = {
     {MenuEntry::Item, MenuCommand::CopyDiagramSvg, ZELTO_TEXT("zelto", "copy diag&ram (as SVG text)"),
      nullptr},
     {MenuEntry::Item, MenuCommand::History, ZELTO_TEXT("zelto", "history\u2026"), nullptr},
+    {MenuEntry::Item, MenuCommand::Working, ZELTO_TEXT("zelto", "&working\u2026"), nullptr},
     {MenuEntry::BeginPopup, {}, ZELTO_TEXT("zelto", "zoom"), nullptr},
     {MenuEntry::Item, MenuCommand::Zoom100, "100 %", nullptr},
     {MenuEntry::Item, MenuCommand::Zoom150, "150 %", nullptr},

@@ -62,6 +62,8 @@ enum class MenuCommand {
     Diagram = 526,
     CopyDiagramPicture = 527,
     CopyDiagramSvg = 528,
+    // The working window: the latest computation worked out.
+    Working = 529,
     Zoom100 = 530,
     Zoom150 = 531,
     Zoom200 = 532,

@@ -117,10 +117,19 @@ void Zelto::RunKey(KeyCode code, Key key) {
     }
     Computation done = calc_.BeginComputation(Computation::Kind::Key, code);
     const int mark = calc_.ErrorMark();
-    if (!key()) return;
-    if (calc_.ErrorMark() != mark) return;  // the value did not fit the field
+    // A currency's working needs the rate it converted at.
+    if (const Currency* currency = CurrencyOf(code)) done.scalar = values_.*currency->rate;
+    const bool gave = key();
     // Kn and e.v. take their inputs into the operand first: what they computed with.
-    for (int i = 0; i < 3; ++i) done.operand[i] = calc_.Operand[0][i];
+    for (int i = 0; i < 3; ++i) {
+        done.operand[i] = calc_.Operand[0][i];
+        done.operandText[i] = calc_.OperandTyped[0][i];
+    }
+    // A list file that could not be read has said so; the others say why in their working.
+    if (!gave || calc_.ErrorMark() != mark) {  // refused, or the value did not fit the field
+        if (code != KeyCode::ListFile) NoResult(done);
+        return;
+    }
     calc_.TakeResult(done);
     Computed(done);
 }
@@ -186,8 +195,22 @@ CapitalSeries Zelto::Chart() const {
     return ChartOfListFile(capitalSource_, capitalFile_, trace_);
 }
 
+void Zelto::NoResult(const Computation& done) {
+    ++tried_;
+    lastFailed_ = true;
+    failed_ = done;
+}
+
+const Computation* Zelto::ComputationOfEntry(std::size_t index) const {
+    const std::size_t size = history_.Size(), kept = entryComputations_.size();
+    if (index >= size || index < size - kept) return nullptr;
+    return &entryComputations_[(entryStart_ + index - (size - kept)) % kept];
+}
+
 void Zelto::Computed(const Computation& done) {
     ++computations_;
+    ++tried_;
+    lastFailed_ = false;
     recent_.done = done;
     for (int i = 0; i < 3; ++i) recent_.fieldsAfter[i] = calc_.FieldValue(i);
     recent_.keysBefore = keys_;
@@ -199,6 +222,11 @@ void Zelto::Computed(const Computation& done) {
         ++capitalComputations_;
     }
     lastWasCapital_ = key == KeyCode::Interest || key == KeyCode::EndValue || key == KeyCode::ListFile;
+    // The working of KnL names the file it read and the capital it started from.
+    if (key == KeyCode::ListFile) {
+        recent_.done.listFile = values_.ListFileName;
+        recent_.done.operand[0] = listStartCapital_;
+    }
     if (!keepHistory_) return;
     // The entry of KnL names the file it read and the capital it started from.
     Computation named = done;
@@ -207,16 +235,26 @@ void Zelto::Computed(const Computation& done) {
         named.operand[0] = listStartCapital_;
     }
     history_.Append(MakeHistoryEntry(named));
+    if (entryComputations_.size() < HistoryTape::MaxEntries) {
+        entryComputations_.push_back(named);
+    } else {
+        entryComputations_[entryStart_] = named;
+        entryStart_ = (entryStart_ + 1) % entryComputations_.size();
+    }
     if (historyChanged_) historyChanged_();
 }
 
 void Zelto::RestoreHistory(std::vector<HistoryEntry> entries) {
     history_.Assign(std::move(entries));
+    entryComputations_.clear();
+    entryStart_ = 0;
     if (historyChanged_) historyChanged_();
 }
 
 void Zelto::ClearHistory() {
     history_.Clear();
+    entryComputations_.clear();
+    entryStart_ = 0;
     if (historyChanged_) historyChanged_();
 }
 

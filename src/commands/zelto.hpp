@@ -82,6 +82,16 @@ public:
     // What the diagram shows. The last computation that gave a result, with
     // the fields just after it; null before the first.
     const RecentComputation* LastComputed() const { return computations_ ? &recent_ : nullptr; }
+    // What a working shows: the latest computation tried, with or without a
+    // result, and how many were tried (what is new); null before the first.
+    const Computation* LastTried() const {
+        return tried_ ? (lastFailed_ ? &failed_ : &recent_.done) : nullptr;
+    }
+    bool LastTriedFailed() const { return lastFailed_; }
+    unsigned long long Tried() const { return tried_; }
+    // The computation of a history entry (by its index on the tape), for its
+    // working; null for an entry restored from the kept tape.
+    const Computation* ComputationOfEntry(std::size_t index) const;
     // Counts the capital computations, so that a diagram can tell what is new.
     unsigned long long CapitalComputations() const { return capitalComputations_; }
     // Whether the latest of them was a capital computation (or the table of
@@ -105,6 +115,7 @@ public:
     void PasteFromClipboard() override;
     void RenderAnglePicture(const AngleFigures& figures) override;
     void Computed(const Computation& done) override;
+    void NoResult(const Computation& done) override;
 
 private:
     // Runs a financial key and enters it when it gave a value.
@@ -121,6 +132,13 @@ private:
     bool keepHistory_ = true;
     unsigned long long computations_ = 0;
     RecentComputation recent_;
+    // The computations of the tape's newest entries: a ring, its oldest at
+    // entryStart_ once it holds as many as the tape.
+    std::vector<Computation> entryComputations_;
+    std::size_t entryStart_ = 0;
+    unsigned long long tried_ = 0;
+    bool lastFailed_ = false;
+    Computation failed_;
     bool drawWindow_ = true;
     std::function<void()> historyChanged_;
     unsigned long long capitalComputations_ = 0;

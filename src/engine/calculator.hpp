@@ -65,6 +65,14 @@ public:
     int VectorOnly = 1;
     double Operand[2][3] = {{0, 0, 0}, {0, 0, 0}};
     double ListCapital = 0, ListRate = 0, ListAddition = 0;
+    // 1 where a computation or a recall wrote the field's text (typing or a
+    // paste makes it 0 again), and the typed texts Operand was loaded from:
+    // kept for the working only, so that it knows which values are exact.
+    int FieldComputed[3] = {0, 0, 0};
+    TypedText OperandTyped[2][3];
+    // Whether the typed texts are kept at all: a batch run that prints no
+    // working turns it off and copies no text on its keys.
+    bool KeepTypedTexts = true;
 
     ProgramValues& Values;
     Services& Svc;
@@ -93,6 +101,8 @@ public:
     void BeginTyping();
     void AppendFieldChar(char c);
     void LoadOperand();
+    // Keeps the field's text where it was typed, else nothing.
+    void KeepTyped(int i, TypedText& kept) const;
     void ShowAllFields();
     void ZeroOuterFields();
     // The character shown for an operator: "x" for the vector product, "."

@@ -69,7 +69,10 @@ Calculator::Calculator(ProgramValues& values, Services& services, CalculatorHost
 
 void Calculator::SetUp() {
     PendingOp[0] = KeyCode::Blank;
-    for (int i = 0; i < ComponentCount; ++i) Operand[0][i] = 0;
+    for (int i = 0; i < ComponentCount; ++i) {
+        Operand[0][i] = 0;
+        OperandTyped[0][i] = {};
+    }
 }
 
 double Calculator::ReadField(int i) {
@@ -84,6 +87,7 @@ double Calculator::TextValue(const std::string& text) {
 void Calculator::WriteField(int i, double x) {
     FieldNumber number = FieldNumberOf(x);
     FieldNegative[i] = number.negative ? 1 : 0;
+    FieldComputed[i] = 1;
     if (!number.shown) {
         SetFieldError();
         return;
@@ -96,6 +100,7 @@ void Calculator::ClearFields(ClearMode mode) {
     for (int i = 0; i < ComponentCount; ++i) {
         FieldText[i] = "0";
         FieldNegative[i] = 0;
+        FieldComputed[i] = 0;
         if (mode != ClearMode::Unshown) ShowField(ShowFlag::FieldText, i);
     }
     if (mode != ClearMode::KeepEntry) {
@@ -118,6 +123,7 @@ void Calculator::BeginTyping() {
     int a = Values.ActiveField;
     FieldText[a] = "0";
     FieldNegative[a] = 0;
+    FieldComputed[a] = 0;
 }
 
 void Calculator::AppendFieldChar(char c) {
@@ -126,7 +132,21 @@ void Calculator::AppendFieldChar(char c) {
 }
 
 void Calculator::LoadOperand() {
-    for (int i = 0; i < ComponentCount; ++i) Operand[0][i] = ReadField(i);
+    if (!KeepTypedTexts) {
+        for (int i = 0; i < ComponentCount; ++i) Operand[0][i] = ReadField(i);
+        return;
+    }
+    for (int i = 0; i < ComponentCount; ++i) {
+        Operand[0][i] = ReadField(i);
+        KeepTyped(i, OperandTyped[0][i]);
+    }
+}
+
+void Calculator::KeepTyped(int i, TypedText& kept) const {
+    if (FieldComputed[i] || !KeepTypedTexts)
+        kept.Clear();
+    else
+        kept.Assign(FieldText[i], FieldNegative[i] != 0);
 }
 
 void Calculator::ShowAllFields() {
@@ -163,6 +183,9 @@ Computation Calculator::BeginComputation(Computation::Kind kind, KeyCode code) c
     for (int i = 0; i < 3; ++i) {
         done.operand[i] = Operand[0][i];
         done.entry[i] = FieldValue(i);
+        if (!KeepTypedTexts) continue;
+        KeepTyped(i, done.entryText[i]);
+        done.operandText[i] = OperandTyped[0][i];
     }
     done.scalar = done.entry[ScalarField];
     return done;

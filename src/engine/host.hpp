@@ -39,6 +39,10 @@ public:
     // A computation gave a result (the history tape keeps it); hosts without
     // a tape ignore it.
     virtual void Computed(const Computation&) {}
+    // A computation stopped without a result (a division by zero, a value
+    // beyond the fields, a vector without a direction): only its working
+    // tells why.
+    virtual void NoResult(const Computation&) {}
 };
 
 }  // namespace zelto

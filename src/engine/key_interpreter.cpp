@@ -179,6 +179,7 @@ void Calculator::EvaluatePending(KeyCode key) {
         if (record) TakeResult(done);
         for (int i = 0; i < ComponentCount; ++i) {
             Operand[0][i] = ReadField(i);
+            KeepTyped(i, OperandTyped[0][i]);
             WriteField(i, 0);
             ShowField(ShowFlag::FieldText, i);
         }
@@ -193,7 +194,11 @@ void Calculator::EvaluatePending(KeyCode key) {
 
     KeepErrorShown(mark);
     // A computation that failed ("Error") gave no result.
-    if (record && computed && ErrorMark() == mark) Host.Computed(done);
+    if (record && computed && ErrorMark() == mark)
+        Host.Computed(done);
+    else if (record && (ErrorMark() != mark || PendingOp[0] == KeyCode::VectorProduct ||
+                        PendingOp[0] == KeyCode::Angle))
+        Host.NoResult(done);
 
     Values.ActiveField = 0;
     MarkActiveField();
@@ -241,7 +246,10 @@ void Calculator::ApplyComponentOp(int i, KeyCode op, double s) {
 void Calculator::SwapOperandSlots(int destination, int source) {
     if (destination < 0 || destination > 1 || source < 0 || source > 1) return;
     PendingOp[destination] = PendingOp[source];
-    for (int i = 0; i < ComponentCount; ++i) Operand[destination][i] = Operand[source][i];
+    for (int i = 0; i < ComponentCount; ++i) {
+        Operand[destination][i] = Operand[source][i];
+        OperandTyped[destination][i] = OperandTyped[source][i];
+    }
     if (destination == 0) ShowField(ShowFlag::Operand, 0);
 }
 
@@ -267,6 +275,7 @@ void Calculator::RecallMemory(int m) {
     for (int i = 0; i < 3; ++i) {
         WriteField(i, slot.entry[i]);
         Operand[0][i] = slot.operand[i];
+        OperandTyped[0][i] = {};
     }
     KeepErrorShown(mark);
     ShowAllFields();

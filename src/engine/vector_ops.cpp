@@ -71,6 +71,7 @@ void Calculator::Normalise() {
     double len = VectorLength(VectorSource::Entry);
     if (!(len > 0)) {
         Svc.MessageBox(BoxOwner::MainWindow, NormaliseZeroText, NormaliseCaption);
+        Host.NoResult(BeginComputation(Computation::Kind::Normalise, KeyCode::None));
         return;
     }
     Computation done = BeginComputation(Computation::Kind::Normalise, KeyCode::None);
@@ -81,7 +82,10 @@ void Calculator::Normalise() {
         ShowField(ShowFlag::FieldText, i);
     }
     KeepErrorShown(mark);
-    if (ErrorMark() != mark) return;
+    if (ErrorMark() != mark) {
+        Host.NoResult(done);
+        return;
+    }
     TakeResult(done);
     Host.Computed(done);
 }

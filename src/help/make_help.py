@@ -29,7 +29,7 @@ import tempfile
 VARIANTS = ("desktop", "page")
 # The pages, in the order the manual page takes their blocks; the build asks
 # for this list, so a new page is one name here.
-PAGES = ("index", "main", "keys", "operators", "fractions", "vectors", "diagram", "finance", "clipboard", "commandline")
+PAGES = ("index", "main", "keys", "operators", "fractions", "vectors", "diagram", "working", "finance", "clipboard", "commandline")
 OTHER_FILES = ("style.css",)
 
 NOTE = re.compile(r"^[ \t]*<!-- .*?-->[ \t]*\n|<!-- .*?-->", re.S | re.M)

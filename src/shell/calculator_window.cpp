@@ -119,6 +119,7 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
     keeping_ = std::make_unique<HistoryKeeping>(*zelto_, services_);
     history_ = std::make_unique<HistoryPlacement>(*this, *zelto_, services_, *keeping_,
                                                   [this] { AfterCalculator(); });
+    history_->OnShowWorking([this](std::size_t index) { Working().ShowEntry(index); });
     clipboard_ = std::make_unique<DesktopClipboard>(*zelto_, services_);
     zelto_->OnHistoryChanged([this] {
         keeping_->Changed();
@@ -362,6 +363,10 @@ void CalculatorWindow::RunSystemCommand(MenuCommand id) {
         ShowDiagram();
         return;
     }
+    if (id == MenuCommand::Working) {
+        Working().Open();
+        return;
+    }
     if (id == MenuCommand::CopyDiagramPicture) {
         QGuiApplication::clipboard()->setImage(Diagram().Picture());
         return;
@@ -460,9 +465,15 @@ DiagramWindow& CalculatorWindow::Diagram() {
     return *diagram_;
 }
 
+WorkingView& CalculatorWindow::Working() {
+    if (!working_) working_ = std::make_unique<WorkingView>(*zelto_, this);
+    return *working_;
+}
+
 void CalculatorWindow::AfterCalculator() {
     UpdateSpoken();
     if (diagram_) diagram_->Follow();
+    if (working_) working_->Follow();
     // Whatever ran (a key, a button, a pop-up command), each computation that
     // gave a result is announced once.
     if (spoken_ && zelto_ && zelto_->Computations() != announced_) {

@@ -17,6 +17,7 @@
 #include "shell/surface_image.hpp"
 #include "shell/window_memory.hpp"
 #include "shell/window_zoom.hpp"
+#include "shell/working_view.hpp"
 
 class QAction;
 class QKeyEvent;
@@ -76,6 +77,9 @@ public:
     void ShowDiagram() { Diagram().Open({History()}); }
     DiagramWindow& Diagram();
     DiagramWindow* DiagramIfMade() const { return diagram_.get(); }
+    // The working window (pop-up "working…"), made at its first use.
+    WorkingView& Working();
+    WorkingView* WorkingIfMade() const { return working_.get(); }
 
     // The controls, in the order of the keypad table.
     const std::vector<QPushButton*>& Buttons() const { return buttons_; }
@@ -135,6 +139,7 @@ private:
     std::unique_ptr<DesktopClipboard> clipboard_;
     std::unique_ptr<SpokenParts> spoken_;
     std::unique_ptr<DiagramWindow> diagram_;
+    std::unique_ptr<WorkingView> working_;
     // The computations that have been announced.
     unsigned long long announced_ = 0;
     std::vector<QPushButton*> buttons_;

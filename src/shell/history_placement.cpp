@@ -70,6 +70,9 @@ void HistoryPlacement::Show(const std::vector<const QWidget*>& avoid) {
     const bool first = !window_;
     if (first) {
         window_ = new HistoryWindow(zelto_, services_, keeping_, &calculator_);
+        window_->OnShowWorking([this](std::size_t index) {
+            if (showWorking_) showWorking_(index);
+        });
         window_->OnPutBack([this] {
             if (afterPutBack_) afterPutBack_();
             // Typing goes on in the calculator.

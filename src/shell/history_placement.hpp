@@ -40,6 +40,8 @@ public:
     void TapeChanged();
     void Close();
     HistoryWindow* Window() const { return window_.data(); }
+    // What the window's "Working" button does with an entry's index.
+    void OnShowWorking(std::function<void(std::size_t)> show) { showWorking_ = std::move(show); }
 
 private:
     QWidget& calculator_;
@@ -47,6 +49,7 @@ private:
     QtServices& services_;
     HistoryKeeping& keeping_;
     std::function<void()> afterPutBack_;
+    std::function<void(std::size_t)> showWorking_;
     QPointer<HistoryWindow> window_;
 };
 

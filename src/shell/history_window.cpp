@@ -165,6 +165,11 @@ HistoryWindow::HistoryWindow(Zelto& zelto, Services& services, HistoryKeeping& k
     auto* copy = new QPushButton(tr("&Copy"), this);
     auto* putBack = new QPushButton(tr("&Put back"), this);
     auto* clear = new QPushButton(tr("C&lear"), this);
+    auto* working = new QPushButton(tr("&Working"), this);
+    connect(working, &QPushButton::clicked, this, [this] {
+        const int row = list_->currentRow();
+        if (row >= 0 && showWorking_) showWorking_(static_cast<std::size_t>(row));
+    });
     keep_ = new QCheckBox(tr("&Keep the history for the next start"), this);
     keep_->setChecked(keeping.Keeping());
     connect(copy, &QPushButton::clicked, this, &HistoryWindow::CopySelected);
@@ -180,6 +185,7 @@ HistoryWindow::HistoryWindow(Zelto& zelto, Services& services, HistoryKeeping& k
     buttons->addWidget(copy);
     buttons->addWidget(putBack);
     buttons->addWidget(clear);
+    buttons->addWidget(working);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);

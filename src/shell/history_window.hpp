@@ -84,6 +84,8 @@ public:
     void Refresh();
     // Called after an entry has been put back into the fields.
     void OnPutBack(std::function<void()> done) { putBackDone_ = std::move(done); }
+    // Shows the working of the entry at an index ("Working").
+    void OnShowWorking(std::function<void(std::size_t)> show) { showWorking_ = std::move(show); }
 
     QListWidget* List() const { return list_; }
     QCheckBox* KeepBox() const { return keep_; }
@@ -99,6 +101,7 @@ private:
     QListWidget* list_ = nullptr;
     QCheckBox* keep_ = nullptr;
     std::function<void()> putBackDone_;
+    std::function<void(std::size_t)> showWorking_;
 };
 
 }  // namespace zelto

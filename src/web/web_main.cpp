@@ -24,6 +24,7 @@
 #include "web/web_diagram.hpp"
 #include "web/web_history.hpp"
 #include "web/web_services.hpp"
+#include "web/web_working_page.hpp"
 
 namespace zelto {
 
@@ -98,6 +99,7 @@ public:
                   computed ? ResultWords(zelto_->LastComputation()).c_str() : "", computed ? 1 : 0);
         OfferOnlyPicturesAtHand();
         FollowPageDiagram();
+        FollowPageWorking();
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
         zw_restore_rings(HintBandTopPixels, PageClientHeight);
         PaintHintLine(services_.Window(), values_, PageSentence);
@@ -231,6 +233,7 @@ EMSCRIPTEN_KEEPALIVE void zelto_start(const char* commandLine) {
     zelto::EnterFilesDirectory();
     page = std::make_unique<zelto::Page>(commandLine ? commandLine : "");
     zelto::StartPageDiagram(page->App(), page->Services());
+    zelto::StartPageWorking(page->App());
     zelto::StartPageHistory(page->App(), page->Services(), [] { page->AfterCalculator(); });
 }
 

@@ -58,8 +58,9 @@ TEST(Keypad, MenuIdsAreUniqueAndThePopupIsClosed) {
         EXPECT_GE(depth, 0);
     }
     EXPECT_EQ(depth, 0);
-    // The original 16, two recall commands, the diagram and its two copies, history and four zoom steps.
-    EXPECT_EQ(ids.size(), 26u);
+    // The original 16, two recall commands, the diagram and its two copies, history, the working
+    // and four zoom steps.
+    EXPECT_EQ(ids.size(), 27u);
 }
 
 // The window and the page step through ZoomSteps and check the item of the

@@ -126,6 +126,16 @@ TEST_F(GermanTest, TheDiagramSpeaksGerman) {
     EXPECT_GT(texts, 5);
 }
 
+TEST_F(GermanTest, TheWorkingSpeaksGerman) {
+    Type("1;2;3/;0=");
+    WorkingView& working = window->Working();
+    working.Open();
+    EXPECT_EQ(working.windowTitle(), "Zelto: Rechenweg");
+    EXPECT_EQ(working.Heading(), "Die letzte Rechnung ergab kein Ergebnis:");
+    EXPECT_TRUE(working.PlainLines().endsWith("kein Ergebnis: Division durch null\n"))
+        << working.PlainLines().toStdString();
+}
+
 TEST(GermanHelp, PagesAndTheirLinksAreGerman) {
     testing::TestApp();
     InstallTranslations();

@@ -27,6 +27,37 @@
         <source>&amp;Keep the history for the next start</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkingView</name>
+    <message>
+        <source>Zelto: working</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>working of the computation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy as &amp;text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy as &amp;LaTeX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No computation yet: the working of the next one is shown here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last computation gave no result:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelto</name>
@@ -960,6 +991,34 @@ They are left as they are; this run remembers nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;working…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the zero vector has no direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a vector of length 0 has no direction, so there is no angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a vector product needs three components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value beyond what the fields hold (10^15 and more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of years must be a number below 32768</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>
 Settings remembered in: %1
 History kept in: %2</source>
@@ -1062,6 +1121,10 @@ holds a control character. It is not taken; the list file is %2.</source>
     </message>
     <message>
         <source>payment taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

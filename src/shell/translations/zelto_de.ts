@@ -27,6 +27,37 @@
         <source>&amp;Keep the history for the next start</source>
         <translation>Verlauf für den nächsten Start &amp;behalten</translation>
     </message>
+    <message>
+        <source>&amp;Working</source>
+        <translation>Rechen&amp;weg</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingView</name>
+    <message>
+        <source>Zelto: working</source>
+        <translation>Zelto: Rechenweg</translation>
+    </message>
+    <message>
+        <source>working of the computation</source>
+        <translation>Rechenweg der Rechnung</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;text</source>
+        <translation>Als &amp;Text kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;LaTeX</source>
+        <translation>Als &amp;LaTeX kopieren</translation>
+    </message>
+    <message>
+        <source>No computation yet: the working of the next one is shown here.</source>
+        <translation>Noch keine Rechnung: Der Rechenweg der nächsten steht hier.</translation>
+    </message>
+    <message>
+        <source>The last computation gave no result:</source>
+        <translation>Die letzte Rechnung ergab kein Ergebnis:</translation>
+    </message>
 </context>
 <context>
     <name>zelto</name>
@@ -1007,6 +1038,34 @@ Sie bleiben, wie sie sind; dieser Lauf merkt sich nichts.</translation>
         <translation>weder XDG_CONFIG_HOME noch HOME nennt einen absoluten Ordner</translation>
     </message>
     <message>
+        <source>&amp;working…</source>
+        <translation>Rechen&amp;weg…</translation>
+    </message>
+    <message>
+        <source>no result: %1</source>
+        <translation>kein Ergebnis: %1</translation>
+    </message>
+    <message>
+        <source>the zero vector has no direction</source>
+        <translation>der Nullvektor hat keine Richtung</translation>
+    </message>
+    <message>
+        <source>a vector of length 0 has no direction, so there is no angle</source>
+        <translation>ein Vektor der Länge 0 hat keine Richtung, also gibt es keinen Winkel</translation>
+    </message>
+    <message>
+        <source>a vector product needs three components</source>
+        <translation>ein Vektorprodukt braucht drei Komponenten</translation>
+    </message>
+    <message>
+        <source>a value beyond what the fields hold (10^15 and more)</source>
+        <translation>ein Wert jenseits dessen, was die Felder fassen (10^15 und mehr)</translation>
+    </message>
+    <message>
+        <source>the number of years must be a number below 32768</source>
+        <translation>die Zahl der Jahre muss eine Zahl unter 32768 sein</translation>
+    </message>
+    <message>
         <source>
 Settings remembered in: %1
 History kept in: %2</source>
@@ -1115,6 +1174,10 @@ gemerkte Name der Listendatei enthält ein Steuerzeichen. Er wird nicht übernom
     <message>
         <source>payment taken</source>
         <translation>Auszahlung</translation>
+    </message>
+    <message>
+        <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
+        <translation>jeder Datensatz der Listendatei %1, der Reihe nach: K = K · (1 + p/100)^n + Z; ein mit * markierter Datensatz addiert Z jedes Jahr: n-mal K = K · (1 + p/100) + Z</translation>
     </message>
 </context>
 </TS>
