@@ -29,34 +29,34 @@
     </message>
     <message>
         <source>&amp;Working</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desarrollo</translation>
     </message>
 </context>
 <context>
     <name>WorkingView</name>
     <message>
         <source>Zelto: working</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelto: desarrollo del cálculo</translation>
     </message>
     <message>
         <source>working of the computation</source>
-        <translation type="unfinished"></translation>
+        <translation>desarrollo del cálculo</translation>
     </message>
     <message>
         <source>Copy as &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como &amp;texto</translation>
     </message>
     <message>
         <source>Copy as &amp;LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como &amp;LaTeX</translation>
     </message>
     <message>
         <source>No computation yet: the working of the next one is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ningún cálculo: aquí se mostrará el desarrollo del próximo.</translation>
     </message>
     <message>
         <source>The last computation gave no result:</source>
-        <translation type="unfinished"></translation>
+        <translation>El último cálculo no dio ningún resultado:</translation>
     </message>
 </context>
 <context>
@@ -1149,35 +1149,35 @@ contiene un carácter de control. No se usa; el archivo de lista es %2.</transla
     </message>
     <message>
         <source>&amp;working…</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;sarrollo del cálculo…</translation>
     </message>
     <message>
         <source>no result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay resultado: %1</translation>
     </message>
     <message>
         <source>the zero vector has no direction</source>
-        <translation type="unfinished"></translation>
+        <translation>el vector nulo no tiene dirección</translation>
     </message>
     <message>
         <source>a vector of length 0 has no direction, so there is no angle</source>
-        <translation type="unfinished"></translation>
+        <translation>un vector de longitud 0 no tiene dirección, así que no hay ángulo</translation>
     </message>
     <message>
         <source>a vector product needs three components</source>
-        <translation type="unfinished"></translation>
+        <translation>un producto vectorial necesita tres componentes</translation>
     </message>
     <message>
         <source>a value beyond what the fields hold (10^15 and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor mayor de lo que caben en los campos (10^15 o más)</translation>
     </message>
     <message>
         <source>the number of years must be a number below 32768</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de años debe ser un número menor que 32768</translation>
     </message>
     <message>
         <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
-        <translation type="unfinished"></translation>
+        <translation>cada registro del archivo de lista %1, por orden: K = K · (1 + p/100)^n + Z; un registro marcado con * suma Z cada año: n veces K = K · (1 + p/100) + Z</translation>
     </message>
 </context>
 </TS>

@@ -29,34 +29,34 @@
     </message>
     <message>
         <source>&amp;Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul &amp;détaillé</translation>
     </message>
 </context>
 <context>
     <name>WorkingView</name>
     <message>
         <source>Zelto: working</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelto&#xa0;: calcul détaillé</translation>
     </message>
     <message>
         <source>working of the computation</source>
-        <translation type="unfinished"></translation>
+        <translation>calcul détaillé</translation>
     </message>
     <message>
         <source>Copy as &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en &amp;texte</translation>
     </message>
     <message>
         <source>Copy as &amp;LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en &amp;LaTeX</translation>
     </message>
     <message>
         <source>No computation yet: the working of the next one is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de calcul&#xa0;: le prochain s’affichera ici en détail.</translation>
     </message>
     <message>
         <source>The last computation gave no result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier calcul n’a donné aucun résultat&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1150,35 +1150,35 @@ contient un caractère de contrôle. Il n’est pas repris ; le fichier de liste
     </message>
     <message>
         <source>&amp;working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc&amp;ul détaillé…</translation>
     </message>
     <message>
         <source>no result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun résultat&#xa0;: %1</translation>
     </message>
     <message>
         <source>the zero vector has no direction</source>
-        <translation type="unfinished"></translation>
+        <translation>le vecteur nul n’a pas de direction</translation>
     </message>
     <message>
         <source>a vector of length 0 has no direction, so there is no angle</source>
-        <translation type="unfinished"></translation>
+        <translation>un vecteur de longueur 0 n’a pas de direction, il n’y a donc pas d’angle</translation>
     </message>
     <message>
         <source>a vector product needs three components</source>
-        <translation type="unfinished"></translation>
+        <translation>un produit vectoriel demande trois composantes</translation>
     </message>
     <message>
         <source>a value beyond what the fields hold (10^15 and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur au-delà de ce que les champs contiennent (10^15 et plus)</translation>
     </message>
     <message>
         <source>the number of years must be a number below 32768</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre d’années doit être un nombre inférieur à 32768</translation>
     </message>
     <message>
         <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque ligne du fichier de liste %1, dans l’ordre&#xa0;: K = K · (1 + p/100)^n + Z ; une ligne marquée * ajoute Z chaque année&#xa0;: n fois K = K · (1 + p/100) + Z</translation>
     </message>
 </context>
 </TS>
