@@ -313,9 +313,9 @@ std::string BenchHistoryPath() {
 void BM_SaveKeptHistory(benchmark::State& state) {
     const auto entries = ThousandEntries();
     const std::string path = BenchHistoryPath();
-    Text error;
     for (auto _ : state)
-        if (!SaveKeptHistory(path, entries, error)) state.SkipWithError(error.English().c_str());
+        if (const Result saved = SaveKeptHistory(path, entries); !saved)
+            state.SkipWithError(saved.Reason().English().c_str());
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
@@ -323,8 +323,7 @@ BENCHMARK(BM_SaveKeptHistory)->Unit(benchmark::kMillisecond);
 
 void BM_LoadKeptHistory(benchmark::State& state) {
     const std::string path = BenchHistoryPath();
-    Text error;
-    SaveKeptHistory(path, ThousandEntries(), error);
+    if (!SaveKeptHistory(path, ThousandEntries())) state.SkipWithError("the history could not be written");
     for (auto _ : state) benchmark::DoNotOptimize(LoadKeptHistory(path));
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }

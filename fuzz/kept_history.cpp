@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!std::filesystem::exists(path) && fuzz::ReadWhole(load.setAsideAs) == bytes,
                 "set-aside file differs");
     }
-    Text error;
-    Require(SaveKeptHistory(path, load.entries, error), "the history could not be written");
+    Require(SaveKeptHistory(path, load.entries).Ok(), "the history could not be written");
     const KeptHistoryLoad written = LoadKeptHistory(path);
     Require(written.status == KeptHistoryLoad::Read && KeptEntries(written.entries, load.entries),
             "the written file reads otherwise");

@@ -33,14 +33,15 @@ constexpr const char* OldPicture = "an old picture that must stay whole";
 class FakePicture final : public ForwardingCanvas<PictureCanvas> {
 public:
     FakePicture(int width, int height) : ForwardingCanvas(recording_), recording_(width, height) {}
-    bool EncodePng(std::string& png, std::string&) override {
+    Result EncodePng(std::string& png) override {
         png = "PNG " + std::to_string(Width()) + "x" + std::to_string(Height()) + "\n";
         for (const auto& call : recording_.calls) png += call.op + " " + call.text + "\n";
-        return true;
+        return {};
     }
-    bool SavePng(const std::string& fileName, std::string& error) override {
+    Result SavePng(const std::string& fileName) override {
         std::string png;
-        return EncodePng(png, error) && WriteFileAtomically(fileName, png, error);
+        if (Result encoded = EncodePng(png); !encoded) return encoded;
+        return WriteFileAtomically(fileName, png);
     }
 
 private:

@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(::mkdir(folder.c_str(), 0700) == 0, "cannot make the folder");
     const std::string path = fuzz::PlaceFile("zelto/remembered.conf", kind, bytes);
     const RememberedLoad load = LoadRemembered(path);
-    Text error;
-    const bool stored = StoreRemembered(path, key, value, error, 0);
+    const Result stored = StoreRemembered(path, key, value, 0);
     switch (load.status) {
         case RememberedLoad::Read:
             Require(kind == FileKind::Regular || kind == FileKind::Unreadable || kind == FileKind::Absent,
@@ -64,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(kind != FileKind::Regular && kind != FileKind::Absent, "a regular file was not read");
             return 0;
     }
-    Require(stored == (value.size() <= MaxRememberedValueBytes), error.English().c_str());
+    Require(stored.Ok() == (value.size() <= MaxRememberedValueBytes), stored.Reason().English().c_str());
     if (stored) {
         const RememberedLoad after = LoadRemembered(path);
         Require(after.status == RememberedLoad::Read && after.values.at(key) == value,

@@ -5,8 +5,10 @@
 // without permissions, a sparse file of a terabyte, or none), then the bytes
 // of the file.
 #include <cmath>
+#include <iterator>
 #include <string>
 
+#include "engine/currency.hpp"
 #include "finance/settings.hpp"
 #include "fuzz_support.hpp"
 
@@ -23,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double euro = rig.values.EuroRate, dollar = rig.values.DollarRate;
     const SettingsRead outcome = ReadSettings(rig.values, rig.services, path);
     const bool read = outcome != SettingsRead::NotOpened;
-    // One box at most for each of the two lines, and a box from a file read only for a refused line.
-    Require(rig.services.boxCount <= 2, "more than two boxes for a settings file");
+    // One box at most for each currency's line, and a box from a file read only for a refused line.
+    Require(rig.services.boxCount <= static_cast<int>(std::size(Currencies)),
+            "more boxes than currency lines for a settings file");
     if (read)
         Require((outcome == SettingsRead::LineRefused) == (rig.services.boxCount > 0),
                 "a refused line without its box, or a box for a file taken");

@@ -9,6 +9,7 @@
 
 #include "batch/modules.hpp"
 #include "commands/batch_run.hpp"
+#include "commands/batch_services.hpp"
 #include "commands/command_line.hpp"
 #include "platform/modules.hpp"
 #include "working/working.hpp"
@@ -33,9 +34,9 @@ void HoldClosedStandardDescriptors() {
 // Help or version text that did not arrive (a full disk, a closed standard
 // output) is a failure, as the batch mode's output is.
 int FinishStandardOutput() {
-    errno = 0;
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    std::fprintf(stderr, "zelto: write error on standard output: %s\n", std::strerror(errno ? errno : EIO));
+    const int error = zelto::FlushedWriteError(stdout);
+    if (error == 0) return 0;
+    std::fprintf(stderr, "zelto: write error on standard output: %s\n", std::strerror(error));
     return 1;
 }
 

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/calculator.hpp"
 #include "engine/decimal.hpp"
@@ -34,16 +36,28 @@ constexpr const char* TooLongToCopyText =
 constexpr const char* CopiedCaption = ZELTO_TEXT("zelto", "copied");
 
 // Operator characters of a pasted task, in the order they are looked for,
-// with the pending operator each one sets.
+// with the pending operator each one sets: the operators' symbols, ranked by
+// their rows, so that a task pastes back with the symbol its copy wrote.
 struct PasteOperator {
     char character;
     KeyCode code;
 };
-constexpr PasteOperator PasteOperators[] = {
-    {'+', KeyCode::Plus},          {'-', KeyCode::Minus}, {'*', KeyCode::Times},
-    {'/', KeyCode::Divide},        {',', KeyCode::Angle}, {'.', KeyCode::ScalarProduct},
-    {'x', KeyCode::VectorProduct},
-};
+std::span<const PasteOperator> PasteOperators() {
+    static const std::vector<PasteOperator> table = [] {
+        std::vector<std::pair<int, PasteOperator>> ranked;
+        for (int c = 0; c < 128; ++c) {
+            const KeyCode code = CodeOf(static_cast<char>(c));
+            if (const int rank = KeyPropertiesOf(code).pasteRank)
+                ranked.push_back({rank, {OperatorSymbolOf(code), code}});
+        }
+        std::sort(ranked.begin(), ranked.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<PasteOperator> operators;
+        for (const auto& [rank, op] : ranked) operators.push_back(op);
+        return operators;
+    }();
+    return table;
+}
 
 std::string FormatTwoDecimals(double value) {
     // "%.2lf" writes every integer digit: up to 309 of them for a double.
@@ -304,7 +318,7 @@ PasteResult PasteText(Calculator& calc, const std::optional<std::string>& clip) 
     // refused paste changes nothing.
     const PasteOperator* taskOperator = nullptr;
     std::size_t at = 0;
-    for (const PasteOperator& op : PasteOperators) {
+    for (const PasteOperator& op : PasteOperators()) {
         if (const std::optional<std::size_t> found = FindAtDepthZero(buffer, op.character)) {
             taskOperator = &op;
             at = *found;

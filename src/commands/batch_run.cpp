@@ -112,15 +112,15 @@ int WriteAll(std::FILE* out, std::string_view bytes) {
 // The diagram as the window would show it now, SVG or PNG by the file's
 // ending: into the file, or for the standard output into bytes, where a
 // name without either ending gets SVG. False with the reason.
-bool WriteDiagram(Zelto& zelto, PictureMaker* pictures, const std::string& name, bool toOutput,
-                  std::string& bytes, std::string& reason) {
+Result WriteDiagram(Zelto& zelto, PictureMaker* pictures, const std::string& name, bool toOutput,
+                    std::string& bytes) {
     DiagramFollower diagram(zelto);
     diagram.Refresh();
     const MakeDiagramPicture make = [pictures] {
         return pictures ? pictures->MakePicture(DiagramWidth, DiagramHeight) : nullptr;
     };
-    if (!toOutput) return diagram.Save(name, make, reason);
-    return diagram.Encode(DiagramFileOf(name).value_or(DiagramFile::Svg), make, bytes, reason);
+    if (!toOutput) return diagram.Save(name, make);
+    return diagram.Encode(DiagramFileOf(name).value_or(DiagramFile::Svg), make, bytes);
 }
 
 // The message may hold a file name or a piece of the script: escaped, it stays one line.
@@ -226,17 +226,19 @@ int RunBatch(const CommandLine& options, PictureMaker* pictures, std::FILE* in, 
         PictureCanvas* picture = services.Picture();
         if (!picture)
             return Fail(err, "the clipboard holds no picture; " + *options.pictureOut + " not written", 1);
-        std::string png, reason;
-        if (pictureToOutput ? !picture->EncodePng(png, reason)
-                            : !picture->SavePng(*options.pictureOut, reason))
-            return Fail(err, "cannot write " + *options.pictureOut + ": " + reason, 1);
+        std::string png;
+        if (const Result written =
+                pictureToOutput ? picture->EncodePng(png) : picture->SavePng(*options.pictureOut);
+            !written)
+            return Fail(err, "cannot write " + *options.pictureOut + ": " + written.Reason().English(), 1);
         if (pictureToOutput)
             if (const int failed = writeToOutput(png)) return failed;
     }
     if (options.diagramOut) {
-        std::string bytes, reason;
-        if (!WriteDiagram(zelto, pictures, *options.diagramOut, diagramToOutput, bytes, reason))
-            return Fail(err, "cannot write " + *options.diagramOut + ": " + reason, 1);
+        std::string bytes;
+        if (const Result written = WriteDiagram(zelto, pictures, *options.diagramOut, diagramToOutput, bytes);
+            !written)
+            return Fail(err, "cannot write " + *options.diagramOut + ": " + written.Reason().English(), 1);
         if (diagramToOutput)
             if (const int failed = writeToOutput(bytes)) return failed;
     }

@@ -30,9 +30,18 @@ void BatchServices::PrintEscaped(const std::string& prefix, std::string_view tex
     Print("\n");
 }
 
+int FlushedWriteError(std::FILE* out, int earlier) {
+    if (earlier != 0) {
+        std::fflush(out);
+        return earlier;
+    }
+    errno = 0;
+    if (std::fflush(out) != 0) return errno ? errno : EIO;
+    return std::ferror(out) ? EIO : 0;
+}
+
 int BatchServices::FinishOutput() {
-    if (std::fflush(out_) != 0 && writeError_ == 0) writeError_ = errno ? errno : EIO;
-    if (std::ferror(out_) && writeError_ == 0) writeError_ = EIO;
+    writeError_ = FlushedWriteError(out_, writeError_);
     return writeError_;
 }
 

@@ -14,6 +14,11 @@
 
 namespace zelto {
 
+// Flushes out: the system's error number of the first write that failed
+// (earlier, when a write before had failed already), 0 when all of it
+// arrived. The batch mode's output and the help and version texts end so.
+int FlushedWriteError(std::FILE* out, int earlier = 0);
+
 // Services of the batch mode: message boxes are written to standard output
 // and answered with OK, the clipboard lives in memory, pictures come from the
 // maker (which must outlive the services); without one, no picture can be made.

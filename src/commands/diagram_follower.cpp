@@ -18,16 +18,16 @@ bool EndsWith(std::string_view name, std::string_view ending) {
     return true;
 }
 
+// The drawing on a picture from make; null when none can be made.
 std::unique_ptr<PictureCanvas> DrawnPicture(const DiagramFollower& diagram, const MakeDiagramPicture& make,
-                                            TextWords words, std::string& reason) {
+                                            TextWords words) {
     std::unique_ptr<PictureCanvas> picture = make ? make() : nullptr;
-    if (!picture || picture->Width() == 0) {
-        reason = "no picture can be made";
-        return nullptr;
-    }
+    if (!picture || picture->Width() == 0) return nullptr;
     diagram.Draw(*picture, words);
     return picture;
 }
+
+constexpr const char* NoPictureText = ZELTO_TEXT("zelto", "no picture can be made");
 
 }  // namespace
 
@@ -107,26 +107,22 @@ std::string DiagramFollower::Spoken(TextWords words) const {
                                       : DescribeVectorScene(spokenScene_, words);
 }
 
-bool DiagramFollower::Encode(DiagramFile kind, const MakeDiagramPicture& make, std::string& bytes,
-                             std::string& reason, TextWords words) const {
+Result DiagramFollower::Encode(DiagramFile kind, const MakeDiagramPicture& make, std::string& bytes,
+                               TextWords words) const {
     if (kind == DiagramFile::Svg) {
         bytes = Svg(words);
-        return true;
+        return {};
     }
-    const std::unique_ptr<PictureCanvas> picture = DrawnPicture(*this, make, words, reason);
-    return picture && picture->EncodePng(bytes, reason);
+    const std::unique_ptr<PictureCanvas> picture = DrawnPicture(*this, make, words);
+    return picture ? picture->EncodePng(bytes) : Result::Failure(NoPictureText);
 }
 
-bool DiagramFollower::Save(const std::string& name, const MakeDiagramPicture& make, std::string& reason,
-                           TextWords words) const {
+Result DiagramFollower::Save(const std::string& name, const MakeDiagramPicture& make, TextWords words) const {
     const std::optional<DiagramFile> kind = DiagramFileOf(name);
-    if (!kind) {
-        reason = "the name ends neither in .svg nor in .png";
-        return false;
-    }
-    if (*kind == DiagramFile::Svg) return WriteFileAtomically(name, Svg(words), reason);
-    const std::unique_ptr<PictureCanvas> picture = DrawnPicture(*this, make, words, reason);
-    return picture && picture->SavePng(name, reason);
+    if (!kind) return Result::Failure(ZELTO_TEXT("zelto", "the name ends neither in .svg nor in .png"));
+    if (*kind == DiagramFile::Svg) return WriteFileAtomically(name, Svg(words));
+    const std::unique_ptr<PictureCanvas> picture = DrawnPicture(*this, make, words);
+    return picture ? picture->SavePng(name) : Result::Failure(NoPictureText);
 }
 
 }  // namespace zelto

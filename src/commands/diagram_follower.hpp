@@ -59,13 +59,13 @@ public:
     std::string Spoken(TextWords words = EnglishWords) const;
 
     // The drawing of the tab as the bytes of such a file: an SVG document,
-    // or a PNG drawn on a picture from make. False with the reason.
-    bool Encode(DiagramFile kind, const MakeDiagramPicture& make, std::string& bytes, std::string& reason,
-                TextWords words = EnglishWords) const;
+    // or a PNG drawn on a picture from make; a failure says why.
+    Result Encode(DiagramFile kind, const MakeDiagramPicture& make, std::string& bytes,
+                  TextWords words = EnglishWords) const;
     // The drawing saved as its name's ending says, through the one checked
-    // writer (the picture's own for a PNG). False with the reason.
-    bool Save(const std::string& name, const MakeDiagramPicture& make, std::string& reason,
-              TextWords words = EnglishWords) const;
+    // writer (the picture's own for a PNG); a failure says why.
+    Result Save(const std::string& name, const MakeDiagramPicture& make,
+                TextWords words = EnglishWords) const;
 
 private:
     Zelto& zelto_;

@@ -7,6 +7,7 @@
 #include "clipboard/pictures.hpp"
 #include "commands/zelto.hpp"
 #include "engine/currency.hpp"
+#include "engine/key_properties.hpp"
 #include "finance/settings.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
@@ -195,6 +196,44 @@ KeyCode AcceleratorCommand(VirtualKey key) {
         case VirtualKey::F1: return KeyCode::Help;
     }
     return KeyCode::None;
+}
+
+std::vector<Text> ButtonKeys(const KeyDescription& key) {
+    if (std::string_view(key.caption) == "$") return {};
+    std::vector<Text> keys;
+    for (int c = 33; c < 127; ++c) {
+        const auto command = AcceleratorCommand(static_cast<char>(c));
+        // Letters stand for a command in both cases: the small letter is named.
+        if (command && *command == key.code &&
+            !(c >= 'A' && c <= 'Z' && AcceleratorCommand(static_cast<char>(c + 32))))
+            keys.emplace_back(std::string(1, static_cast<char>(c)));
+    }
+    // Enter computes as "=" does and flashes that button.
+    if (key.code == KeyCode::Equals) keys.emplace_back(ZELTO_TEXT("zelto", "Enter"));
+    if (AcceleratorCommand(VirtualKey::Backspace) == key.code)
+        keys.emplace_back(ZELTO_TEXT("zelto", "Backspace"));
+    if (AcceleratorCommand(VirtualKey::F1) == key.code) keys.emplace_back(std::string("F1"));
+    if (key.code == KeyCode::Clear) keys.emplace_back(ZELTO_TEXT("zelto", "Escape"));
+    if (key.code == KeyCode::Point) keys.emplace_back(ZELTO_TEXT("zelto", "the keypad's decimal key"));
+    return keys;
+}
+
+Text KeysInWords(const std::vector<Text>& keys) {
+    Text words = keys.empty() ? Text() : keys.front();
+    for (std::size_t i = 1; i < keys.size(); ++i) words = words + Text(ZELTO_TEXT("zelto", " or ")) + keys[i];
+    return words;
+}
+
+Text ButtonTip(const KeyDescription& key) {
+    char buffer[16];
+    const Text caption(std::string(PlainCaption(key, buffer)));
+    const char* tip = KeyPropertiesOf(key.code).tip;
+    const Text what = tip ? Text(tip) : Text();
+    const std::vector<Text> keys = ButtonKeys(key);
+    if (keys.empty()) return Text(ZELTO_TEXT("zelto", "%1 \u2014 %2."), {caption, what});
+    return Text(keys.size() == 1 ? ZELTO_TEXT("zelto", "%1 \u2014 %2. Key %3")
+                                 : ZELTO_TEXT("zelto", "%1 \u2014 %2. Keys %3"),
+                {caption, what, KeysInWords(keys)});
 }
 
 std::span<const MenuEntry> CalculatorMenu() { return MenuTable; }

@@ -3,9 +3,11 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/key_code.hpp"
 #include "platform/canvas.hpp"
+#include "platform/text.hpp"
 #include "platform/translatable.hpp"
 
 namespace zelto {
@@ -48,6 +50,18 @@ enum class VirtualKey { Enter, Backspace, F1 };
 // key, or nothing for keys outside the table.
 std::optional<KeyCode> AcceleratorCommand(char typed);
 KeyCode AcceleratorCommand(VirtualKey key);
+
+// A button's keys on the keyboard: its printable keys of the accelerator
+// table (a letter by its small form), then the named keys (Enter, Backspace,
+// F1, Escape, the keypad's decimal key) in words to translate. None for "$",
+// which sends the code of "N" and leaves the key to that button.
+std::vector<Text> ButtonKeys(const KeyDescription& key);
+// The keys one after the other, " or " between them.
+Text KeysInWords(const std::vector<Text>& keys);
+// A button's tooltip, from its row of the key table: its caption, what it
+// does and takes, and its keys ("Kn — compound interest: capital ; rate in %
+// per year ; years. Key z"). The window and the page show the same.
+Text ButtonTip(const KeyDescription& key);
 
 // The commands of the "calculator" pop-up; the numbers are their ids, which
 // key scripts name as "{ID}".

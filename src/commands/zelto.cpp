@@ -6,6 +6,8 @@
 #include "clipboard/pictures.hpp"
 #include "commands/keypad.hpp"
 #include "engine/currency.hpp"
+#include "engine/key_properties.hpp"
+#include "engine/number_text.hpp"
 #include "finance/interest.hpp"
 #include "finance/list_file.hpp"
 #include "finance/settings.hpp"
@@ -21,12 +23,13 @@ constexpr const char* TableHintCaption = ZELTO_TEXT("zelto", "zelto: hint");
 constexpr const char* TableHintText = ZELTO_TEXT(
     "zelto", "The table of annual payments or withdrawals\nhas just been copied as bitmap to the clipboard.");
 
-constexpr const char* AboutCaption = ZELTO_TEXT("zelto", "About Zelto");
-constexpr const char* AboutBoxText = "Zelto " ZELTO_VERSION
-                                     "\n\nA calculator for vectors of two and three components\n"
-                                     "and for compound interest, annual payments and currencies.\n\n"
-                                     "Copyright (c) 2026 The Zelto developers.\n"
-                                     "Free software under the MIT licence\n";
+constexpr const char* AboutWords =
+    ZELTO_TEXT("zelto",
+               "Zelto %1\n\nA calculator for vectors of two and three components\n"
+               "and for compound interest, annual payments and currencies.\n\n"
+               "Copyright (c) 2026 The Zelto developers.\n"
+               "Free software under the MIT licence\n"
+               "%2.");
 
 constexpr const char* LicenceCaption = ZELTO_TEXT("zelto", "license conditions");
 constexpr const char* LicenceText =
@@ -80,10 +83,12 @@ void Zelto::ShowHelp(HelpTopic topic) {
     services_.ShowHelpContext(context);
 }
 
+Text AboutText() { return Text(AboutWords, {std::string(ZELTO_VERSION), Sentence::LicenceWhere}); }
+
 void Zelto::ShowInfoBox(InfoBox kind) {
     if (kind == InfoBox::About) {
         // The window has an about box of its own: this one is the batch mode's and the page's.
-        Text text = std::string(AboutBoxText) + Sentence::LicenceWhere + std::string(".");
+        Text text = AboutText();
         if (!aboutNote_.empty()) text = text + ("\n\n" + aboutNote_);
         services_.MessageBox(BoxOwner::MainWindow, text, AboutCaption);
     } else {
@@ -242,6 +247,20 @@ void Zelto::Computed(const Computation& done) {
         entryStart_ = (entryStart_ + 1) % entryComputations_.size();
     }
     if (historyChanged_) historyChanged_();
+}
+
+std::optional<std::string> Zelto::OneNumberResult() const {
+    const RecentComputation* last = LastComputed();
+    if (!ShowsLastComputation(calc_, last, keys_)) return std::nullopt;
+    const int field = KeyPropertiesOf(last->done.code).resultField;
+    if (field < 0) return std::nullopt;
+    const double value = last->done.result[field];
+    // The field that holds it gives its text; the length stands in a box
+    // only, and is written as a field would write it.
+    if (calc_.FieldValue(field) == value) return calc_.ShownText(field);
+    const FieldNumber number = FieldNumberOf(value);
+    if (!number.shown) return std::nullopt;
+    return (number.negative ? "-" : "") + number.digits;
 }
 
 void Zelto::RestoreHistory(std::vector<HistoryEntry> entries) {

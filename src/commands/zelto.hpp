@@ -82,6 +82,11 @@ public:
     // What the diagram shows. The last computation that gave a result, with
     // the fields just after it; null before the first.
     const RecentComputation* LastComputed() const { return computations_ ? &recent_ : nullptr; }
+    // The one number of the last computation while the calculator still
+    // shows it (a scalar product, a length, the angle's degrees, a capital, a
+    // conversion), as its field shows it; nothing after a vector result, or
+    // once a key moved on from it. What the desktop's Ctrl+C copies.
+    std::optional<std::string> OneNumberResult() const;
     // What a working shows: the latest computation tried, with or without a
     // result, and how many were tried (what is new); null before the first.
     const Computation* LastTried() const {
@@ -156,6 +161,12 @@ private:
     // The text of the desktop's paste while its key runs; null: the key reads the clipboard.
     const std::optional<std::string>* heldPaste_ = nullptr;
 };
+
+// The caption of the about box, and its words: the program and its version,
+// what it is, the copyright and where the licence conditions are. Every
+// front end's about box begins with them.
+inline constexpr const char* AboutCaption = ZELTO_TEXT("zelto", "About Zelto");
+Text AboutText();
 
 // The program's version, as the about box and "zelto --version" give it.
 const char* ProgramVersion();

@@ -1,11 +1,12 @@
 #include "diagram/projection.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace zelto {
 
 namespace {
-constexpr double Pi = 3.141592653589793;
+constexpr double Pi = std::numbers::pi;
 constexpr double Radians = Pi / 180;
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace zelto {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+constexpr double Pi = std::numbers::pi;
 constexpr int Margin = 16;
 constexpr int TextGap = 4;
 constexpr int SampleLength = 24;  // the line before a legend text

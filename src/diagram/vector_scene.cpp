@@ -95,13 +95,18 @@ VectorScene SceneOfComputation(const Computation& done) {
     return scene;
 }
 
+bool ShowsLastComputation(const Calculator& calc, const RecentComputation* last, long long keys) {
+    bool current = last && last->done.componentCount == calc.ComponentCount &&
+                   (last->keysBefore == keys || calc.EntryState != EntryTyping);
+    for (int i = 0; current && i < calc.ComponentCount; ++i)
+        current = calc.FieldValue(i) == last->fieldsAfter[i];
+    return current;
+}
+
 VectorScene SceneOfCalculator(const Calculator& calc, const RecentComputation* last, long long keys) {
     const int count = calc.ComponentCount;
-    bool current = last && last->done.componentCount == count &&
-                   (last->keysBefore == keys || calc.EntryState != EntryTyping);
-    for (int i = 0; current && i < count; ++i) current = calc.FieldValue(i) == last->fieldsAfter[i];
     VectorScene scene;
-    if (current) {
+    if (ShowsLastComputation(calc, last, keys)) {
         scene = SceneOfComputation(last->done);
     } else {
         scene.components = count;

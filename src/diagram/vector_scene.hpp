@@ -45,10 +45,13 @@ struct VectorScene {
 // financial key).
 VectorScene SceneOfComputation(const Computation& done);
 
-// The scene of the calculator as it stands, keys handled so far: the last
-// computation when no key came after it, or while the fields still show its
-// result and nothing new is typed; else the operand, the pending operator and
-// the entry.
+// Whether the calculator, keys handled so far, still stands at the last
+// computation: no key came after it, or the fields still show its result and
+// nothing new is typed.
+bool ShowsLastComputation(const Calculator& calc, const RecentComputation* last, long long keys);
+
+// The scene of the calculator as it stands: the last computation while it
+// still shows it; else the operand, the pending operator and the entry.
 VectorScene SceneOfCalculator(const Calculator& calc, const RecentComputation* last, long long keys);
 
 // Whether the scene shows the operand (a computation of two vectors or a

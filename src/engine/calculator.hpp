@@ -10,6 +10,7 @@
 namespace zelto {
 
 class Services;
+struct KeyProperties;
 
 // Idle: the next digit starts a new entry; typing: the entry is being typed
 // and an operator key evaluates it; error: only "C" is accepted.
@@ -136,7 +137,9 @@ public:
     // ---- key interpreter ---------------------------------------------------
     void HandleKey(KeyCode code);
     void EvaluatePending(KeyCode key);
-    void ApplyComponentOp(int i, KeyCode op, double s);
+    // One component of a pending operator's step: the operand's with the entry's, or with s for a
+    // scalar right-hand side.
+    void ApplyComponentOp(int i, const KeyProperties& op, double s);
     void SwapOperandSlots(int destination, int source);
     void StoreMemory(int m);
     // Puts what StoreMemory(m) kept back: the fields (idle) and the operand.

@@ -19,18 +19,22 @@ struct Currency {
     Conversion direction;
     const char* caption;       // its button, and the key in the history
     const char* spokenName;    // what a screen reader calls its button
+    const char* tip;           // its button's tooltip after the caption
     const char* missingText;   // the settings line holds no number
     const char* unusableText;  // it holds a number that is no rate
 };
 
 inline constexpr Currency Currencies[] = {
     {KeyCode::Euro, "Euro", &ProgramValues::EuroRate, 1.95583, Conversion::DivideByRate, "Euro",
-     ZELTO_TEXT("zelto", "euro conversion"), ZELTO_TEXT("zelto", "Euro currency conversion entry missing"),
+     ZELTO_TEXT("zelto", "euro conversion"),
+     ZELTO_TEXT("zelto", "euro conversion: the first field divided by the euro rate of the settings file"),
+     ZELTO_TEXT("zelto", "Euro currency conversion entry missing"),
      ZELTO_TEXT("zelto",
                 "Euro currency conversion rate is not usable (0, negative or not finite): "
                 "the default rate stays")},
     {KeyCode::Dollar, "Dollar", &ProgramValues::DollarRate, 0.9, Conversion::MultiplyByRate, "$",
      ZELTO_TEXT("zelto", "dollar conversion"),
+     ZELTO_TEXT("zelto", "dollar conversion: the first field times the dollar rate of the settings file"),
      ZELTO_TEXT("zelto", "Dollar currency conversion entry missing"),
      ZELTO_TEXT("zelto",
                 "Dollar currency conversion rate is not usable (0, negative or not finite): "

@@ -187,8 +187,9 @@ void Calculator::EvaluatePending(KeyCode key) {
         OperandShown = 1;
     } else {
         const double s = ReadField(ScalarField);
-        for (int i = 0; i < ComponentCount; ++i) ApplyComponentOp(i, PendingOp[0], s);
-        if (KeyPropertiesOf(PendingOp[0]).componentwise) computed = true;
+        const KeyProperties& pending = KeyPropertiesOf(PendingOp[0]);
+        for (int i = 0; i < ComponentCount; ++i) ApplyComponentOp(i, pending, s);
+        if (pending.step != ComponentStep::None) computed = true;
         if (record) TakeResult(done);
     }
 
@@ -225,19 +226,23 @@ void Calculator::FinishTyping() {
     if (EntryState == EntryTyping) EntryState = EntryIdle;
 }
 
-void Calculator::ApplyComponentOp(int i, KeyCode op, double s) {
-    double a = Operand[0][i];
-    switch (op) {
-        case KeyCode::Plus: WriteField(i, a + ReadField(i)); break;
-        case KeyCode::Minus: WriteField(i, a - ReadField(i)); break;
-        case KeyCode::Times: WriteField(i, a * s); break;
-        case KeyCode::Divide:
-            if (s == 0)
-                SetFieldError();
-            else
-                WriteField(i, a / s);
-            break;
-        default: break;
+void Calculator::ApplyComponentOp(int i, const KeyProperties& row, double s) {
+    if (row.step != ComponentStep::None) {
+        const double a = Operand[0][i];
+        // The right-hand side: the entry's component, or the one number its row says.
+        const double b = row.scalarRight ? s : ReadField(i);
+        switch (row.step) {
+            case ComponentStep::None: break;
+            case ComponentStep::Add: WriteField(i, a + b); break;
+            case ComponentStep::Subtract: WriteField(i, a - b); break;
+            case ComponentStep::Multiply: WriteField(i, a * b); break;
+            case ComponentStep::Divide:
+                if (b == 0)
+                    SetFieldError();
+                else
+                    WriteField(i, a / b);
+                break;
+        }
     }
     VectorOnly = 0;
     ShowField(ShowFlag::FieldText, i);

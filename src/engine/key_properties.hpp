@@ -9,16 +9,21 @@ namespace zelto {
 // rate and years (Kn, e.v.), or the list file's name (KnL).
 enum class HistoryOperands { None, EntryNumber, CapitalRateYears, ListFileName };
 
+// How an operator works component by component: the operand's component with
+// the entry's (or, for a scalar right-hand side, with the middle field).
+enum class ComponentStep { None, Add, Subtract, Multiply, Divide };
+
 // What a key is, for every part that decides by the key: the interpreter,
-// the history, the window's spoken texts and the page. Each code has its row
-// in the switch of KeyPropertiesOf, which lists every KeyCode without a
-// default, so a new code does not compile until its row says what it is.
+// the calculation, copy and paste, the history, the window's spoken texts and
+// tooltips and the page. Each code has its row in a switch that lists every
+// KeyCode without a default (key_properties.cpp), so a new code does not
+// compile until its row says what it is.
 struct KeyProperties {
     const char* name = nullptr;  // the code's name ("Plus"); null for a byte that is no KeyCode
     // An operator key: it evaluates the pending operator and becomes the next.
     bool isOperator = false;
-    // Worked component by component (+ - * /).
-    bool componentwise = false;
+    // Worked component by component (+ - * /), and how.
+    ComponentStep step = ComponentStep::None;
     // Its right-hand side is the middle field taken as one number (* and /).
     bool scalarRight = false;
     // After it the fields hold a result, which a screen reader hears at once.
@@ -33,9 +38,21 @@ struct KeyProperties {
     // What a screen reader calls its button (English, marked for
     // translation); null where the caption reads well as it is (digits).
     const char* spokenName = nullptr;
+    // Its button's tooltip after the caption: what it does and what it takes
+    // (English, marked for translation).
+    const char* tip = nullptr;
+    // An operator a pasted task can hold: where its symbol is looked for
+    // among the others' (1 first; the order decides a text such as "(1;2;3)*-2").
+    // 0: a pasted task cannot hold it.
+    int pasteRank = 0;
+    // When its result is one number, the component of the computation's
+    // result that holds it (the angle: its degrees); -1 for a vector result.
+    int resultField = -1;
 };
 
-KeyProperties KeyPropertiesOf(KeyCode code);
+// The row of a code; every byte that is no code has the empty row. The rows
+// are made once, so asking at every key costs a lookup.
+const KeyProperties& KeyPropertiesOf(KeyCode code);
 
 // The operator's symbol: its own, else the code's character.
 inline char OperatorSymbolOf(KeyCode code) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "engine/calculator.hpp"
@@ -21,7 +22,7 @@ constexpr const char* NormaliseCaption = ZELTO_TEXT("zelto", "normating vector")
 // Below this product of the two lengths the angle is not computed.
 constexpr double AngleThreshold = 0.0001;
 constexpr float HalfTurnDegrees = 180;
-constexpr double Pi = 3.141592653589793;
+constexpr double Pi = std::numbers::pi;
 
 constexpr const char* NoAngleText = ZELTO_TEXT(
     "zelto", "at least one vector has a length of |x| = 0 -> therefor no angle calculation is possible");

@@ -30,16 +30,14 @@ std::optional<std::string> BaseFolder(const char* variable, const char* home, co
 
 // Makes the missing folders on the way to path, 0700 each; existing ones,
 // links included (a home that is a link is common), are left as they are.
-bool MakeParents(const std::string& path, Text& error) {
+Result MakeParents(const std::string& path) {
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
          slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = Errno(ZELTO_TEXT("zelto", "cannot make the folder %1: %2"), part);
-            return false;
-        }
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return Result::Failure(Errno(ZELTO_TEXT("zelto", "cannot make the folder %1: %2"), part));
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -67,7 +65,12 @@ std::string NameOf(const std::string& path) {
 KeptFolder::KeptFolder(const std::string& path, Create create) : path_(path) {
     const std::string parent = FolderOf(path);
     const std::string name = NameOf(path);
-    if (create == Create::IfMissing && !MakeParents(path, error_)) return;
+    if (create == Create::IfMissing) {
+        if (Result made = MakeParents(path); !made) {
+            error_ = made.Reason();
+            return;
+        }
+    }
     const int parentFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parentFd < 0) {
         if (errno == ENOENT && create == Create::Never)
@@ -120,25 +123,18 @@ KeptFolder::~KeptFolder() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool KeptFolder::Lock(int waitMilliseconds, Text& error) {
-    if (fd_ < 0) {
-        error = error_;
-        return false;
-    }
+Result KeptFolder::Lock(int waitMilliseconds) {
+    if (fd_ < 0) return Result::Failure(error_);
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
     for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
             locked_ = true;
-            return true;
+            return {};
         }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            error = Errno(ZELTO_TEXT("zelto", "cannot lock the folder %1: %2"), path_);
-            return false;
-        }
-        if (std::chrono::steady_clock::now() >= until) {
-            error = Text(ZELTO_TEXT("zelto", "%1 is kept busy by another program"), {path_});
-            return false;
-        }
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return Result::Failure(Errno(ZELTO_TEXT("zelto", "cannot lock the folder %1: %2"), path_));
+        if (std::chrono::steady_clock::now() >= until)
+            return Result::Failure(Text(ZELTO_TEXT("zelto", "%1 is kept busy by another program"), {path_}));
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
@@ -157,35 +153,28 @@ bool KeptFolder::ReadWhole(const std::string& name, std::uint64_t maxBytes, std:
     return read;
 }
 
-bool KeptFolder::Write(const std::string& name, std::string_view bytes, Text& error) const {
-    if (fd_ < 0) {
-        error = error_;
-        return false;
-    }
+Result KeptFolder::Write(const std::string& name, std::string_view bytes) const {
+    if (fd_ < 0) return Result::Failure(error_);
     // The umask may take bits of 0600 away; nothing more is wanted.
     const WriteOutcome outcome = WriteAtomically(fd_, name, bytes, 0600, 0600);
     const std::string shown = path_ + "/" + outcome.temporary;
     switch (outcome.step) {
-        case WriteOutcome::Step::Done: return true;
+        case WriteOutcome::Step::Done: return {};
         case WriteOutcome::Step::NotRegular:
-            error = Text(ZELTO_TEXT("zelto", "cannot replace %1: %2"),
-                         {path_ + "/" + name, NotRegularCause(outcome.kind)});
-            break;
+            return Result::Failure(Text(ZELTO_TEXT("zelto", "cannot replace %1: %2"),
+                                        {path_ + "/" + name, NotRegularCause(outcome.kind)}));
         case WriteOutcome::Step::Temporary:
-            error =
-                Errno(ZELTO_TEXT("zelto", "cannot make a temporary file in %1: %2"), path_, outcome.cause);
-            break;
+            return Result::Failure(
+                Errno(ZELTO_TEXT("zelto", "cannot make a temporary file in %1: %2"), path_, outcome.cause));
         case WriteOutcome::Step::Mode:
-            error = Errno(ZELTO_TEXT("zelto", "cannot make private %1: %2"), shown, outcome.cause);
-            break;
+            return Result::Failure(
+                Errno(ZELTO_TEXT("zelto", "cannot make private %1: %2"), shown, outcome.cause));
         case WriteOutcome::Step::Write:
-            error = Errno(ZELTO_TEXT("zelto", "cannot write %1: %2"), shown, outcome.cause);
-            break;
-        case WriteOutcome::Step::Replace:
-            error = Errno(ZELTO_TEXT("zelto", "cannot replace %1: %2"), path_ + "/" + name, outcome.cause);
-            break;
+            return Result::Failure(Errno(ZELTO_TEXT("zelto", "cannot write %1: %2"), shown, outcome.cause));
+        case WriteOutcome::Step::Replace: break;
     }
-    return false;
+    return Result::Failure(
+        Errno(ZELTO_TEXT("zelto", "cannot replace %1: %2"), path_ + "/" + name, outcome.cause));
 }
 
 bool KeptFolder::Rename(const std::string& from, const std::string& to) const {
@@ -197,16 +186,11 @@ bool KeptFolder::Exists(const std::string& name) const {
     return fd_ >= 0 && ::fstatat(fd_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool KeptFolder::Remove(const std::string& name, Text& error) const {
-    if (fd_ < 0) {
-        error = error_;
-        return false;
-    }
-    if (::unlinkat(fd_, name.c_str(), 0) != 0 && errno != ENOENT) {
-        error = Errno(ZELTO_TEXT("zelto", "cannot remove %1: %2"), path_ + "/" + name);
-        return false;
-    }
-    return true;
+Result KeptFolder::Remove(const std::string& name) const {
+    if (fd_ < 0) return Result::Failure(error_);
+    if (::unlinkat(fd_, name.c_str(), 0) != 0 && errno != ENOENT)
+        return Result::Failure(Errno(ZELTO_TEXT("zelto", "cannot remove %1: %2"), path_ + "/" + name));
+    return {};
 }
 
 std::optional<std::string> KeptFolder::SetAside(const std::string& name) const {
@@ -274,18 +258,16 @@ KeptLoad LoadKeptFile(const std::string& path, std::uint64_t maxBytes, NotRegula
     return LoadKeptFile(folder, NameOf(path), maxBytes, notRegular, take);
 }
 
-bool RewriteKeptFile(
-    const std::string& path, int lockMilliseconds, Text& error,
-    const std::function<bool(const KeptFolder& folder, std::optional<std::string>& text)>& make) {
+Result RewriteKeptFile(
+    const std::string& path, int lockMilliseconds,
+    const std::function<Result(const KeptFolder& folder, std::optional<std::string>& text)>& make) {
     KeptFolder folder(FolderOf(path), KeptFolder::Create::IfMissing);
-    if (!folder.IsOpen()) {
-        error = folder.Error();
-        return false;
-    }
-    if (!folder.Lock(lockMilliseconds, error)) return false;
+    if (!folder.IsOpen()) return Result::Failure(folder.Error());
+    if (Result locked = folder.Lock(lockMilliseconds); !locked) return locked;
     std::optional<std::string> text;
-    if (!make(folder, text)) return false;
-    return !text || folder.Write(NameOf(path), *text, error);
+    if (Result made = make(folder, text); !made) return made;
+    if (!text) return {};
+    return folder.Write(NameOf(path), *text);
 }
 
 }  // namespace zelto

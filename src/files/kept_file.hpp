@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "files/input_file.hpp"
+#include "platform/result.hpp"
 
 namespace zelto {
 
@@ -50,7 +51,7 @@ public:
     // first, waiting at most waitMilliseconds for another holder. The lock
     // lives on the folder's own descriptor, so no lock file (which a FIFO
     // could replace) is ever opened. Released by Unlock or at the end.
-    bool Lock(int waitMilliseconds, Text& error);
+    Result Lock(int waitMilliseconds);
     void Unlock();
 
     bool ReadWhole(const std::string& name, std::uint64_t maxBytes, std::string& out,
@@ -59,12 +60,12 @@ public:
     // Writes the bytes as the file name: through a temporary file (0600) in
     // the folder, synced, and renamed over the old one. Every step is checked;
     // on failure the old file stays and no temporary file is left.
-    bool Write(const std::string& name, std::string_view bytes, Text& error) const;
+    Result Write(const std::string& name, std::string_view bytes) const;
     // Renames a file in the folder (to set it aside); false with errno set.
     bool Rename(const std::string& from, const std::string& to) const;
     bool Exists(const std::string& name) const;
     // Removes the file; a missing file is no failure.
-    bool Remove(const std::string& name, Text& error) const;
+    Result Remove(const std::string& name) const;
     // Renames a damaged or foreign file beside itself ("history.damaged-
     // 20261222-150102") so that it is neither lost nor overwritten, private
     // (0600) when it is a regular file. The new name within the folder, or
@@ -118,9 +119,9 @@ KeptLoad LoadKeptFile(const std::string& path, std::uint64_t maxBytes, NotRegula
 // Writes the file at path anew under its folder's lock (the folder made when
 // missing), waiting at most lockMilliseconds for another writer. make gives
 // the new text from what the folder holds now, or leaves it empty when the
-// file is to stay as it is; false from make (with error set) writes nothing.
-bool RewriteKeptFile(
-    const std::string& path, int lockMilliseconds, Text& error,
-    const std::function<bool(const KeptFolder& folder, std::optional<std::string>& text)>& make);
+// file is to stay as it is; a failure from make writes nothing.
+Result RewriteKeptFile(
+    const std::string& path, int lockMilliseconds,
+    const std::function<Result(const KeptFolder& folder, std::optional<std::string>& text)>& make);
 
 }  // namespace zelto

@@ -90,16 +90,15 @@ WriteOutcome WriteUserFile(const std::string& path, std::string_view bytes) {
     return WriteAtomically(AT_FDCWD, target, bytes, 0666, keptMode);
 }
 
-std::string UserFileFailure(const WriteOutcome& outcome) {
-    if (outcome.step == WriteOutcome::Step::NotRegular) return "not a regular file";
-    return std::strerror(outcome.cause);
+Text UserFileFailure(const WriteOutcome& outcome) {
+    if (outcome.step == WriteOutcome::Step::NotRegular) return ZELTO_TEXT("zelto", "not a regular file");
+    return std::string(std::strerror(outcome.cause));
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+Result WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const WriteOutcome outcome = WriteUserFile(path, bytes);
-    if (outcome.Done()) return true;
-    error = UserFileFailure(outcome);
-    return false;
+    if (outcome.Done()) return {};
+    return Result::Failure(UserFileFailure(outcome));
 }
 
 }  // namespace zelto

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/result.hpp"
+
 namespace zelto {
 
 // How a write went, for each writer to say in its own words.
@@ -46,9 +48,9 @@ WriteOutcome WriteUserFile(const std::string& path, std::string_view bytes);
 
 // The reason a write of a user's file failed, as the batch mode prints it
 // after "cannot write FILE: ".
-std::string UserFileFailure(const WriteOutcome& outcome);
+Text UserFileFailure(const WriteOutcome& outcome);
 
-// WriteUserFile; false, with the reason in error, on failure.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+// WriteUserFile, with the reason of a failure.
+Result WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace zelto

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "files/kept_file.hpp"
+#include "files/kept_text.hpp"
 
 namespace zelto {
 
@@ -17,63 +18,13 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string Unescaped(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        const char c = text[++i];
-        if (c == 'n') {
-            out += '\n';
-        } else if (c == 'r') {
-            out += '\r';
-        } else if (c == 't') {
-            out += '\t';
-        } else if (c == 'x' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-                   HexDigit(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-            i += 2;
-        } else {
-            out += c;  // "\\", "\"" and anything unknown: the character itself
-        }
-    }
-    return out;
-}
-
+// A value as the file holds it: escaped, and quoted when blanks at its ends or
+// a quote, ";" or "#" would otherwise change how it reads.
 std::string Escaped(std::string_view value) {
     const bool quoted = value.empty() || value.front() == ' ' || value.back() == ' ' ||
                         value.find_first_of("\";#") != std::string_view::npos;
-    std::string out = quoted ? "\"" : "";
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '"') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
-    if (quoted) out += '"';
-    return out;
+    const std::string escaped = EscapeKeptText(value, true);
+    return quoted ? "\"" + escaped + "\"" : escaped;
 }
 
 // Takes the file's values when the text is ours.
@@ -152,7 +103,7 @@ std::optional<RememberedValues> ParseRemembered(std::string_view text) {
             section.find('/') != std::string::npos)
             continue;
         if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
-        std::string value = Unescaped(raw);
+        std::string value = UnescapeKeptText(raw);
         if (value.size() > MaxRememberedValueBytes) continue;
         const std::string key = section.empty() ? std::string(name) : section + "/" + std::string(name);
         if (values.size() >= MaxRememberedKeys && !values.count(key)) continue;
@@ -195,30 +146,25 @@ RememberedLoad LoadRemembered(const std::string& path) {
     return load;
 }
 
-bool StoreRemembered(const std::string& path, const std::string& key, const std::string& value, Text& error,
-                     int lockMilliseconds) {
-    if (value.size() > MaxRememberedValueBytes) {
-        error = Text(ZELTO_TEXT("zelto", "the value of %1 is longer than %2 bytes"),
-                     {key, std::to_string(MaxRememberedValueBytes)});
-        return false;
-    }
-    return RewriteKeptFile(path, lockMilliseconds, error, [&](const KeptFolder& folder, auto& text) {
+Result StoreRemembered(const std::string& path, const std::string& key, const std::string& value,
+                       int lockMilliseconds) {
+    if (value.size() > MaxRememberedValueBytes)
+        return Result::Failure(Text(ZELTO_TEXT("zelto", "the value of %1 is longer than %2 bytes"),
+                                    {key, std::to_string(MaxRememberedValueBytes)}));
+    return RewriteKeptFile(path, lockMilliseconds, [&](const KeptFolder& folder, auto& text) {
         RememberedLoad now;
         static_cast<KeptLoad&>(now) =
             LoadKeptFile(folder, NameOf(path), MaxRememberedBytes, NotRegularFile::Refuse, TakeValues(now));
-        if (now.status == RememberedLoad::Failed) {
-            error = now.error;
-            return false;
-        }
+        if (now.status == RememberedLoad::Failed) return Result::Failure(now.error);
         // What the file holds already is not written again.
         if (const auto held = now.values.find(key); held != now.values.end() && held->second == value)
-            return true;
+            return Result();
         now.values[key] = value;
         // A file full of other names makes room for this one: it is what the window keeps.
         for (auto it = now.values.begin(); now.values.size() > MaxRememberedKeys;)
             it = it->first == key ? std::next(it) : now.values.erase(it);
         text = SerializeRemembered(now.values);
-        return true;
+        return Result();
     });
 }
 

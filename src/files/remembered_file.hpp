@@ -65,9 +65,9 @@ std::string RememberedPointText(RememberedPoint point);
 std::optional<RememberedPoint> RememberedPointOf(std::string_view text);
 
 // Sets one value in what the file holds now (another window may have written
-// since), under the folder's lock; false with the reason. A file that cannot
+// since), under the folder's lock; a failure says why. A file that cannot
 // be read is not overwritten; a value that is too long is refused.
-bool StoreRemembered(const std::string& path, const std::string& key, const std::string& value, Text& error,
-                     int lockMilliseconds = RememberedLockMilliseconds);
+Result StoreRemembered(const std::string& path, const std::string& key, const std::string& value,
+                       int lockMilliseconds = RememberedLockMilliseconds);
 
 }  // namespace zelto

@@ -6,44 +6,12 @@
 #include <functional>
 
 #include "files/kept_file.hpp"
+#include "files/kept_text.hpp"
 #include "history/history_tape.hpp"
 
 namespace zelto {
 
 namespace {
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string Unescaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        switch (text[++i]) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            default: out += text[i];  // "\\" and anything unknown: the character itself
-        }
-    }
-    return out;
-}
 
 // The WebAssembly build's standard library has no floating-point from_chars
 // and to_chars yet; there the C library reads and writes the numbers (with the
@@ -85,7 +53,7 @@ std::optional<HistoryEntry> ParseLine(std::string_view line) {
     }
     while (p < end && *p == ' ') ++p;
     if (p != end) return std::nullopt;
-    entry.text = Unescaped(line.substr(tab + 1));
+    entry.text = UnescapeKeptText(line.substr(tab + 1));
     return entry;
 }
 
@@ -134,7 +102,7 @@ std::string SerializeHistory(const std::vector<HistoryEntry>& entries) {
             out.append(number, ec == std::errc{} ? end : number);
         }
         out += '\t';
-        out += Escaped(std::string(Bounded(e.text, MaxKeptEntryTextBytes)));
+        out += EscapeKeptText(Bounded(e.text, MaxKeptEntryTextBytes), false);
         out += '\n';
     }
     return out;
@@ -166,32 +134,29 @@ KeptHistoryLoad LoadKeptHistory(const std::string& path) {
     return load;
 }
 
-bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries, Text& error,
-                     int lockMilliseconds) {
-    return RewriteKeptFile(path, lockMilliseconds, error, [&](const KeptFolder&, auto& text) {
+Result SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries,
+                       int lockMilliseconds) {
+    return RewriteKeptFile(path, lockMilliseconds, [&](const KeptFolder&, auto& text) {
         text = SerializeHistory(entries);
-        return true;
+        return Result();
     });
 }
 
-bool MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added, Text& error,
-                      int lockMilliseconds) {
-    return RewriteKeptFile(path, lockMilliseconds, error, [&](const KeptFolder& folder, auto& text) {
+Result MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added,
+                        int lockMilliseconds) {
+    return RewriteKeptFile(path, lockMilliseconds, [&](const KeptFolder& folder, auto& text) {
         KeptHistoryLoad now = LoadFrom(folder, NameOf(path));
-        if (now.status == KeptHistoryLoad::Failed) {
-            error = now.error;
-            return false;
-        }
+        if (now.status == KeptHistoryLoad::Failed) return Result::Failure(now.error);
         now.entries.insert(now.entries.end(), added.begin(), added.end());
         text = SerializeHistory(now.entries);
-        return true;
+        return Result();
     });
 }
 
-bool RemoveKeptHistory(const std::string& path, Text& error) {
+Result RemoveKeptHistory(const std::string& path) {
     const KeptFolder folder(FolderOf(path), KeptFolder::Create::Never);
-    if (folder.Missing()) return true;
-    return folder.Remove(NameOf(path), error);
+    if (folder.Missing()) return {};
+    return folder.Remove(NameOf(path));
 }
 
 }  // namespace zelto

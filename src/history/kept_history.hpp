@@ -56,20 +56,21 @@ KeptHistoryLoad LoadKeptHistory(const std::string& path);
 
 // Writes the entries through a temporary file in the same folder and a
 // rename, every step checked: the folder is made 0700, the file is 0600. On
-// failure the old file stays as it was; error says what failed. A folder that
-// is a link, another user's or not writable is left alone (see KeptFolder).
-bool SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries, Text& error,
-                     int lockMilliseconds = KeptHistoryLockMilliseconds);
+// failure the old file stays as it was, and the failure says what failed. A
+// folder that is a link, another user's or not writable is left alone (see
+// KeptFolder).
+Result SaveKeptHistory(const std::string& path, const std::vector<HistoryEntry>& entries,
+                       int lockMilliseconds = KeptHistoryLockMilliseconds);
 
 // Adds entries to what the file holds now (another window may have written
 // since this one read it), oldest first, the newest 1000 kept. Read and write
 // happen under the folder's lock, so two windows writing at once both keep
 // their entries. A file that cannot be read is not overwritten; a damaged one
 // is set aside first.
-bool MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added, Text& error,
-                      int lockMilliseconds = KeptHistoryLockMilliseconds);
+Result MergeKeptHistory(const std::string& path, const std::vector<HistoryEntry>& added,
+                        int lockMilliseconds = KeptHistoryLockMilliseconds);
 
 // Removes the kept file (keeping turned off); a missing file is no failure.
-bool RemoveKeptHistory(const std::string& path, Text& error);
+Result RemoveKeptHistory(const std::string& path);
 
 }  // namespace zelto

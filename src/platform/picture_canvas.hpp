@@ -4,18 +4,19 @@
 #include <string>
 
 #include "platform/canvas.hpp"
+#include "platform/result.hpp"
 
 namespace zelto {
 
 // A picture for the clipboard that can also be written out as a PNG file.
 class PictureCanvas : public Canvas {
 public:
-    // Writes the picture through a temporary file and a rename; false, with the
-    // reason in error, when it could not be written.
-    virtual bool SavePng(const std::string& fileName, std::string& error) = 0;
-    // The picture as the bytes of a PNG file (for standard output); false,
-    // with the reason in error, when it cannot be encoded.
-    virtual bool EncodePng(std::string& png, std::string& error) = 0;
+    // Writes the picture through a temporary file and a rename; a failure
+    // says why it could not be written.
+    virtual Result SavePng(const std::string& fileName) = 0;
+    // The picture as the bytes of a PNG file (for standard output); a
+    // failure says why it cannot be encoded.
+    virtual Result EncodePng(std::string& png) = 0;
 };
 
 // Makes the pictures of a front end without a window. The maker outlives

@@ -20,8 +20,10 @@ namespace {
 // Compiled in (drawing_font.cpp, made by make_font.py), so that pictures and
 // the window look the same on every machine: DejaVu Sans Mono and its bold,
 // cut to the characters the program draws, named "Zelto Mono". Characters
-// beyond them come from the whole DejaVu Sans Mono where the system has it.
-constexpr const char* FallbackFamily = "DejaVu Sans Mono";
+// beyond them come from the system's monospaced font (on Debian the whole
+// DejaVu Sans Mono): the font names no second family, so Qt asks fontconfig
+// for the fallbacks only once such a character is drawn (a list made at the
+// first text otherwise, 1.2 M instructions of every start).
 // DejaVu Sans Mono advances 0.602 em per character: at 12 pixels that is the
 // 7 pixels a character of the pictures is reckoned wide.
 constexpr int FontPixelSize = 12;
@@ -44,9 +46,7 @@ QStringList DrawingFamilies() {
         const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
         if (!families.isEmpty()) family = families.front();
     }
-    QStringList families;
-    if (!family.isEmpty()) families << family;
-    return families << QString::fromLatin1(FallbackFamily);
+    return family.isEmpty() ? QStringList() : QStringList(family);
 }
 
 QPen ToQPen(const Pen& pen) {
@@ -76,7 +76,8 @@ QFont QImageCanvas::DrawingFont() {
     QFont font;
     font.setFamilies(families);
     font.setPixelSize(FontPixelSize);
-    font.setStyleHint(QFont::SansSerif);
+    // The fallback for characters beyond the cut faces is a monospaced one.
+    font.setStyleHint(QFont::TypeWriter);
     // Whole-pixel advances keep the 7-pixel reckoning of the layouts exact.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;

@@ -27,30 +27,26 @@ const QImage& QtPicture::Image() {
     return image_;
 }
 
-bool QtPicture::EncodePng(std::string& png, std::string& error) {
+Result QtPicture::EncodePng(std::string& png) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!Image().save(&buffer, "PNG")) {
-        error = "cannot encode the PNG";
-        return false;
-    }
+    if (!Image().save(&buffer, "PNG")) return Result::Failure(ZELTO_TEXT("zelto", "cannot encode the PNG"));
     png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return true;
+    return {};
 }
 
-bool QtPicture::SavePng(const std::string& fileName, std::string& error) {
+Result QtPicture::SavePng(const std::string& fileName) {
     // The PNG is made in memory first: what is written is then one piece whose
     // every byte is checked.
     std::string png;
-    if (!EncodePng(png, error)) return false;
+    if (Result encoded = EncodePng(png); !encoded) return encoded;
     const WriteOutcome outcome = WriteUserFile(fileName, png);
-    if (outcome.Done()) return true;
+    if (outcome.Done()) return {};
     // A folder in the picture's place has always been named so here.
-    error = outcome.step == WriteOutcome::Step::NotRegular && S_ISDIR(outcome.kind)
-                ? "Filename refers to a directory"
-                : UserFileFailure(outcome);
-    return false;
+    if (outcome.step == WriteOutcome::Step::NotRegular && S_ISDIR(outcome.kind))
+        return Result::Failure(ZELTO_TEXT("zelto", "Filename refers to a directory"));
+    return Result::Failure(UserFileFailure(outcome));
 }
 
 QtPictureMaker::QtPictureMaker() {

@@ -16,8 +16,8 @@ public:
     QtPicture(int width, int height, qreal devicePixelRatio = 1.0)
         : ForwardingCanvas(canvas_), canvas_(width, height, devicePixelRatio) {}
 
-    bool SavePng(const std::string& fileName, std::string& error) override;
-    bool EncodePng(std::string& png, std::string& error) override;
+    Result SavePng(const std::string& fileName) override;
+    Result EncodePng(std::string& png) override;
     // Ends the drawing; the picture as it stands.
     const QImage& Image();
 

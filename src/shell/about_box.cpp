@@ -1,5 +1,6 @@
 #include "shell/about_box.hpp"
 
+#include "commands/zelto.hpp"
 #include "engine/program_values.hpp"
 #include "files/remembered_file.hpp"
 #include "history/kept_history.hpp"
@@ -11,16 +12,8 @@ namespace zelto {
 
 namespace {
 
-constexpr const char* AboutCaption = ZELTO_TEXT("zelto", "About Zelto");
-constexpr const char* AboutBoxText =
-    ZELTO_TEXT("zelto",
-               "Zelto %1\n\nA calculator for vectors of two and three components\n"
-               "and for compound interest, annual payments and currencies.\n\n"
-               "Copyright (c) 2026 The Zelto developers.\n"
-               "Free software under the MIT licence\n"
-               "(pop-up menu: \"license conditions\").\n\n"
-               "Home page: %2\n"
-               "Settings file read: %3");
+// The window's own lines after the words every about box has.
+constexpr const char* WindowAboutLines = ZELTO_TEXT("zelto", "\n\nHome page: %1\nSettings file read: %2");
 constexpr const char* NoSettingsFile = ZELTO_TEXT("zelto", "none found (built-in rates)");
 constexpr const char* FoldersText = ZELTO_TEXT("zelto",
                                                "\nSettings remembered in: %1\n"
@@ -43,8 +36,7 @@ void AboutBox::Show(Services& services, const ProgramValues& values) {
                                      : zelto::Text(std::string(values.SettingsReadFrom.c_str()));
     services.MessageBox(
         BoxOwner::MainWindow,
-        zelto::Text(AboutBoxText,
-                    {std::string(identity::Version), std::string(identity::Homepage), settings}) +
+        AboutText() + zelto::Text(WindowAboutLines, {std::string(identity::Homepage), settings}) +
             zelto::Text(FoldersText, {FolderOf(RememberedPath()), FolderOf(KeptHistoryPath())}),
         AboutCaption);
 }

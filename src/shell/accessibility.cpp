@@ -3,9 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <array>
 #include <cstring>
-#include <optional>
+#include <vector>
 
 #include "engine/key_properties.hpp"
 #include "platform/translatable.hpp"
@@ -17,10 +16,8 @@ namespace {
 
 constexpr const char* OneKey = ZELTO_TEXT("zelto", "key: %1");
 constexpr const char* KeysWords = ZELTO_TEXT("zelto", "keys: %1");
-constexpr const char* Or = ZELTO_TEXT("zelto", " or ");
 constexpr const char* NoKey =
     ZELTO_TEXT("zelto", "no key of its own; click it, or Tab to it and press Space");
-constexpr const char* ComponentWords = ZELTO_TEXT("zelto", "component %1");
 constexpr const char* FieldProperty = "zeltoFieldIndex";
 
 // A named line of text: the fields and the spoken parts of the surface. Qt's
@@ -126,35 +123,12 @@ QString ButtonAccessibleName(const KeyDescription& key) {
 }
 
 QString ButtonAccessibleDescription(const KeyDescription& key) {
-    // The printable keys of the accelerator table, looked up once for all buttons.
-    static const auto commands = [] {
-        std::array<std::optional<KeyCode>, 127> table{};
-        for (int c = 33; c < 127; ++c)
-            table[static_cast<std::size_t>(c)] = AcceleratorCommand(static_cast<char>(c));
-        return table;
-    }();
-    QStringList keys;
-    for (int c = 33; c < 127; ++c) {
-        const auto& command = commands[static_cast<std::size_t>(c)];
-        // Letters stand for a command in both cases: the small letter is named.
-        if (command && *command == key.code &&
-            !(c >= 'A' && c <= 'Z' && commands[static_cast<std::size_t>(c + 32)]))
-            keys << QString(QChar(c));
-    }
-    // Enter computes as "=" does and flashes that button.
-    // Keys with a name are named as the desktop's language names them.
-    if (key.code == KeyCode::Equals) keys << WindowText(QString(ZELTO_TEXT("zelto", "Enter")));
-    if (AcceleratorCommand(VirtualKey::Backspace) == key.code)
-        keys << WindowText(QString(ZELTO_TEXT("zelto", "Backspace")));
-    if (AcceleratorCommand(VirtualKey::F1) == key.code) keys << "F1";
-    if (key.code == KeyCode::Clear) keys << WindowText(QString(ZELTO_TEXT("zelto", "Escape")));
-    if (key.code == KeyCode::Point)
-        keys << WindowText(QString(ZELTO_TEXT("zelto", "the keypad's decimal key")));
-    // "N" and "$" send the same code; the key shows on "N", which it flashes.
-    if (QString::fromLatin1(key.caption) == "$") keys.clear();
-    if (keys.isEmpty()) return WindowText(QString(NoKey));
-    return WindowText(QString(keys.size() == 1 ? OneKey : KeysWords)).arg(keys.join(WindowText(QString(Or))));
+    const std::vector<Text> keys = ButtonKeys(key);
+    if (keys.empty()) return WindowText(QString(NoKey));
+    return WindowText(Text(keys.size() == 1 ? OneKey : KeysWords, {KeysInWords(keys)}));
 }
+
+QString ButtonToolTip(const KeyDescription& key) { return WindowText(ButtonTip(key)); }
 
 void PaintNothing(QWidget& widget) {
     // Not even a background from a style sheet: the parent's painting shows through.

@@ -4,8 +4,12 @@
 #include <QWidget>
 
 #include "commands/keypad.hpp"
+#include "platform/translatable.hpp"
 
 namespace zelto {
+
+// What a screen reader calls field i + 1 ("component 2"), and the active field.
+inline constexpr const char* ComponentWords = ZELTO_TEXT("zelto", "component %1");
 
 // What a screen reader hears of the window. The buttons get names in words
 // and a description that names their key; the fields, and the painted parts
@@ -16,6 +20,8 @@ namespace zelto {
 QString ButtonAccessibleName(const KeyDescription& key);
 // The keys that press it ("key: s", "keys: = or Enter", or that it has none).
 QString ButtonAccessibleDescription(const KeyDescription& key);
+// Its tooltip: what it does, what it takes and its keys (ButtonTip), translated.
+QString ButtonToolTip(const KeyDescription& key);
 
 // An object that a screen reader reads as a named line of text and that the
 // window does not paint: the painted parts of the surface are drawn by the

@@ -155,6 +155,7 @@ void CalculatorWindow::BuildKeypad() {
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAccessibleName(ButtonAccessibleName(key));
         button->setAccessibleDescription(ButtonAccessibleDescription(key));
+        button->setToolTip(ButtonToolTip(key));
         const KeyCode code = key.code;
         connect(button, &QPushButton::clicked, this, [this, code] { ButtonClicked(code); });
         buttons_.push_back(button);

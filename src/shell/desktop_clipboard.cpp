@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ void DesktopClipboard::Copy() {
         services_.Beep();
         return;
     }
-    QApplication::clipboard()->setText(FieldsText(zelto_.Calc()));
+    // After a result that is one number, that number alone, as other programs copy it.
+    const std::optional<std::string> number = zelto_.OneNumberResult();
+    QApplication::clipboard()->setText(number ? QString::fromStdString(*number) : FieldsText(zelto_.Calc()));
 }
 
 }  // namespace zelto

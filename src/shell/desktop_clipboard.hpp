@@ -9,7 +9,8 @@ class Services;
 class Zelto;
 
 // Ctrl+C of the desktop, beside the calculator's own clipboard commands: it
-// copies the fields as they are shown (Ctrl+V, which reads the calculator's
+// copies the one number of a result that is one number, else the fields as
+// they are shown (Ctrl+V, which reads the calculator's
 // texts, is the calculator's own: Zelto::PasteDesktop). It does not flash
 // buttons, repaint or speak: the window does that after each call.
 class DesktopClipboard {
@@ -18,7 +19,8 @@ public:
 
     // The fields as Ctrl+C copies them: "(a ; b ; c)" as shown.
     static QString FieldsText(const Calculator& calc);
-    // Copies the fields; in the error state it beeps and copies nothing.
+    // Copies the result's one number or the fields; in the error state it
+    // beeps and copies nothing.
     void Copy();
 
 private:

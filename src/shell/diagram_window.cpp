@@ -226,17 +226,14 @@ void DiagramWindow::mouseMoveEvent(QMouseEvent* event) {
     Turn(-by.x() * DragStep, by.y() * DragStep);
 }
 
-bool DiagramWindow::SaveAs(const QString& fileName, QString& error) {
+Result DiagramWindow::SaveAs(const QString& fileName) {
     if (follower_.Refresh()) Refreshed();
     // As the window shows it, at the screen's pixel ratio.
     const qreal ratio = devicePixelRatioF();
     const MakeDiagramPicture make = [ratio] {
         return std::make_unique<QtPicture>(DiagramWidth, DiagramHeight, ratio);
     };
-    std::string reason;
-    if (follower_.Save(fileName.toLocal8Bit().toStdString(), make, reason, WindowTextUtf8)) return true;
-    error = QString::fromLocal8Bit(reason.c_str());
-    return false;
+    return follower_.Save(fileName.toLocal8Bit().toStdString(), make, WindowTextUtf8);
 }
 
 void DiagramWindow::Save() {
@@ -250,11 +247,10 @@ void DiagramWindow::Save() {
     if (!DiagramFileOf(name.toLocal8Bit().toStdString()))
         name += filter.split(QStringLiteral(";;")).indexOf(selected) == 1 ? QStringLiteral(".png")
                                                                           : QStringLiteral(".svg");
-    QString error;
-    if (!SaveAs(name, error))
+    // The reason in the window's words, as every text of the box.
+    if (const Result saved = SaveAs(name); !saved)
         services_.MessageBox(BoxOwner::FocusWindow,
-                             Text(SaveFailed, {Text(name.toLocal8Bit().toStdString()),
-                                               Text(error.toLocal8Bit().toStdString())}),
+                             Text(SaveFailed, {Text(name.toLocal8Bit().toStdString()), saved.Reason()}),
                              Text(SaveFailedCaption));
 }
 

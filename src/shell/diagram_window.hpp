@@ -45,9 +45,9 @@ public:
     QImage Picture();
     std::string Svg();
     // Writes the drawing to a file as the batch mode's --diagram-out does: SVG
-    // for ".svg", PNG for ".png", another ending refused; false, with the
-    // reason, when it could not be written.
-    bool SaveAs(const QString& fileName, QString& error);
+    // for ".svg", PNG for ".png", another ending refused; a failure says why
+    // it could not be written.
+    Result SaveAs(const QString& fileName);
     // Asks for a file name and saves there (Ctrl+S).
     void Save();
 

@@ -14,7 +14,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <iterator>
+
 #include "commands/zelto.hpp"
+#include "engine/currency.hpp"
+#include "engine/text.hpp"
 #include "platform/translatable.hpp"
 #include "shell/window_text.hpp"
 
@@ -44,7 +48,14 @@ constexpr const char* FindCaption = ZELTO_TEXT("zelto", "Find:");
 constexpr const char* FindNextCaption = ZELTO_TEXT("zelto", "&Next");
 constexpr const char* NotFound = ZELTO_TEXT("zelto", "not found");
 constexpr const char* NoSettingsFile =
-    ZELTO_TEXT("zelto", "none was found, so the built-in rates 1.95583 and 0.9 are in use");
+    ZELTO_TEXT("zelto", "none was found, so the built-in rates %1 and %2 are in use");
+static_assert(std::size(Currencies) == 2, "the help names every built-in rate");
+
+// The built-in rates, from the currency table, as the help names them.
+QString BuiltInRates() {
+    return WindowText(Text(NoSettingsFile, {PictureNumber(Currencies[0].defaultRate),
+                                            PictureNumber(Currencies[1].defaultRate)}));
+}
 // Where a page says which settings file was read.
 constexpr const char* SettingsMarker = "<!--settings-file-->";
 
@@ -103,7 +114,7 @@ public:
             QString html = QString::fromUtf8(resource.toByteArray());
             if (html.contains(SettingsMarker)) {
                 const QString read = SettingsFileRead().isEmpty()
-                                         ? WindowText(QString(NoSettingsFile))
+                                         ? BuiltInRates()
                                          : "<code>" + SettingsFileRead().toHtmlEscaped() + "</code>";
                 html.replace(SettingsMarker, read);
                 return html;

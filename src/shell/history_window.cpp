@@ -80,11 +80,11 @@ void HistoryKeeping::SetKeeping(bool keep) {
         return;
     }
     saveTimer_.stop();
-    Text error;
-    if (!RemoveKeptHistory(*path_, error))
-        services_.MessageBox(BoxOwner::FocusWindow,
-                             Text(ZELTO_TEXT("zelto", "The kept history could not be removed:\n%1"), {error}),
-                             OutputErrorCaption);
+    if (const Result removed = RemoveKeptHistory(*path_); !removed)
+        services_.MessageBox(
+            BoxOwner::FocusWindow,
+            Text(ZELTO_TEXT("zelto", "The kept history could not be removed:\n%1"), {removed.Reason()}),
+            OutputErrorCaption);
 }
 
 bool HistoryKeeping::HasNews() const {
@@ -108,46 +108,46 @@ void HistoryKeeping::Closing() {
     if (!started_ || !keep_ || !path_ || blocked_ || !HasNews()) return;
     // A write that failed (another window held the lock, the disk was full)
     // left entries waiting: one more try, bounded by the lock's wait.
-    Text error;
-    if (Write(error)) return;
-    services_.MessageBox(
-        BoxOwner::MainWindow,
-        Text(ZELTO_TEXT("zelto", "The newest entries of the history could not be kept:\n%1"), {error}),
-        OutputErrorCaption);
+    const Result written = Write();
+    if (written) return;
+    services_.MessageBox(BoxOwner::MainWindow,
+                         Text(ZELTO_TEXT("zelto", "The newest entries of the history could not be kept:\n%1"),
+                              {written.Reason()}),
+                         OutputErrorCaption);
 }
 
 void HistoryKeeping::Save() {
     if (!started_ || !keep_ || !path_ || blocked_ || !HasNews()) return;
-    Text error;
-    if (Write(error) || failureShown_) return;
+    const Result written = Write();
+    if (written || failureShown_) return;
     // Once a run: a full disk would otherwise bring a box after every key.
     failureShown_ = true;
     services_.MessageBox(BoxOwner::MainWindow,
                          Text(ZELTO_TEXT("zelto",
                                          "The history could not be kept:\n%1\nIt is written again with "
                                          "the next computation."),
-                              {error}),
+                              {written.Reason()}),
                          OutputErrorCaption);
 }
 
-bool HistoryKeeping::Write(Text& error) {
+Result HistoryKeeping::Write() {
     const HistoryTape& tape = zelto_.History();
     const auto& entries = tape.Entries();
-    bool written;
+    Result written;
     if (replace_ || tape.Clears() != clearsWritten_) {
-        written = SaveKeptHistory(*path_, {entries.begin(), entries.end()}, error);
+        written = SaveKeptHistory(*path_, {entries.begin(), entries.end()});
     } else {
         // Only the entries added since the last write; older ones are in the file already.
         const std::size_t news = static_cast<std::size_t>(
             std::min<std::uint64_t>(tape.Appended() - appendedWritten_, entries.size()));
-        written = MergeKeptHistory(*path_, {entries.end() - static_cast<std::ptrdiff_t>(news), entries.end()},
-                                   error);
+        written =
+            MergeKeptHistory(*path_, {entries.end() - static_cast<std::ptrdiff_t>(news), entries.end()});
     }
-    if (!written) return false;
+    if (!written) return written;
     replace_ = false;
     appendedWritten_ = tape.Appended();
     clearsWritten_ = tape.Clears();
-    return true;
+    return written;
 }
 
 HistoryWindow::HistoryWindow(Zelto& zelto, Services& services, HistoryKeeping& keeping, QWidget* parent)

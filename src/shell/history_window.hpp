@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/result.hpp"
+
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -54,7 +56,8 @@ public:
 
 private:
     void Save();
-    bool Write(Text& error);
+    // Writes the tape's news into the kept file; a failure says why.
+    Result Write();
     bool HasNews() const;
 
     Zelto& zelto_;

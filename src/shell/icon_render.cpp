@@ -43,16 +43,14 @@ std::string SourceOf(const std::vector<int>& sizes) {
 }
 
 // The icon as PNG bytes, made in memory and written as every file is.
-bool WritePng(const std::string& path, int size, std::string& error) {
+zelto::Result WritePng(const std::string& path, int size) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!zelto::RenderAppIcon(size).save(&buffer, "PNG")) {
-        error = "cannot encode the PNG";
-        return false;
-    }
+    if (!zelto::RenderAppIcon(size).save(&buffer, "PNG"))
+        return zelto::Result::Failure(std::string("cannot encode the PNG"));
     return zelto::WriteFileAtomically(
-        path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), error);
+        path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 }  // namespace
@@ -77,18 +75,22 @@ int main(int argc, char** argv) {
         }
         sizes.push_back(size);
     }
-    std::string error;
     if (source) {
-        if (zelto::WriteFileAtomically(argv[2], SourceOf(sizes), error)) return 0;
-        std::fprintf(stderr, "cannot write %s: %s\n", argv[2], error.c_str());
+        const zelto::Result written = zelto::WriteFileAtomically(argv[2], SourceOf(sizes));
+        if (written) return 0;
+        std::fprintf(stderr, "cannot write %s: %s\n", argv[2], written.Reason().English().c_str());
         return 1;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     for (int size : sizes) {
         const QString dir = QString("%1/%2x%2/apps").arg(root).arg(size);
         const std::string file = (dir + "/org.example.Zelto.png").toLocal8Bit().toStdString();
-        if (!QDir().mkpath(dir) || !WritePng(file, size, error)) {
-            std::fprintf(stderr, "cannot write the icon of size %d: %s\n", size, error.c_str());
+        const zelto::Result written = QDir().mkpath(dir)
+                                          ? WritePng(file, size)
+                                          : zelto::Result::Failure(std::string("cannot make its folder"));
+        if (!written) {
+            std::fprintf(stderr, "cannot write the icon of size %d: %s\n", size,
+                         written.Reason().English().c_str());
             return 1;
         }
     }

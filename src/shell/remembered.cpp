@@ -37,12 +37,11 @@ QVariant Value(const QString& key, const QVariant& fallback) {
     return load.status == RememberedLoad::Read ? ValueIn(load.values, key, fallback) : fallback;
 }
 
-bool SetValue(const QString& key, const QVariant& value, Text& error) {
+Result SetValue(const QString& key, const QVariant& value) {
     const auto path = Path();
-    if (!path) {
-        error = ZELTO_TEXT("zelto", "neither XDG_CONFIG_HOME nor HOME names an absolute folder");
-        return false;
-    }
+    if (!path)
+        return Result::Failure(
+            ZELTO_TEXT("zelto", "neither XDG_CONFIG_HOME nor HOME names an absolute folder"));
     std::string text;
     if (value.typeId() == QMetaType::QPoint)
         text = RememberedPointText({value.toPoint().x(), value.toPoint().y()});
@@ -50,12 +49,7 @@ bool SetValue(const QString& key, const QVariant& value, Text& error) {
         text = value.toBool() ? "true" : "false";
     else
         text = value.toString().toStdString();
-    return StoreRemembered(*path, key.toStdString(), text, error);
-}
-
-bool SetValue(const QString& key, const QVariant& value) {
-    Text error;
-    return SetValue(key, value, error);
+    return StoreRemembered(*path, key.toStdString(), text);
 }
 
 }  // namespace zelto::remembered

@@ -27,11 +27,10 @@ RememberedLoad Load();
 QVariant Value(const QString& key, const QVariant& fallback = {});
 QVariant ValueIn(const RememberedValues& values, const QString& key, const QVariant& fallback = {});
 
-// Keeps the value under key at once, beside what other windows keep; false
-// with the reason when it could not be written (the value is then not kept,
-// and nothing else changes).
-bool SetValue(const QString& key, const QVariant& value, Text& error);
-bool SetValue(const QString& key, const QVariant& value);
+// Keeps the value under key at once, beside what other windows keep; a
+// failure says why it could not be written (the value is then not kept, and
+// nothing else changes).
+Result SetValue(const QString& key, const QVariant& value);
 
 // Keys used by the calculator window.
 inline constexpr const char* ListFileKey = "window/listFile";

@@ -20,7 +20,6 @@ constexpr const char* OperandName = ZELTO_TEXT("zelto", "operand");
 constexpr const char* OperatorName = ZELTO_TEXT("zelto", "pending operator");
 constexpr const char* ActiveName = ZELTO_TEXT("zelto", "active field");
 constexpr const char* ResultName = ZELTO_TEXT("zelto", "result");
-constexpr const char* ComponentN = ZELTO_TEXT("zelto", "component %1");
 constexpr const char* ErrorWords = ZELTO_TEXT("zelto", "Error: no result");
 // The result and its announcements lie below the fields, in client pixels.
 constexpr QRect AnnouncementPlace(116, 70, 100, 10);
@@ -38,7 +37,7 @@ void SpokenParts::Update(const Calculator& calc, const ProgramValues& values) {
     operand_->SetText(WindowText(SpokenOperand(calc)));
     const QString label = QString::fromStdString(calc.OpLabel).trimmed();
     operator_->SetText(label.isEmpty() ? WindowText(QString(SpokenNothing)) : label);
-    active_->SetText(WindowText(QString(ComponentN)).arg(values.ActiveField + 1));
+    active_->SetText(WindowText(QString(ComponentWords)).arg(values.ActiveField + 1));
     const bool error = calc.EntryState == EntryError;
     if (error && !inError_) {
         result_->SetText(WindowText(QString(SpokenNothing)));

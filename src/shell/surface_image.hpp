@@ -16,9 +16,6 @@ class SurfaceImage {
 public:
     SurfaceImage(ProgramValues& values, qreal ratio);
 
-    // The band at the bottom that holds the hint line, in client pixels.
-    static constexpr int HintBandTop = 218;
-
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
     // The calculator has drawn on the image since the background.

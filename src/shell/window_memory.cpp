@@ -85,13 +85,14 @@ void WindowMemory::Restore(QWidget& window, WindowZoom& zoom, HistoryKeeping& ke
 }
 
 void WindowMemory::Keep(const char* key, const QVariant& value) {
-    Text error;
-    if (remembered::SetValue(key, value, error) || failureShown_ || !services_) return;
+    const Result kept = remembered::SetValue(key, value);
+    if (kept || failureShown_ || !services_) return;
     // Once a run: a full disk would otherwise bring a box at every change.
     failureShown_ = true;
     services_->MessageBox(
         BoxOwner::FocusWindow,
-        Text(ZELTO_TEXT("zelto", "The settings could not be remembered for the next start:\n%1"), {error}),
+        Text(ZELTO_TEXT("zelto", "The settings could not be remembered for the next start:\n%1"),
+             {kept.Reason()}),
         OutputErrorCaption);
 }
 

@@ -35,8 +35,14 @@ Circle DiscCircle(int offset, int corner) {
     return {left + diameter / 2, left + diameter / 2, diameter / 2};
 }
 
+// The lengths here are pixels, far from overflow, so the plain square root
+// does; std::hypot is the only function of the start that reads libm's
+// constants (a 64 KiB block of it resident). Within the slack of every
+// comparison the last bit of a length changes no pixel.
+double Length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
 bool WellInside(const Circle& big, double x, double y) {
-    return std::hypot(x - big.cx, y - big.cy) <= big.r - Margin;
+    return Length(x - big.cx, y - big.cy) <= big.r - Margin;
 }
 
 // Whether every point of the small disc within the box lies well inside the
@@ -48,7 +54,7 @@ bool CoveredWithin(const Circle& small, const Circle& big, double x0, double y0,
     const double xs[2] = {x0, x1}, ys[2] = {y0, y1};
     for (double x : xs)
         for (double y : ys)
-            if (std::hypot(x - small.cx, y - small.cy) <= small.r && !WellInside(big, x, y)) return false;
+            if (Length(x - small.cx, y - small.cy) <= small.r && !WellInside(big, x, y)) return false;
     for (double x : xs) {
         const double dx = x - small.cx;
         if (std::fabs(dx) > small.r) continue;
@@ -64,7 +70,7 @@ bool CoveredWithin(const Circle& small, const Circle& big, double x0, double y0,
             if (inBox(x, y) && !WellInside(big, x, y)) return false;
     }
     const double dx = small.cx - big.cx, dy = small.cy - big.cy;
-    const double distance = std::hypot(dx, dy);
+    const double distance = Length(dx, dy);
     if (distance == 0) return small.r <= big.r - Margin;
     const double fx = small.cx + small.r * dx / distance, fy = small.cy + small.r * dy / distance;
     return !inBox(fx, fy) || WellInside(big, fx, fy);

@@ -38,5 +38,8 @@ void PaintRings(Canvas& canvas, int width, int height, double ringStep);
 // HintX and HintY when the paint hint is shown. Its x is reckoned from the
 // original's words, so the hint's click stays where it was.
 void PaintHintLine(Canvas& canvas, ProgramValues& values, Wording words);
+// The band at the bottom that holds the hint line, from this client y down:
+// what a front end paints anew when the hint changes.
+inline constexpr int HintBandTop = 218;
 
 }  // namespace zelto

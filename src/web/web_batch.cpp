@@ -46,27 +46,21 @@ class WebPicture final : public ForwardingCanvas<PictureCanvas> {
 public:
     explicit WebPicture(std::unique_ptr<WebCanvas> canvas)
         : ForwardingCanvas(*canvas), canvas_(std::move(canvas)) {}
-    bool SavePng(const std::string& fileName, std::string& error) override {
+    Result SavePng(const std::string& fileName) override {
         std::string png;
-        if (!EncodePng(png, error)) return false;
+        if (Result encoded = EncodePng(png); !encoded) return encoded;
         // Through the one checked writer, as on the desktop.
-        std::string ignored;
-        if (!WriteFileAtomically(fileName, png, ignored)) {
-            error = "the page has no room for it";
-            return false;
-        }
-        return true;
+        if (!WriteFileAtomically(fileName, png))
+            return Result::Failure(std::string("the page has no room for it"));
+        return {};
     }
-    bool EncodePng(std::string& png, std::string& error) override {
+    Result EncodePng(std::string& png) override {
         int length = 0;
         std::unique_ptr<char, decltype(&std::free)> bytes(zw_canvas_png(canvas_->Handle(), &length),
                                                           &std::free);
-        if (!bytes) {
-            error = "the browser made no PNG of the picture";
-            return false;
-        }
+        if (!bytes) return Result::Failure(std::string("the browser made no PNG of the picture"));
         png.assign(bytes.get(), static_cast<std::size_t>(length));
-        return true;
+        return {};
     }
 
 private:

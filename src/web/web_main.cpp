@@ -33,7 +33,6 @@ namespace {
 // Where the page's files (the list file, zelto.ini) are put for the
 // calculator, which reads them by their names from its working directory.
 constexpr const char* FilesDirectory = "/zelto";
-constexpr int HintBandTopPixels = 218;  // the band at the bottom that holds the hint line
 
 constexpr const char* AboutNote =
     "In the browser: the list file and zelto.ini that you pick or drop are kept\n"
@@ -101,7 +100,7 @@ public:
         FollowPageDiagram();
         FollowPageWorking();
         if (!painted_ || values_.PaintbrushHint == hintShown_) return;
-        zw_restore_rings(HintBandTopPixels, PageClientHeight);
+        zw_restore_rings(HintBandTop, PageClientHeight);
         PaintHintLine(services_.Window(), values_, PageSentence);
         hintShown_ = values_.PaintbrushHint;
     }
@@ -153,7 +152,8 @@ std::string tables;
 // A keypad button (its id is its code, with its name for screen readers where
 // it has one) or a field control.
 template <typename Control>
-void AppendControl(std::string& out, const Control& key, int id, const char* spoken = nullptr) {
+void AppendControl(std::string& out, const Control& key, int id, const char* spoken = nullptr,
+                   const std::string* tip = nullptr) {
     char numbers[96];
     std::snprintf(numbers, sizeof numbers,
                   "{\"id\":%d,\"x\":%d,\"y\":%d,\"width\":%d,\"height\":%d,\"caption\":", id,
@@ -164,6 +164,10 @@ void AppendControl(std::string& out, const Control& key, int id, const char* spo
     if (spoken) {
         out += ",\"spoken\":";
         AppendJsonString(out, spoken);
+    }
+    if (tip) {
+        out += ",\"tip\":";
+        AppendJsonString(out, *tip);
     }
     out += '}';
 }
@@ -186,9 +190,11 @@ EMSCRIPTEN_KEEPALIVE const char* zelto_tables() {
     out = "{\"keypad\":[";
     for (const auto& key : Keypad()) {
         if (&key != Keypad().data()) out += ',';
-        // The button's name for screen readers, from the table the window's names come from.
+        // The button's name for screen readers and its title, from the table
+        // the window's names and tooltips come from.
+        const std::string tip = ButtonTip(key).English();
         AppendControl(out, key, static_cast<unsigned char>(CharOf(key.code)),
-                      KeyPropertiesOf(key.code).spokenName);
+                      KeyPropertiesOf(key.code).spokenName, &tip);
     }
     out += "],\"fields\":[";
     for (const auto& field : FieldControls()) {
@@ -337,10 +343,7 @@ EMSCRIPTEN_KEEPALIVE int zelto_put_file(const char* name, const char* data, int 
     const std::string file(name);
     if (!zelto::IsPlainName(file)) return 0;
     if (length < 0) return ::unlink(file.c_str()) == 0 ? 1 : 0;
-    std::string ignored;
-    return zelto::WriteFileAtomically(file, std::string_view(data, static_cast<std::size_t>(length)), ignored)
-               ? 1
-               : 0;
+    return zelto::WriteFileAtomically(file, std::string_view(data, static_cast<std::size_t>(length))) ? 1 : 0;
 }
 
 }  // extern "C"

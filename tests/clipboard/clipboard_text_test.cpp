@@ -6,6 +6,7 @@
 #include <string>
 
 #include "clipboard_fixture.hpp"
+#include "engine/key_properties.hpp"
 #include "engine/number_text.hpp"
 
 namespace zelto_clipboard_tests {
@@ -376,6 +377,43 @@ TEST_F(ClipboardTest, CopiedTaskPastesBack) {
     EXPECT_EQ(calc.PendingOp[0], zelto::KeyCode::VectorProduct);
     EXPECT_EQ(calc.FieldText[1], "1.50");
     EXPECT_EQ(calc.FieldNegative[0], 1);
+}
+
+// Every operator that computes, copied as a task and pasted, is the same
+// task: the operand, the operator and what it takes of the entry (all of it,
+// or the middle field for a scalar right-hand side). An operator whose row
+// gives no paste rank fails here.
+TEST_F(ClipboardTest, EveryOperatorsTaskPastesBackAsTheSameTask) {
+    for (int c = 0; c < 128; ++c) {
+        const zelto::KeyCode code = zelto::CodeOf(static_cast<char>(c));
+        const zelto::KeyProperties row = zelto::KeyPropertiesOf(code);
+        // "=", Enter and "+ r *" finish or move a task; they are no task's operator.
+        if (!row.isOperator || code == zelto::KeyCode::Equals || code == zelto::KeyCode::Enter ||
+            code == zelto::KeyCode::MoveToOperand)
+            continue;
+        SCOPED_TRACE(row.name);
+        for (int count : {2, 3}) {
+            calc.ComponentCount = count;
+            SetOperand(1.25, -2, 3);
+            SetFields({"4", "2.5", "6"}, {1, 0, 0});
+            calc.PendingOp[0] = code;
+            zelto::CopyAsText(calc, zelto::CopyWhat::Task);
+            const std::string copied = svc.clipboardText.value_or("");
+            SetOperand(0, 0, 0);
+            SetFields({"9", "9", "9"});
+            calc.PendingOp[0] = zelto::KeyCode::Blank;
+            ASSERT_EQ(zelto::PasteFromClipboard(calc), zelto::PasteResult::Pasted) << copied;
+            EXPECT_EQ(calc.PendingOp[0], code) << copied;
+            const double operand[3] = {1.25, -2, 3};
+            const double entry[3] = {-4, 2.5, 6};
+            for (int i = 0; i < count; ++i) {
+                EXPECT_EQ(calc.Operand[0][i], operand[i]) << copied << " " << i;
+                if (!row.scalarRight || i == zelto::ScalarField) {
+                    EXPECT_EQ(calc.ReadField(i), entry[i]) << copied << " " << i;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ClipboardTest, PasteRefusesLongTextAndSurvivesAnyBytes) {

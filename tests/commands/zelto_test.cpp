@@ -87,6 +87,37 @@ TEST_F(ZeltoTest, TheDesktopPasteReadsTheClipboardOnce) {
     EXPECT_EQ(services.Field(2), "6");
 }
 
+// Ctrl+C copies the one number of a result that is one number, while the
+// calculator still shows it; after a vector result, or once a key changed
+// the fields, it copies the vector (nothing here).
+TEST_F(ZeltoTest, TheOneNumberOfAResultIsWhatCtrlCCopies) {
+    const struct {
+        const char* keys;
+        std::optional<std::string> number;
+    } cases[] = {
+        {"1;2;3s4;5;6=", "32"},          // scalar product
+        {"3;4x", "5"},                   // length, shown in a box only
+        {"2;2;1x", "3"},                 // the length although the middle field holds 2
+        {"1;0;0,0;1;0=", "90"},          // the angle: its degrees
+        {"100;5;2z", "110.25"},          // compound interest
+        {"100n", "90"},                  // currency
+        {"1;2;3s4;5;6=;", "32"},         // the next field changes nothing shown
+        {"1;2;3+4;5;6=", std::nullopt},  // a vector result
+        {"1;2;3s4;5;6=5", std::nullopt},
+        {"1;2;3s4;5;6=;_", std::nullopt},  // the sign of the middle field
+        {"1;2;3s4;5;6=c", std::nullopt},
+        {"7", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ProgramValues fresh;
+        Zelto calculator(fresh, services);
+        calculator.SetUp();
+        for (char k : std::string(c.keys)) calculator.HandleKey(*AcceleratorCommand(k));
+        EXPECT_EQ(calculator.OneNumberResult(), c.number);
+    }
+}
+
 TEST_F(ZeltoTest, HelpCommandsOpenTheirContexts) {
     zelto.SystemCommand(MenuCommand::MainHelp);
     zelto.SystemCommand(MenuCommand::ClipboardHelp);

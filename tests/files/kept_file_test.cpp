@@ -2,6 +2,7 @@
 // links, someone else's folder left alone, writes that leave no temporary
 // file, and a lock that cannot hold a writer for ever.
 #include "files/kept_file.hpp"
+#include "files/kept_text.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -49,8 +50,8 @@ TEST_F(KeptFileTest, AMissingFolderAndItsParentsAreMadePrivate) {
     ASSERT_TRUE(kept.IsOpen()) << kept.Error();
     EXPECT_EQ(ModeOf(folder), 0700);
     EXPECT_EQ(ModeOf(dir / "new" / "base"), 0700);
-    Text error;
-    ASSERT_TRUE(kept.Write("f", "bytes", error)) << error;
+    const Result written = kept.Write("f", "bytes");
+    ASSERT_TRUE(written) << written;
     EXPECT_EQ(ModeOf(folder / "f"), 0600);
     EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"f"});
     // Not made when only looked at.
@@ -84,8 +85,7 @@ TEST_F(KeptFileTest, AFolderThatIsNotOursIsLeftAsItIs) {
             EXPECT_FALSE(kept.Missing()) << c.name;
             EXPECT_NE(kept.Error().English().find(c.error), std::string::npos)
                 << c.name << ": " << kept.Error();
-            Text error;
-            EXPECT_FALSE(kept.Write("f", "x", error)) << c.name;
+            EXPECT_FALSE(kept.Write("f", "x")) << c.name;
         }
         if (c.mode != -2) {
             EXPECT_EQ(ModeOf(c.untouched), c.mode) << c.name;
@@ -144,19 +144,20 @@ TEST_F(KeptFileTest, FilesInItAreReadWithoutFollowingLinks) {
 TEST_F(KeptFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     KeptFolder kept(dir.string(), KeptFolder::Create::Never);
     ASSERT_TRUE(kept.IsOpen()) << kept.Error();
-    Text error;
-    ASSERT_TRUE(kept.Write("f", "old", error)) << error;
+    Result written = kept.Write("f", "old");
+    ASSERT_TRUE(written) << written;
     // A file-size limit: the program ignores the signal, so the write fails with EFBIG.
-    const bool written = [&] {
+    written = [&] {
         const testing::FileSizeLimit limit(10);
-        return kept.Write("f", std::string(100, 'n'), error);
+        return kept.Write("f", std::string(100, 'n'));
     }();
     EXPECT_FALSE(written);
-    EXPECT_NE(error.English().find("File too large"), std::string::npos) << error;
+    EXPECT_NE(written.Reason().English().find("File too large"), std::string::npos) << written;
     // A folder in the file's place cannot be replaced.
     fs::create_directories(dir / "occupied" / "inside");
-    EXPECT_FALSE(kept.Write("occupied", "new", error));
-    EXPECT_NE(error.English().find("cannot replace"), std::string::npos) << error;
+    written = kept.Write("occupied", "new");
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.Reason().English().find("cannot replace"), std::string::npos) << written;
     EXPECT_EQ(ReadBytes(dir / "f"), "old");
     EXPECT_EQ(NamesIn(dir), (std::vector<std::string>{"f", "occupied"}));
 }
@@ -164,13 +165,46 @@ TEST_F(KeptFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
 TEST_F(KeptFileTest, TheLockWaitsOnlyAsLongAsItIsAllowedTo) {
     KeptFolder first(dir.string(), KeptFolder::Create::Never);
     KeptFolder second(dir.string(), KeptFolder::Create::Never);
-    Text error;
-    ASSERT_TRUE(first.Lock(0, error)) << error;
-    EXPECT_FALSE(second.Lock(50, error));
-    EXPECT_NE(error.English().find("busy"), std::string::npos) << error;
+    Result locked = first.Lock(0);
+    ASSERT_TRUE(locked) << locked;
+    locked = second.Lock(50);
+    EXPECT_FALSE(locked);
+    EXPECT_NE(locked.Reason().English().find("busy"), std::string::npos) << locked;
     first.Unlock();
-    EXPECT_TRUE(second.Lock(0, error)) << error;
+    locked = second.Lock(0);
+    EXPECT_TRUE(locked) << locked;
 }
 
 }  // namespace
 }  // namespace zelto::testing
+
+namespace zelto {
+namespace {
+
+// One escaping for both kept files: every text reads back whole, and each
+// file's form stays as it was written before.
+TEST(KeptText, EscapesForOneLineAndReadsBack) {
+    const struct {
+        std::string text;
+        const char* history;     // without everyControl
+        const char* remembered;  // with it
+    } cases[] = {
+        {"a\\b\nc\rd\te", "a\\\\b\\nc\\rd\\te", "a\\\\b\\nc\\rd\\te"},
+        {"say \"x\"", "say \"x\"", "say \\\"x\\\""},
+        {std::string("\x01\x7f\xc3\xa4", 4), "\x01\x7f\xc3\xa4", "\\x01\\x7f\xc3\xa4"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapeKeptText(c.text, false), c.history) << c.text;
+        EXPECT_EQ(EscapeKeptText(c.text, true), c.remembered) << c.text;
+        EXPECT_EQ(UnescapeKeptText(c.history), c.text) << c.text;
+        EXPECT_EQ(UnescapeKeptText(c.remembered), c.text) << c.text;
+    }
+    // What no escaper writes still reads: an unknown escape is its character,
+    // a lone backslash at the end stays, a short \x is its letter.
+    EXPECT_EQ(UnescapeKeptText("\\q\\x4"), "qx4");
+    EXPECT_EQ(UnescapeKeptText("end\\"), "end\\");
+}
+
+}  // namespace
+}  // namespace zelto

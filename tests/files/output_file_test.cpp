@@ -18,6 +18,7 @@
 
 #include "finance/finance_fixture.hpp"
 #include "support/file_size_limit.hpp"
+#include "support/text_printer.hpp"
 
 namespace zelto::testing {
 namespace {
@@ -26,9 +27,9 @@ namespace fs = std::filesystem;
 using OutputFileTest = FinanceTest;
 
 // Runs the write under a file-size limit; the program ignores SIGXFSZ, so the write fails with EFBIG.
-bool WriteUnderLimit(rlim_t limit, const std::string& path, const std::string& bytes, std::string& error) {
+Result WriteUnderLimit(rlim_t limit, const std::string& path, const std::string& bytes) {
     const FileSizeLimit small(limit);
-    return WriteFileAtomically(path, bytes, error);
+    return WriteFileAtomically(path, bytes);
 }
 
 TEST_F(OutputFileTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
@@ -80,11 +81,10 @@ TEST_F(OutputFileTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
         const std::vector<std::string> before =
             fs::exists(folder) ? NamesIn(folder) : std::vector<std::string>{};
         const std::string old = fs::is_regular_file(path) ? ReadBytes(path) : "";
-        std::string error;
-        const bool written = WriteUnderLimit(c.limit, path, bytes, error);
+        const Result written = WriteUnderLimit(c.limit, path, bytes);
         if (fs::exists(folder)) fs::permissions(folder, fs::perms(0700));
         if (c.reason.empty()) {
-            EXPECT_TRUE(written) << c.what << ": " << error;
+            EXPECT_TRUE(written) << c.what << ": " << written;
             EXPECT_EQ(ReadBytes(path), bytes) << c.what;
             std::vector<std::string> after = before;
             if (!fs::exists(path) ||
@@ -95,7 +95,7 @@ TEST_F(OutputFileTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
             continue;
         }
         EXPECT_FALSE(written) << c.what;
-        EXPECT_EQ(error, c.reason) << c.what;
+        EXPECT_EQ(written.Reason().English(), c.reason) << c.what;
         if (!fs::exists(folder)) continue;
         EXPECT_EQ(NamesIn(folder), before) << c.what;
         if (fs::is_regular_file(path)) {
@@ -108,16 +108,16 @@ TEST_F(OutputFileTest, ALinkIsWrittenThroughAndAReplacedFileKeepsItsMode) {
     const std::string real = WriteFile("real", "old");
     fs::permissions(real, fs::perms(0640));
     fs::create_symlink("real", dir / "link");
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically((dir / "link").string(), "new", error)) << error;
+    const Result linked = WriteFileAtomically((dir / "link").string(), "new");
+    ASSERT_TRUE(linked) << linked;
     EXPECT_TRUE(fs::is_symlink(dir / "link"));
     EXPECT_EQ(ReadBytes(real), "new");
     EXPECT_EQ(ModeOf(real), 0640);
     // A new file's mode is the umask's.
     const mode_t previous = ::umask(027);
-    const bool written = WriteFileAtomically((dir / "fresh").string(), "x", error);
+    const Result written = WriteFileAtomically((dir / "fresh").string(), "x");
     ::umask(previous);
-    ASSERT_TRUE(written) << error;
+    ASSERT_TRUE(written) << written;
     EXPECT_EQ(ModeOf(dir / "fresh"), 0640);
 }
 

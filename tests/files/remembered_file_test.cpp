@@ -128,8 +128,7 @@ TEST_F(RememberedFileTest, WhatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
         const RememberedLoad load = LoadRemembered(path);
         EXPECT_EQ(load.status, RememberedLoad::Failed) << c.name;
         EXPECT_NE(load.error.English().find(c.cause), std::string::npos) << c.name << ": " << load.error;
-        Text error;
-        EXPECT_FALSE(StoreRemembered(path, "window/zoom", "150", error)) << c.name;
+        EXPECT_FALSE(StoreRemembered(path, "window/zoom", "150")) << c.name;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << c.name;
     }
     EXPECT_EQ(ReadBytes(dir / "elsewhere"), "[w]\nk=v\n");
@@ -139,9 +138,9 @@ TEST_F(RememberedFileTest, WhatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
     fs::create_directory(dir / "target");
     fs::create_directory_symlink(dir / "target", folder);
     EXPECT_EQ(LoadRemembered(path).status, RememberedLoad::Failed);
-    Text error;
-    EXPECT_FALSE(StoreRemembered(path, "window/zoom", "150", error));
-    EXPECT_NE(error.English().find("is a symbolic link"), std::string::npos) << error;
+    const Result stored = StoreRemembered(path, "window/zoom", "150");
+    EXPECT_FALSE(stored);
+    EXPECT_NE(stored.Reason().English().find("is a symbolic link"), std::string::npos) << stored;
     EXPECT_TRUE(fs::is_empty(dir / "target"));
 }
 
@@ -165,28 +164,30 @@ TEST_F(RememberedFileTest, ADamagedOrHugeFileIsSetAsideWithEveryByte) {
 }
 
 TEST_F(RememberedFileTest, AWriteKeepsWhatAnotherWindowWrote) {
-    Text error;
     ::umask(022);
-    ASSERT_TRUE(StoreRemembered(path, "window/zoom", "150", error)) << error;
+    Result stored = StoreRemembered(path, "window/zoom", "150");
+    ASSERT_TRUE(stored) << stored;
     struct stat info {};
     ASSERT_EQ(::stat(folder.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     // Another window keeps its list file meanwhile.
-    ASSERT_TRUE(StoreRemembered(path, "window/listFile", "plan.dat", error)) << error;
-    ASSERT_TRUE(StoreRemembered(path, "window/zoom", "200", error)) << error;
+    stored = StoreRemembered(path, "window/listFile", "plan.dat");
+    ASSERT_TRUE(stored) << stored;
+    stored = StoreRemembered(path, "window/zoom", "200");
+    ASSERT_TRUE(stored) << stored;
     EXPECT_EQ(LoadRemembered(path).values,
               (RememberedValues{{"window/zoom", "200"}, {"window/listFile", "plan.dat"}}));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
-    EXPECT_FALSE(
-        StoreRemembered(path, "window/listFile", std::string(MaxRememberedValueBytes + 1, 'x'), error));
+    EXPECT_FALSE(StoreRemembered(path, "window/listFile", std::string(MaxRememberedValueBytes + 1, 'x')));
 
     // A write waits for another's only so long.
     const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    EXPECT_FALSE(StoreRemembered(path, "window/zoom", "300", error, 50));
-    EXPECT_NE(error.English().find("busy"), std::string::npos) << error;
+    stored = StoreRemembered(path, "window/zoom", "300", 50);
+    EXPECT_FALSE(stored);
+    EXPECT_NE(stored.Reason().English().find("busy"), std::string::npos) << stored;
     ::close(held);
     EXPECT_EQ(LoadRemembered(path).values.at("window/zoom"), "200");
 }

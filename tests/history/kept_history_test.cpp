@@ -84,8 +84,7 @@ TEST_F(KeptHistoryTest, RoundTripPrivately) {
         {"odd text: tab\there, line\nbreak, \\ back\\slash, \r, caf\xc3\xa9", {1.0 / 3, -0.1, 1e300}},
         {"", {-0.0, 5e-324, -1.7976931348623157e308}},
     };
-    Text error;
-    ASSERT_TRUE(SaveKeptHistory(path, entries, error)) << error;
+    ASSERT_TRUE(Succeeded(SaveKeptHistory(path, entries)));
     EXPECT_EQ(Mode(path), 0600);
     EXPECT_EQ(Mode(fs::path(path).parent_path().string()), 0700);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"history"});  // no temporary file left
@@ -96,7 +95,7 @@ TEST_F(KeptHistoryTest, RoundTripPrivately) {
     EXPECT_EQ(load.entries, entries);  // every bit of every value, every byte of every text
 
     // A second write replaces the file and stays private.
-    ASSERT_TRUE(SaveKeptHistory(path, {entries[0]}, error)) << error;
+    ASSERT_TRUE(Succeeded(SaveKeptHistory(path, {entries[0]})));
     EXPECT_EQ(LoadKeptHistory(path).entries, std::vector<HistoryEntry>{entries[0]});
     EXPECT_EQ(Mode(path), 0600);
 }
@@ -149,8 +148,7 @@ TEST_F(KeptHistoryTest, DamagedOrForeignFilesAreSetAside) {
         EXPECT_EQ(Read(load.setAsideAs), c.bytes) << c.name;  // kept as it was, and private
         EXPECT_EQ(Mode(load.setAsideAs), 0600) << c.name;
         // A new history can be kept at once.
-        Text error;
-        EXPECT_TRUE(SaveKeptHistory(path, {{"x", {1, 2, 3}}}, error)) << c.name << ": " << error;
+        EXPECT_TRUE(Succeeded(SaveKeptHistory(path, {{"x", {1, 2, 3}}}))) << c.name;
     }
 }
 
@@ -188,38 +186,37 @@ TEST_F(KeptHistoryTest, AFifoOrALinkInItsPlaceIsSetAsideUnread) {
         ASSERT_EQ(load.status, KeptHistoryLoad::SetAside) << load.error;
         EXPECT_TRUE(load.entries.empty());
         EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
-        Text error;
-        EXPECT_TRUE(MergeKeptHistory(path, {{"new", {4, 5, 6}}}, error)) << error;
+        EXPECT_TRUE(Succeeded(MergeKeptHistory(path, {{"new", {4, 5, 6}}})));
         EXPECT_EQ(LoadKeptHistory(path).entries.size(), 1u);
     }
     EXPECT_EQ(Read(target), "zelto history 1\n1 2 3\tx\n");
 }
 
 TEST_F(KeptHistoryTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
-    Text error;
-    ASSERT_TRUE(SaveKeptHistory(path, {{"old", {1, 2, 3}}}, error)) << error;
+    ASSERT_TRUE(Succeeded(SaveKeptHistory(path, {{"old", {1, 2, 3}}})));
     const std::string before = Read(path);
 
     // The folder cannot be made: a file stands where a parent should be.
     const std::string blocked = (dir / "plain" / "zelto" / "history").string();
     std::ofstream(dir / "plain") << "a file";
-    EXPECT_FALSE(SaveKeptHistory(blocked, {{"new", {0, 0, 0}}}, error));
-    EXPECT_NE(error.English().find("folder"), std::string::npos) << error;
+    Result saved = SaveKeptHistory(blocked, {{"new", {0, 0, 0}}});
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.Reason().English().find("folder"), std::string::npos) << saved;
 
     // The rename cannot replace a folder that stands in the file's place.
     const std::string occupied = (dir / "occupied" / "history").string();
     fs::create_directories(fs::path(occupied) / "inside");
-    error = Text();
-    EXPECT_FALSE(SaveKeptHistory(occupied, {{"new", {0, 0, 0}}}, error));
-    EXPECT_NE(error.English().find("cannot replace"), std::string::npos) << error;
+    saved = SaveKeptHistory(occupied, {{"new", {0, 0, 0}}});
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.Reason().English().find("cannot replace"), std::string::npos) << saved;
     EXPECT_EQ(
         std::vector<fs::path>(fs::directory_iterator(dir / "occupied"), fs::directory_iterator()).size(), 1u)
         << "the temporary file is removed";
 
     EXPECT_EQ(Read(path), before);
-    EXPECT_TRUE(RemoveKeptHistory(path, error));
+    EXPECT_TRUE(Succeeded(RemoveKeptHistory(path)));
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_TRUE(RemoveKeptHistory(path, error)) << "a missing file is no failure";
+    EXPECT_TRUE(Succeeded(RemoveKeptHistory(path))) << "a missing file is no failure";
 }
 
 TEST_F(KeptHistoryTest, AMergeAddsToWhatTheFileHoldsNow) {
@@ -242,33 +239,31 @@ TEST_F(KeptHistoryTest, AMergeAddsToWhatTheFileHoldsNow) {
     };
     for (const Case& k : cases) {
         fs::remove_all(fs::path(path).parent_path());
-        Text error;
         if (k.before) {
-            ASSERT_TRUE(SaveKeptHistory(path, *k.before, error)) << error;
+            ASSERT_TRUE(Succeeded(SaveKeptHistory(path, *k.before)));
         }
-        ASSERT_TRUE(MergeKeptHistory(path, k.added, error)) << k.name << ": " << error;
+        ASSERT_TRUE(Succeeded(MergeKeptHistory(path, k.added))) << k.name;
         EXPECT_EQ(LoadKeptHistory(path).entries, k.after) << k.name;
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"history"}) << k.name;
     }
     // A damaged file is set aside, not merged into, nor lost.
     Write("garbage");
-    Text error;
-    ASSERT_TRUE(MergeKeptHistory(path, {a}, error)) << error;
+    ASSERT_TRUE(Succeeded(MergeKeptHistory(path, {a})));
     EXPECT_EQ(LoadKeptHistory(path).entries, Entries{a});
     EXPECT_EQ(FolderEntries().size(), 2u);
 }
 
 TEST_F(KeptHistoryTest, AWriteWaitsForAnotherWindowOnlySoLong) {
-    Text error;
-    ASSERT_TRUE(SaveKeptHistory(path, {{"old", {1, 2, 3}}}, error)) << error;
+    ASSERT_TRUE(Succeeded(SaveKeptHistory(path, {{"old", {1, 2, 3}}})));
     const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(folder, 0);
     ASSERT_EQ(::flock(folder, LOCK_EX), 0);  // another window in the middle of its write
-    EXPECT_FALSE(MergeKeptHistory(path, {{"new", {0, 0, 0}}}, error, 50));
-    EXPECT_NE(error.English().find("busy"), std::string::npos) << error;
-    EXPECT_FALSE(SaveKeptHistory(path, {}, error, 50));
+    const Result merged = MergeKeptHistory(path, {{"new", {0, 0, 0}}}, 50);
+    EXPECT_FALSE(merged);
+    EXPECT_NE(merged.Reason().English().find("busy"), std::string::npos) << merged;
+    EXPECT_FALSE(SaveKeptHistory(path, {}, 50));
     ::close(folder);
-    EXPECT_TRUE(MergeKeptHistory(path, {{"new", {0, 0, 0}}}, error, 50)) << error;
+    EXPECT_TRUE(Succeeded(MergeKeptHistory(path, {{"new", {0, 0, 0}}}, 50)));
     EXPECT_EQ(LoadKeptHistory(path).entries.size(), 2u);
 }
 
@@ -281,10 +276,9 @@ TEST_F(KeptHistoryTest, WindowsWritingAtOnceLoseNoEntry) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int n = 0; n < Writes; ++n) {
-                Text error;
                 const HistoryEntry entry{std::to_string(w) + " " + std::to_string(n),
                                          {double(w), double(n), 0}};
-                if (!MergeKeptHistory(path, {entry}, error, 10000)) ::_exit(1);
+                if (!MergeKeptHistory(path, {entry}, 10000)) ::_exit(1);
             }
             ::_exit(0);
         }
@@ -331,9 +325,8 @@ TEST_F(KeptHistoryTest, AFolderThatIsALinkIsNeitherReadNorWrittenNorChanged) {
     const KeptHistoryLoad load = LoadKeptHistory(path);
     EXPECT_EQ(load.status, KeptHistoryLoad::Failed);
     EXPECT_NE(load.error.English().find("is a symbolic link"), std::string::npos) << load.error;
-    Text error;
-    EXPECT_FALSE(SaveKeptHistory(path, {}, error));
-    EXPECT_FALSE(RemoveKeptHistory(path, error));
+    EXPECT_FALSE(SaveKeptHistory(path, {}));
+    EXPECT_FALSE(RemoveKeptHistory(path));
     EXPECT_EQ(Mode(target.string()), 0755);
     EXPECT_EQ(Read(target / "history"), "zelto history 1\n1 2 3\tx\n");
 }

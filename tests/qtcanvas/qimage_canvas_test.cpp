@@ -77,7 +77,8 @@ protected:
 
 // Whether or not the system has DejaVu Sans Mono, pictures and the window are
 // drawn with the compiled-in faces, cut to the characters drawn, and they draw
-// those pixel for pixel as the whole DejaVu Sans Mono files do.
+// those pixel for pixel as the whole DejaVu Sans Mono files do; a character
+// beyond the cut (the Cyrillic one) comes from the whole DejaVu Sans Mono.
 TEST_F(QImageCanvasTest, DrawsWithTheBundledFontAsTheWholeFileDoes) {
     QFont drawing = QImageCanvas::DrawingFont();
     EXPECT_EQ(QFontInfo(drawing).family(), "Zelto Mono");
@@ -101,14 +102,14 @@ TEST_F(QImageCanvasTest, DrawsWithTheBundledFontAsTheWholeFileDoes) {
     const QString texts[] = {
         "0123456789.-;() Error -0.0000001", "(1 ; 2 ; 3) x (4 ; 5 ; 6) = 3.1415926",
         "Bitte Zahl eingeben: \u00e4\u00f6\u00fc\u00df \u00c4\u00d6\u00dc \u00b0 \u00b7 \u00d7",
-        "\u20ac 1/2 \u2014 \u2026 \u2212 |a x b| = 12 e.v. Kn KnL M1"};
+        "\u20ac 1/2 \u2014 \u2026 \u2212 |a x b| = 12 e.v. Kn KnL M1", "Datei \u0416.dat"};
     for (int pixels : {12, 15, 16, 22, 36})
         for (bool bold : {false, true}) {
             QFont cut = drawing, reference(whole);
             for (QFont* font : {&cut, &reference}) {
                 font->setPixelSize(pixels);
                 font->setBold(bold);
-                font->setStyleHint(QFont::SansSerif);
+                font->setStyleHint(drawing.styleHint());
                 font->setHintingPreference(QFont::PreferFullHinting);
             }
             for (const QString& text : texts)

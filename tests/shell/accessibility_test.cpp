@@ -114,6 +114,21 @@ TEST_F(AccessibilityTest, ButtonsHaveNamesInWordsAndTheirKeys) {
     EXPECT_EQ(buttons, 40);
 }
 
+// Every button has a tooltip from its row of the key table, led by its caption.
+TEST_F(AccessibilityTest, EveryButtonHasATooltipFromTheKeyTable) {
+    for (const KeyDescription& key : Keypad()) {
+        char buffer[16];
+        const QString caption = QString::fromLatin1(PlainCaption(key, buffer).data());
+        const QString tip = window->Buttons()[static_cast<std::size_t>(&key - Keypad().data())]->toolTip();
+        EXPECT_TRUE(tip.startsWith(caption + " \u2014 ")) << tip.toStdString();
+        EXPECT_GT(tip.size(), caption.size() + 12) << tip.toStdString();
+    }
+    const KeyDescription* key = FindButtonByCaption("v.p.");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(window->Buttons()[static_cast<std::size_t>(key - Keypad().data())]->toolTip(),
+              "v.p. \u2014 vector product of the operand and the entry (three components). Key k");
+}
+
 TEST_F(AccessibilityTest, FieldsAndThePaintedPartsAreTextThatChanges) {
     auto nodes = Walk(window.get());
     for (int i = 1; i <= 3; ++i) {

@@ -14,6 +14,7 @@
 #include "diagram/vector_diagram.hpp"
 #include "shell/help_window.hpp"
 
+#include "shell/window_text.hpp"
 #include "window_fixture.hpp"
 
 namespace zelto {
@@ -87,19 +88,19 @@ TEST_F(DiagramWindowTest, SavesSvgAndPngAndAFailureKeepsTheOldFile) {
     QTemporaryDir dir;
     Type("3;4;0");
     DiagramWindow& diagram = Open();
-    QString error;
-    ASSERT_TRUE(diagram.SaveAs(dir.filePath("d.svg"), error)) << error.toStdString();
-    ASSERT_TRUE(diagram.SaveAs(dir.filePath("d.png"), error)) << error.toStdString();
+    ASSERT_TRUE(diagram.SaveAs(dir.filePath("d.svg")));
+    ASSERT_TRUE(diagram.SaveAs(dir.filePath("d.png")));
     QFile svg(dir.filePath("d.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("b  entry (3 ; 4 ; 0)"));
     EXPECT_EQ(QImage(dir.filePath("d.png")).size(), QSize(DiagramWidth, DiagramHeight));
     QDir(dir.path()).mkdir("folder.svg");
-    EXPECT_FALSE(diagram.SaveAs(dir.filePath("folder.svg"), error));
-    EXPECT_EQ(error, "not a regular file");
+    const Result folder = diagram.SaveAs(dir.filePath("folder.svg"));
+    EXPECT_FALSE(folder);
+    EXPECT_EQ(WindowText(folder.Reason()), "not a regular file");
     // The kind comes from the name's ending in any case, as for the batch
     // mode's --diagram-out, and with its reasons.
-    ASSERT_TRUE(diagram.SaveAs(dir.filePath("D.PNG"), error)) << error.toStdString();
+    ASSERT_TRUE(diagram.SaveAs(dir.filePath("D.PNG")));
     EXPECT_EQ(QImage(dir.filePath("D.PNG"), "PNG").size(), QSize(DiagramWidth, DiagramHeight));
     QDir(dir.path()).mkdir("folder.png");
     const struct {
@@ -110,8 +111,9 @@ TEST_F(DiagramWindowTest, SavesSvgAndPngAndAFailureKeepsTheOldFile) {
         {"d.gif", "the name ends neither in .svg nor in .png"},
     };
     for (const auto& r : refused) {
-        EXPECT_FALSE(diagram.SaveAs(dir.filePath(r.name), error)) << r.name;
-        EXPECT_EQ(error, r.reason);
+        const Result saved = diagram.SaveAs(dir.filePath(r.name));
+        EXPECT_FALSE(saved) << r.name;
+        EXPECT_EQ(WindowText(saved.Reason()), r.reason);
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("d.gif")));
 }

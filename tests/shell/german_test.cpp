@@ -126,6 +126,28 @@ TEST_F(GermanTest, TheDiagramSpeaksGerman) {
     EXPECT_GT(texts, 5);
 }
 
+// A diagram that cannot be saved says why in German, as the box shows it.
+TEST_F(GermanTest, AFailedDiagramSaveSaysWhyInGerman) {
+    window->ShowDiagram();
+    DiagramWindow& diagram = window->Diagram();
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("folder.svg");
+    QDir(dir.path()).mkdir("folder.png");
+    const struct {
+        const char* name;
+        QString reason;
+    } cases[] = {
+        {"d.gif", "der Name endet weder auf .svg noch auf .png"},
+        {"folder.svg", "keine reguläre Datei"},
+        {"folder.png", "der Dateiname bezeichnet einen Ordner"},
+    };
+    for (const auto& c : cases) {
+        const Result saved = diagram.SaveAs(dir.filePath(c.name));
+        EXPECT_FALSE(saved) << c.name;
+        EXPECT_EQ(WindowText(saved.Reason()), c.reason) << c.name;
+    }
+}
+
 TEST_F(GermanTest, TheWorkingSpeaksGerman) {
     Type("1;2;3/;0=");
     WorkingView& working = window->Working();
@@ -156,8 +178,8 @@ TEST(GermanHelp, PagesAndTheirLinksAreGerman) {
     }
     EXPECT_GE(links, 8);
     help.Browser()->setSource(QUrl("qrc:/help/de/finance.html"));
-    EXPECT_TRUE(
-        help.Browser()->toPlainText().contains("gelesen: keine gefunden, daher gelten die eingebauten Kurse"))
+    EXPECT_TRUE(help.Browser()->toPlainText().contains(
+        "gelesen: keine gefunden, daher gelten die eingebauten Kurse 1.95583 und 0.9"))
         << help.Browser()->toPlainText().toStdString();
 }
 
@@ -201,6 +223,25 @@ TEST_F(GermanTest, ButtonsAreSpokenInGerman) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(button);
         EXPECT_EQ(i->text(QAccessible::Name), c.name) << c.caption;
         EXPECT_EQ(i->text(QAccessible::Description), c.description) << c.caption;
+    }
+}
+
+// Every button's tooltip is German: what it does, what it takes, its keys.
+TEST_F(GermanTest, TooltipsAreGerman) {
+    const struct {
+        const char* caption;
+        QString tip;
+    } cases[] = {
+        {"Kn", "Kn \u2014 Zinseszins: Kapital ; Zinssatz in % pro Jahr ; Jahre. Taste z"},
+        {"C",
+         "C \u2014 leert die Felder und den anstehenden Operator; das aktive Feld bleibt. Tasten c oder Esc"},
+        {"M2", "M2 \u2014 speichert Eingabe und Operand in Speicher 2 (das Kontextmenü holt sie zurück)."},
+    };
+    for (const auto& c : cases) {
+        const KeyDescription* key = FindButtonByCaption(c.caption);
+        ASSERT_NE(key, nullptr) << c.caption;
+        EXPECT_EQ(window->Buttons()[static_cast<std::size_t>(key - Keypad().data())]->toolTip(), c.tip)
+            << c.caption;
     }
 }
 

@@ -118,8 +118,7 @@ TEST_F(HistoryKeepingTest, KeepingTurnedOffRemovesTheFileAndWritesNothing) {
 }
 
 TEST_F(HistoryKeepingTest, AStartWritesNothing) {
-    Text error;
-    ASSERT_TRUE(SaveKeptHistory(path, {{"kept", {1, 2, 3}}}, error)) << error;
+    ASSERT_TRUE(Succeeded(SaveKeptHistory(path, {{"kept", {1, 2, 3}}})));
     const auto written = fs::last_write_time(path);
     const auto inode = fs::status(path);
     keeping.Start(path, true);
@@ -179,8 +178,7 @@ TEST_F(HistoryKeepingTest, AFailedWriteIsTriedOnceMoreAtTheEndAndItsLossSaid) {
         {"the folder's lock held by another window",
          [&] {
              otherWindow = std::make_unique<KeptFolder>(folder, KeptFolder::Create::IfMissing);
-             Text error;
-             ASSERT_TRUE(otherWindow->Lock(0, error)) << error;
+             ASSERT_TRUE(Succeeded(otherWindow->Lock(0)));
          },
          [&] { otherWindow.reset(); }},
         {"a file where the folder goes",

@@ -42,6 +42,8 @@ export function buildKeypad(tables) {
       button.setAttribute('aria-label', key.spoken.toLowerCase() === seen.toLowerCase()
         ? key.spoken : key.spoken + ', ' + seen);
     }
+    // The window's tooltip, word for word.
+    if (key.tip) button.title = key.tip;
     place(button, key);
     button.addEventListener('click', () => clickButton(index, key.id));
     keypad.push(button);

@@ -299,20 +299,6 @@ has just been copied as bitmap to the clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zelto %1
-
-A calculator for vectors of two and three components
-and for compound interest, annual payments and currencies.
-
-Copyright (c) 2026 The Zelto developers.
-Free software under the MIT licence
-(pop-up menu: &quot;license conditions&quot;).
-
-Home page: %2
-Settings file read: %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>none found (built-in rates)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -342,10 +328,6 @@ Settings file read: %3</source>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none was found, so the built-in rates 1.95583 and 0.9 are in use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1125,6 +1107,180 @@ holds a control character. It is not taken; the list file is %2.</source>
     </message>
     <message>
         <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no picture can be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name ends neither in .svg nor in .png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2. Key %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2. Keys %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zelto %1
+
+A calculator for vectors of two and three components
+and for compound interest, annual payments and currencies.
+
+Copyright (c) 2026 The Zelto developers.
+Free software under the MIT licence
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>euro conversion: the first field divided by the euro rate of the settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dollar conversion: the first field times the dollar rate of the settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>types this digit into the active field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deletes the last character of the active field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves the entry into the operand and clears the fields, to go on with a result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stores the entry and the operand in memory 1 (the pop-up recalls them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stores the entry and the operand in memory 2 (the pop-up recalls them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opens a parenthesis: the task so far waits for its value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>closes the parenthesis: its value goes into the waiting task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>times: the operand times the number in the middle field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus: the operand plus the entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angle between the operand and the entry, in radians (middle field) and degrees (last field)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minus: the operand minus the entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>types the decimal point into the active field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>divided by: the operand divided by the number in the middle field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>makes the next field the active one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equals: computes the pending task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fraction bar: 3 a_b/c 4 is 3/4; pressed again, 3 a_b/c 4 a_b/c 5 is 3 4/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switches between vectors of two and of three components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clears the fields and the pending operator; the active field stays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opens the help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end value of yearly payments: payment ; rate in % per year ; years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vector product of the operand and the entry (three components)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capital from the list file of payments year by year (its name: pop-up, filename options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copies the task as text, after a result the vector, and shows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scalar product of the operand and the entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>length of the entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pastes a vector or a task from the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compound interest: capital ; rate in % per year ; years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changes the sign of the active field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot encode the PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Home page: %1
+Settings file read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none was found, so the built-in rates %1 and %2 are in use</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -318,30 +318,6 @@ wurde soeben als Bild in die Zwischenablage kopiert.</translation>
         <translation>Name der Listendatei für [KnL]?</translation>
     </message>
     <message>
-        <source>Zelto %1
-
-A calculator for vectors of two and three components
-and for compound interest, annual payments and currencies.
-
-Copyright (c) 2026 The Zelto developers.
-Free software under the MIT licence
-(pop-up menu: &quot;license conditions&quot;).
-
-Home page: %2
-Settings file read: %3</source>
-        <translation>Zelto %1
-
-Ein Rechner für Vektoren mit zwei und drei Komponenten
-und für Zinseszins, jährliche Zahlungen und Währungen.
-
-Copyright (c) 2026 The Zelto developers.
-Freie Software unter der MIT-Lizenz
-(Kontextmenü: &quot;Lizenzbedingungen&quot;).
-
-Webseite: %2
-Gelesene Einstellungsdatei: %3</translation>
-    </message>
-    <message>
         <source>none found (built-in rates)</source>
         <translation>keine gefunden (eingebaute Kurse)</translation>
     </message>
@@ -372,10 +348,6 @@ Gelesene Einstellungsdatei: %3</translation>
     <message>
         <source>not found</source>
         <translation>nicht gefunden</translation>
-    </message>
-    <message>
-        <source>none was found, so the built-in rates 1.95583 and 0.9 are in use</source>
-        <translation>keine gefunden, daher gelten die eingebauten Kurse 1.95583 und 0.9</translation>
     </message>
     <message>
         <source>Choose the list file</source>
@@ -1178,6 +1150,190 @@ gemerkte Name der Listendatei enthält ein Steuerzeichen. Er wird nicht übernom
     <message>
         <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
         <translation>jeder Datensatz der Listendatei %1, der Reihe nach: K = K · (1 + p/100)^n + Z; ein mit * markierter Datensatz addiert Z jedes Jahr: n-mal K = K · (1 + p/100) + Z</translation>
+    </message>
+    <message>
+        <source>no picture can be made</source>
+        <translation>es kann kein Bild erzeugt werden</translation>
+    </message>
+    <message>
+        <source>the name ends neither in .svg nor in .png</source>
+        <translation>der Name endet weder auf .svg noch auf .png</translation>
+    </message>
+    <message>
+        <source>%1 — %2.</source>
+        <translation>%1 — %2.</translation>
+    </message>
+    <message>
+        <source>%1 — %2. Key %3</source>
+        <translation>%1 — %2. Taste %3</translation>
+    </message>
+    <message>
+        <source>%1 — %2. Keys %3</source>
+        <translation>%1 — %2. Tasten %3</translation>
+    </message>
+    <message>
+        <source>Zelto %1
+
+A calculator for vectors of two and three components
+and for compound interest, annual payments and currencies.
+
+Copyright (c) 2026 The Zelto developers.
+Free software under the MIT licence
+%2.</source>
+        <translation>Zelto %1
+
+Ein Rechner für Vektoren mit zwei und drei Komponenten
+und für Zinseszins, jährliche Zahlungen und Währungen.
+
+Copyright (c) 2026 The Zelto developers.
+Freie Software unter der MIT-Lizenz
+%2.</translation>
+    </message>
+    <message>
+        <source>euro conversion: the first field divided by the euro rate of the settings file</source>
+        <translation>Euro-Umrechnung: das erste Feld geteilt durch den Euro-Kurs der Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>dollar conversion: the first field times the dollar rate of the settings file</source>
+        <translation>Dollar-Umrechnung: das erste Feld mal den Dollar-Kurs der Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>types this digit into the active field</source>
+        <translation>schreibt diese Ziffer in das aktive Feld</translation>
+    </message>
+    <message>
+        <source>deletes the last character of the active field</source>
+        <translation>löscht das letzte Zeichen des aktiven Felds</translation>
+    </message>
+    <message>
+        <source>moves the entry into the operand and clears the fields, to go on with a result</source>
+        <translation>schiebt die Eingabe in den Operanden und leert die Felder, um mit einem Ergebnis weiterzurechnen</translation>
+    </message>
+    <message>
+        <source>stores the entry and the operand in memory 1 (the pop-up recalls them)</source>
+        <translation>speichert Eingabe und Operand in Speicher 1 (das Kontextmenü holt sie zurück)</translation>
+    </message>
+    <message>
+        <source>stores the entry and the operand in memory 2 (the pop-up recalls them)</source>
+        <translation>speichert Eingabe und Operand in Speicher 2 (das Kontextmenü holt sie zurück)</translation>
+    </message>
+    <message>
+        <source>opens a parenthesis: the task so far waits for its value</source>
+        <translation>öffnet eine Klammer: die bisherige Aufgabe wartet auf ihren Wert</translation>
+    </message>
+    <message>
+        <source>closes the parenthesis: its value goes into the waiting task</source>
+        <translation>schließt die Klammer: ihr Wert geht in die wartende Aufgabe</translation>
+    </message>
+    <message>
+        <source>times: the operand times the number in the middle field</source>
+        <translation>mal: der Operand mal die Zahl im mittleren Feld</translation>
+    </message>
+    <message>
+        <source>plus: the operand plus the entry</source>
+        <translation>plus: der Operand plus die Eingabe</translation>
+    </message>
+    <message>
+        <source>angle between the operand and the entry, in radians (middle field) and degrees (last field)</source>
+        <translation>Winkel zwischen Operand und Eingabe, im Bogenmaß (mittleres Feld) und in Grad (letztes Feld)</translation>
+    </message>
+    <message>
+        <source>minus: the operand minus the entry</source>
+        <translation>minus: der Operand minus die Eingabe</translation>
+    </message>
+    <message>
+        <source>types the decimal point into the active field</source>
+        <translation>schreibt den Dezimalpunkt in das aktive Feld</translation>
+    </message>
+    <message>
+        <source>divided by: the operand divided by the number in the middle field</source>
+        <translation>geteilt durch: der Operand geteilt durch die Zahl im mittleren Feld</translation>
+    </message>
+    <message>
+        <source>makes the next field the active one</source>
+        <translation>macht das nächste Feld zum aktiven</translation>
+    </message>
+    <message>
+        <source>equals: computes the pending task</source>
+        <translation>gleich: berechnet die anstehende Aufgabe</translation>
+    </message>
+    <message>
+        <source>fraction bar: 3 a_b/c 4 is 3/4; pressed again, 3 a_b/c 4 a_b/c 5 is 3 4/5</source>
+        <translation>Bruchstrich: 3 a_b/c 4 ist 3/4; noch einmal gedrückt ist 3 a_b/c 4 a_b/c 5 gleich 3 4/5</translation>
+    </message>
+    <message>
+        <source>switches between vectors of two and of three components</source>
+        <translation>wechselt zwischen Vektoren mit zwei und mit drei Komponenten</translation>
+    </message>
+    <message>
+        <source>clears the fields and the pending operator; the active field stays</source>
+        <translation>leert die Felder und den anstehenden Operator; das aktive Feld bleibt</translation>
+    </message>
+    <message>
+        <source>opens the help</source>
+        <translation>öffnet die Hilfe</translation>
+    </message>
+    <message>
+        <source>end value of yearly payments: payment ; rate in % per year ; years</source>
+        <translation>Endwert jährlicher Zahlungen: Zahlung ; Zinssatz in % pro Jahr ; Jahre</translation>
+    </message>
+    <message>
+        <source>vector product of the operand and the entry (three components)</source>
+        <translation>Vektorprodukt von Operand und Eingabe (drei Komponenten)</translation>
+    </message>
+    <message>
+        <source>capital from the list file of payments year by year (its name: pop-up, filename options)</source>
+        <translation>Kapital aus der Listendatei der Zahlungen Jahr für Jahr (ihr Name: Kontextmenü, Optionen: Dateiname)</translation>
+    </message>
+    <message>
+        <source>copies the task as text, after a result the vector, and shows it</source>
+        <translation>kopiert die Aufgabe als Text, nach einem Ergebnis den Vektor, und zeigt sie</translation>
+    </message>
+    <message>
+        <source>scalar product of the operand and the entry</source>
+        <translation>Skalarprodukt von Operand und Eingabe</translation>
+    </message>
+    <message>
+        <source>length of the entry</source>
+        <translation>Länge der Eingabe</translation>
+    </message>
+    <message>
+        <source>pastes a vector or a task from the clipboard</source>
+        <translation>fügt einen Vektor oder eine Aufgabe aus der Zwischenablage ein</translation>
+    </message>
+    <message>
+        <source>compound interest: capital ; rate in % per year ; years</source>
+        <translation>Zinseszins: Kapital ; Zinssatz in % pro Jahr ; Jahre</translation>
+    </message>
+    <message>
+        <source>changes the sign of the active field</source>
+        <translation>wechselt das Vorzeichen des aktiven Felds</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot encode the PNG</source>
+        <translation>das PNG kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>der Dateiname bezeichnet einen Ordner</translation>
+    </message>
+    <message>
+        <source>
+
+Home page: %1
+Settings file read: %2</source>
+        <translation>
+
+Webseite: %1
+Gelesene Einstellungsdatei: %2</translation>
+    </message>
+    <message>
+        <source>none was found, so the built-in rates %1 and %2 are in use</source>
+        <translation>keine gefunden, daher gelten die eingebauten Kurse %1 und %2</translation>
     </message>
 </context>
 </TS>

@@ -61,9 +61,10 @@ key Escape
 /usr/bin/python3 "$here/atspi_announce.py" || failures=$((failures + 1))
 key Escape
 
-# Ctrl+C copies the fields as shown; the dollar rate came from the XDG file.
+# Ctrl+C copies the one number of a result that is one number, else the
+# fields as shown; the dollar rate came from the XDG file.
 typed '2n'
-check "dollar rate from \$XDG_CONFIG_HOME/zelto/zelto.ini, Ctrl+C" "(6 ; 0 ; 0)" "$(copied "(6 ; 0 ; 0)")"
+check "dollar rate from \$XDG_CONFIG_HOME/zelto/zelto.ini, Ctrl+C" "6" "$(copied "6")"
 key Escape
 check "Escape clears" "(0 ; 0 ; 0)" "$(copied "(0 ; 0 ; 0)")"
 printf ' 3,25\n' | xclip -i -selection clipboard

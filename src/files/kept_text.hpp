@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelto {
+
+// How the kept files (the history, the remembered settings) hold a text on
+// one line: a backslash, a line feed, a carriage return and a tab as \\ \n \r
+// and \t; with everyControl also a quote as \" and every other control byte
+// (below 0x20, and 0x7f) as \xNN. Other bytes, UTF-8 included, stand as they
+// are.
+std::string EscapeKeptText(std::string_view text, bool everyControl);
+// The text again: \n \r \t and \xNN (two hex digits) read back, a backslash
+// before any other character gives that character, and a lone backslash at
+// the end stays.
+std::string UnescapeKeptText(std::string_view text);
+
+}  // namespace zelto
