@@ -1153,23 +1153,23 @@ contiene un carácter de control. No se usa; el archivo de lista es %2.</transla
     </message>
     <message>
         <source>no picture can be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear ninguna imagen</translation>
     </message>
     <message>
         <source>the name ends neither in .svg nor in .png</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre no termina ni en .svg ni en .png</translation>
     </message>
     <message>
         <source>%1 — %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2.</translation>
     </message>
     <message>
         <source>%1 — %2. Key %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2. Tecla %3</translation>
     </message>
     <message>
         <source>%1 — %2. Keys %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2. Teclas %3</translation>
     </message>
     <message>
         <source>Zelto %1
@@ -1180,150 +1180,160 @@ and for compound interest, annual payments and currencies.
 Copyright (c) 2026 The Zelto developers.
 Free software under the MIT licence
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelto %1
+
+Una calculadora para vectores de dos y tres componentes,
+interés compuesto, pagos anuales y divisas.
+
+Copyright (c) 2026 The Zelto developers.
+Software libre bajo la licencia MIT
+%2.</translation>
     </message>
     <message>
         <source>euro conversion: the first field divided by the euro rate of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>conversión a euros: el primer campo dividido entre el tipo de cambio del euro del archivo de configuración</translation>
     </message>
     <message>
         <source>dollar conversion: the first field times the dollar rate of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>conversión a dólares: el primer campo multiplicado por el tipo de cambio del dólar del archivo de configuración</translation>
     </message>
     <message>
         <source>types this digit into the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe esta cifra en el campo activo</translation>
     </message>
     <message>
         <source>deletes the last character of the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>borra el último carácter del campo activo</translation>
     </message>
     <message>
         <source>moves the entry into the operand and clears the fields, to go on with a result</source>
-        <translation type="unfinished"></translation>
+        <translation>pasa la entrada al operando y vacía los campos, para seguir con un resultado</translation>
     </message>
     <message>
         <source>stores the entry and the operand in memory 1 (the pop-up recalls them)</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda la entrada y el operando en la memoria 1 (el menú contextual los recupera)</translation>
     </message>
     <message>
         <source>stores the entry and the operand in memory 2 (the pop-up recalls them)</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda la entrada y el operando en la memoria 2 (el menú contextual los recupera)</translation>
     </message>
     <message>
         <source>opens a parenthesis: the task so far waits for its value</source>
-        <translation type="unfinished"></translation>
+        <translation>abre un paréntesis: el cálculo hasta ahora espera su valor</translation>
     </message>
     <message>
         <source>closes the parenthesis: its value goes into the waiting task</source>
-        <translation type="unfinished"></translation>
+        <translation>cierra el paréntesis: su valor pasa al cálculo pendiente</translation>
     </message>
     <message>
         <source>times: the operand times the number in the middle field</source>
-        <translation type="unfinished"></translation>
+        <translation>por: el operando por el número del campo central</translation>
     </message>
     <message>
         <source>plus: the operand plus the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>más: el operando más la entrada</translation>
     </message>
     <message>
         <source>angle between the operand and the entry, in radians (middle field) and degrees (last field)</source>
-        <translation type="unfinished"></translation>
+        <translation>ángulo entre el operando y la entrada, en radianes (campo central) y en grados (último campo)</translation>
     </message>
     <message>
         <source>minus: the operand minus the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>menos: el operando menos la entrada</translation>
     </message>
     <message>
         <source>types the decimal point into the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe el punto decimal en el campo activo</translation>
     </message>
     <message>
         <source>divided by: the operand divided by the number in the middle field</source>
-        <translation type="unfinished"></translation>
+        <translation>dividido entre: el operando dividido entre el número del campo central</translation>
     </message>
     <message>
         <source>makes the next field the active one</source>
-        <translation type="unfinished"></translation>
+        <translation>activa el campo siguiente</translation>
     </message>
     <message>
         <source>equals: computes the pending task</source>
-        <translation type="unfinished"></translation>
+        <translation>igual: calcula la operación pendiente</translation>
     </message>
     <message>
         <source>fraction bar: 3 a_b/c 4 is 3/4; pressed again, 3 a_b/c 4 a_b/c 5 is 3 4/5</source>
-        <translation type="unfinished"></translation>
+        <translation>barra de fracción: 3 a_b/c 4 es 3/4; pulsada otra vez, 3 a_b/c 4 a_b/c 5 es 3 4/5</translation>
     </message>
     <message>
         <source>switches between vectors of two and of three components</source>
-        <translation type="unfinished"></translation>
+        <translation>cambia entre vectores de dos y de tres componentes</translation>
     </message>
     <message>
         <source>clears the fields and the pending operator; the active field stays</source>
-        <translation type="unfinished"></translation>
+        <translation>borra los campos y el operador pendiente; el campo activo se mantiene</translation>
     </message>
     <message>
         <source>opens the help</source>
-        <translation type="unfinished"></translation>
+        <translation>abre la ayuda</translation>
     </message>
     <message>
         <source>end value of yearly payments: payment ; rate in % per year ; years</source>
-        <translation type="unfinished"></translation>
+        <translation>valor final de pagos anuales: pago ; tipo en % anual ; años</translation>
     </message>
     <message>
         <source>vector product of the operand and the entry (three components)</source>
-        <translation type="unfinished"></translation>
+        <translation>producto vectorial del operando y la entrada (tres componentes)</translation>
     </message>
     <message>
         <source>capital from the list file of payments year by year (its name: pop-up, filename options)</source>
-        <translation type="unfinished"></translation>
+        <translation>capital según el archivo de lista de pagos año a año (su nombre: menú contextual, Opciones: nombre de archivo)</translation>
     </message>
     <message>
         <source>copies the task as text, after a result the vector, and shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>copia el cálculo como texto, tras un resultado el vector, y lo muestra</translation>
     </message>
     <message>
         <source>scalar product of the operand and the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>producto escalar del operando y la entrada</translation>
     </message>
     <message>
         <source>length of the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>longitud de la entrada</translation>
     </message>
     <message>
         <source>pastes a vector or a task from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>pega un vector o un cálculo del portapapeles</translation>
     </message>
     <message>
         <source>compound interest: capital ; rate in % per year ; years</source>
-        <translation type="unfinished"></translation>
+        <translation>interés compuesto: capital ; tipo en % anual ; años</translation>
     </message>
     <message>
         <source>changes the sign of the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>cambia el signo del campo activo</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>cannot encode the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede codificar el PNG</translation>
     </message>
     <message>
         <source>Filename refers to a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de archivo indica una carpeta</translation>
     </message>
     <message>
         <source>
 
 Home page: %1
 Settings file read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Sitio web: %1
+Archivo de configuración leído: %2</translation>
     </message>
     <message>
         <source>none was found, so the built-in rates %1 and %2 are in use</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno, así que se usan los tipos incorporados %1 y %2</translation>
     </message>
 </context>
 </TS>

@@ -1154,23 +1154,23 @@ contient un caractère de contrôle. Il n’est pas repris ; le fichier de liste
     </message>
     <message>
         <source>no picture can be made</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune image ne peut être créée</translation>
     </message>
     <message>
         <source>the name ends neither in .svg nor in .png</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom ne se termine ni par .svg ni par .png</translation>
     </message>
     <message>
         <source>%1 — %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2.</translation>
     </message>
     <message>
         <source>%1 — %2. Key %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2. Touche %3</translation>
     </message>
     <message>
         <source>%1 — %2. Keys %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2. Touches %3</translation>
     </message>
     <message>
         <source>Zelto %1
@@ -1181,150 +1181,160 @@ and for compound interest, annual payments and currencies.
 Copyright (c) 2026 The Zelto developers.
 Free software under the MIT licence
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelto %1
+
+Une calculatrice pour les vecteurs à deux et trois composantes,
+les intérêts composés, les versements annuels et les devises.
+
+Copyright (c) 2026 The Zelto developers.
+Logiciel libre sous licence MIT
+%2.</translation>
     </message>
     <message>
         <source>euro conversion: the first field divided by the euro rate of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>conversion en euros&#xa0;: le premier champ divisé par le taux de l’euro du fichier de réglages</translation>
     </message>
     <message>
         <source>dollar conversion: the first field times the dollar rate of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>conversion en dollars&#xa0;: le premier champ multiplié par le taux du dollar du fichier de réglages</translation>
     </message>
     <message>
         <source>types this digit into the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit ce chiffre dans le champ actif</translation>
     </message>
     <message>
         <source>deletes the last character of the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>efface le dernier caractère du champ actif</translation>
     </message>
     <message>
         <source>moves the entry into the operand and clears the fields, to go on with a result</source>
-        <translation type="unfinished"></translation>
+        <translation>place la saisie dans l’opérande et vide les champs, pour continuer avec un résultat</translation>
     </message>
     <message>
         <source>stores the entry and the operand in memory 1 (the pop-up recalls them)</source>
-        <translation type="unfinished"></translation>
+        <translation>met la saisie et l’opérande en mémoire 1 (le menu contextuel les rappelle)</translation>
     </message>
     <message>
         <source>stores the entry and the operand in memory 2 (the pop-up recalls them)</source>
-        <translation type="unfinished"></translation>
+        <translation>met la saisie et l’opérande en mémoire 2 (le menu contextuel les rappelle)</translation>
     </message>
     <message>
         <source>opens a parenthesis: the task so far waits for its value</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre une parenthèse&#xa0;: le calcul en cours attend sa valeur</translation>
     </message>
     <message>
         <source>closes the parenthesis: its value goes into the waiting task</source>
-        <translation type="unfinished"></translation>
+        <translation>ferme la parenthèse&#xa0;: sa valeur va dans le calcul en attente</translation>
     </message>
     <message>
         <source>times: the operand times the number in the middle field</source>
-        <translation type="unfinished"></translation>
+        <translation>fois&#xa0;: l’opérande multiplié par le nombre du champ du milieu</translation>
     </message>
     <message>
         <source>plus: the operand plus the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>plus&#xa0;: l’opérande plus la saisie</translation>
     </message>
     <message>
         <source>angle between the operand and the entry, in radians (middle field) and degrees (last field)</source>
-        <translation type="unfinished"></translation>
+        <translation>angle entre l’opérande et la saisie, en radians (champ du milieu) et en degrés (dernier champ)</translation>
     </message>
     <message>
         <source>minus: the operand minus the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>moins&#xa0;: l’opérande moins la saisie</translation>
     </message>
     <message>
         <source>types the decimal point into the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit le point décimal dans le champ actif</translation>
     </message>
     <message>
         <source>divided by: the operand divided by the number in the middle field</source>
-        <translation type="unfinished"></translation>
+        <translation>divisé par&#xa0;: l’opérande divisé par le nombre du champ du milieu</translation>
     </message>
     <message>
         <source>makes the next field the active one</source>
-        <translation type="unfinished"></translation>
+        <translation>active le champ suivant</translation>
     </message>
     <message>
         <source>equals: computes the pending task</source>
-        <translation type="unfinished"></translation>
+        <translation>égal&#xa0;: calcule le calcul en attente</translation>
     </message>
     <message>
         <source>fraction bar: 3 a_b/c 4 is 3/4; pressed again, 3 a_b/c 4 a_b/c 5 is 3 4/5</source>
-        <translation type="unfinished"></translation>
+        <translation>barre de fraction&#xa0;: 3 a_b/c 4 donne 3/4 ; pressée de nouveau, 3 a_b/c 4 a_b/c 5 donne 3 4/5</translation>
     </message>
     <message>
         <source>switches between vectors of two and of three components</source>
-        <translation type="unfinished"></translation>
+        <translation>bascule entre vecteurs à deux et à trois composantes</translation>
     </message>
     <message>
         <source>clears the fields and the pending operator; the active field stays</source>
-        <translation type="unfinished"></translation>
+        <translation>efface les champs et l’opérateur en attente ; le champ actif reste</translation>
     </message>
     <message>
         <source>opens the help</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre l’aide</translation>
     </message>
     <message>
         <source>end value of yearly payments: payment ; rate in % per year ; years</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur finale de versements annuels&#xa0;: versement ; taux en&#xa0;% par an ; années</translation>
     </message>
     <message>
         <source>vector product of the operand and the entry (three components)</source>
-        <translation type="unfinished"></translation>
+        <translation>produit vectoriel de l’opérande et de la saisie (trois composantes)</translation>
     </message>
     <message>
         <source>capital from the list file of payments year by year (its name: pop-up, filename options)</source>
-        <translation type="unfinished"></translation>
+        <translation>capital d’après le fichier de liste des versements, année par année (son nom&#xa0;: menu contextuel, Options&#xa0;: nom de fichier)</translation>
     </message>
     <message>
         <source>copies the task as text, after a result the vector, and shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>copie le calcul en texte, après un résultat le vecteur, et l’affiche</translation>
     </message>
     <message>
         <source>scalar product of the operand and the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>produit scalaire de l’opérande et de la saisie</translation>
     </message>
     <message>
         <source>length of the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>longueur de la saisie</translation>
     </message>
     <message>
         <source>pastes a vector or a task from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>colle un vecteur ou un calcul depuis le presse-papiers</translation>
     </message>
     <message>
         <source>compound interest: capital ; rate in % per year ; years</source>
-        <translation type="unfinished"></translation>
+        <translation>intérêts composés&#xa0;: capital ; taux en&#xa0;% par an ; années</translation>
     </message>
     <message>
         <source>changes the sign of the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>change le signe du champ actif</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot encode the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’encoder le PNG</translation>
     </message>
     <message>
         <source>Filename refers to a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de fichier désigne un dossier</translation>
     </message>
     <message>
         <source>
 
 Home page: %1
 Settings file read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Site web&#xa0;: %1
+Fichier de réglages lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>none was found, so the built-in rates %1 and %2 are in use</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun, les taux intégrés %1 et %2 s’appliquent donc</translation>
     </message>
 </context>
 </TS>
