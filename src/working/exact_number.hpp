@@ -6,7 +6,20 @@
 // LaTeX. No floating point decides an exact form here; doubles only check
 // that a typed text is the value the engine computed with.
 
+// Boost's integers include <iostream>, whose standard streams libstdc++ sets
+// up when the window's library loads (320 KiB of its code made resident at
+// every start). Nothing here writes to a standard stream: the stream classes
+// are enough, so that header is held back while Boost's are read, and a
+// later include of it (a test's) gets it whole.
+#include <istream>
+#include <ostream>
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
 #include <boost/multiprecision/cpp_int.hpp>
+#undef _GLIBCXX_IOSTREAM
+#else
+#include <boost/multiprecision/cpp_int.hpp>
+#endif
 #include <optional>
 #include <string>
 
