@@ -119,7 +119,9 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
     keeping_ = std::make_unique<HistoryKeeping>(*zelto_, services_);
     history_ = std::make_unique<HistoryPlacement>(*this, *zelto_, services_, *keeping_,
                                                   [this] { AfterCalculator(); });
-    history_->OnShowWorking([this](std::size_t index) { Working().ShowEntry(index); });
+    history_->OnShowWorking([this](std::size_t index) {
+        Working().ShowEntry(index, {diagram_.get(), History()});
+    });
     clipboard_ = std::make_unique<DesktopClipboard>(*zelto_, services_);
     zelto_->OnHistoryChanged([this] {
         keeping_->Changed();
@@ -365,7 +367,7 @@ void CalculatorWindow::RunSystemCommand(MenuCommand id) {
         return;
     }
     if (id == MenuCommand::Working) {
-        Working().Open();
+        Working().Open({diagram_.get(), History()});
         return;
     }
     if (id == MenuCommand::CopyDiagramPicture) {
