@@ -27,6 +27,8 @@ ZELTO_BUILDS=build-noqt as_user ctest --test-dir build-noqt -j"$jobs" --no-tests
 echo "== the page: WebAssembly build, tested in Chromium"
 scripts/build-web.sh build-web
 as_user tests/web/run.sh build-web/site build/src/batch/zelto build/tests/web/web_desktop_surface build-web/test-out
+echo "== the page on nginx, as deployed (a loopback port, stopped after)"
+as_user tests/web/nginx_run.sh build-web/site build/src/batch/zelto build-web/test-out-nginx
 
 echo "== every test again under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_SANITIZE=ON >/dev/null

@@ -14,6 +14,7 @@ packages=(
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11
   emscripten chromium librsvg2-bin fonttools python3-brotli esbuild
   valgrind libboost-dev python3-sympy
+  nginx libnginx-mod-http-brotli-static
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev

@@ -40,8 +40,7 @@
       svgButton, pngButton, closeButton),
     element('div', { role: 'tablist', 'aria-label': 'diagram', className: 'diagram-tabs' }, ...tabs),
     drawing,
-    element('p', { id: 'diagram-keys', className: 'diagram-keys',
-      text: 'Drag or use the arrow keys to turn the view; Home: the default view; Escape closes.' }));
+    element('p', { id: 'diagram-keys', className: 'diagram-keys' }));
   panel.hidden = true;
 
   // ---- drawing ------------------------------------------------------------
@@ -67,7 +66,19 @@
     if (words.textContent !== said) words.textContent = said;
   }
 
+  // Only the vectors turn, and a finger has neither arrow keys nor Escape.
+  const finger = matchMedia('(pointer: coarse)');
+  function keysText(index) {
+    if (index !== 0) return finger.matches ? '' : 'Escape closes.';
+    return finger.matches ? 'Drag to turn the view.'
+      : 'Drag or use the arrow keys to turn the view; Home: the default view; Escape closes.';
+  }
+
   function showTab(index) {
+    const keys = panel.querySelector('#diagram-keys');
+    const text = keysText(index);
+    if (keys.textContent !== text) keys.textContent = text;
+    keys.hidden = !text;
     tabs.forEach((tab, i) => {
       tab.setAttribute('aria-selected', String(i === index));
       tab.tabIndex = i === index ? 0 : -1;

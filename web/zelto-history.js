@@ -2,11 +2,14 @@
 // computation that gave a result, newest last), copied as text or put back
 // into the fields, and kept in the browser's storage for the next visit in the
 // text the window keeps in its file, unless "keep" is unticked.
-import { CAPTIONS as captions, element, focusBack, forgets } from './page/shared.js';
+import { CAPTIONS as captions, element, forgets } from './page/shared.js';
+import { focusBack, placeBeside } from './page/panels.js';
 
 const STORE = 'zelto.history';
 const STORE_OFF = 'zelto.history.off';
 const SAVE_DELAY_MS = 300;
+// The panel goes beside the calculator when this much room is left there.
+const BESIDE_WIDTH = 420;
 
 let M = null;  // the calculator's module, once started
 let opener = null;
@@ -90,6 +93,7 @@ function open() {
   if (panel.hidden) {
     opener = document.activeElement;
     panel.hidden = false;
+    placeBeside(panel, BESIDE_WIDTH);
     show();
   }
   list.focus();

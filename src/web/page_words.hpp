@@ -12,6 +12,10 @@ namespace zelto {
 // hint's click area counts on it.
 std::string PageSentence(Sentence sentence);
 
+// Whether the page is laid out for a touch screen: its pop-up then opens by
+// the menu button, which the sentences name instead of a right click.
+void WordForTouch(bool touch);
+
 // A text of the calculator as the page shows it: in English, with the named
 // sentences in the page's words. The batch mode (zeltoBatch) prints the
 // original's words.

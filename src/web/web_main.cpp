@@ -111,14 +111,13 @@ public:
         DefaultRates();
     }
 
-    // zelto.ini picked by the user. Whatever earlier file gave, a refused one
-    // (unreadable, or a line without a rate) leaves the default rates, as the
-    // next visit, which does not keep it, starts with.
+    // zelto.ini picked by the user, read from the default rates on, whatever
+    // an earlier file gave. A refused one (unreadable, or a line without a
+    // rate) keeps the rates of the lines before the bad one, as the window
+    // and the batch mode do; the page does not keep it for the next visit.
     bool TakeSettings() {
         DefaultRates();
-        if (ReadSettings(values_, services_, SettingsFileName) == SettingsRead::Taken) return true;
-        DefaultRates();
-        return false;
+        return ReadSettings(values_, services_, SettingsFileName) == SettingsRead::Taken;
     }
 
 private:
@@ -246,6 +245,10 @@ EMSCRIPTEN_KEEPALIVE void zelto_start(const char* commandLine) {
 EMSCRIPTEN_KEEPALIVE void zelto_paint() {
     if (page) page->PaintBackground();
 }
+
+// The page laid out for touch (1) or not (0): the hint line names the menu
+// button or the right click; the page paints anew after it.
+EMSCRIPTEN_KEEPALIVE void zelto_touch_words(int touch) { zelto::WordForTouch(touch != 0); }
 
 // The command of a key through the accelerator table, or -1 for keys outside
 // it. kind: 0 a typed character, 1 Enter, 2 Backspace, 3 F1.

@@ -27,6 +27,7 @@
 #include "shell/help_window.hpp"
 #include "shell/history_window.hpp"
 #include "shell/window_text.hpp"
+#include "shell/working_view.hpp"
 #include "support/asked_tool_tip.hpp"
 #include "test_app.hpp"
 #include "window_fixture.hpp"
@@ -259,6 +260,9 @@ TEST_F(LanguageTest, NoEnglishLeftInTheWindowItsBoxesDiagramAndHistory) {
     window->ShowHistory();
     ASSERT_NE(window->History(), nullptr);
     CollectTexts(window->History(), texts);
+    testing::ActionOf(window->Menu(), MenuCommand::Working)->trigger();
+    ASSERT_NE(window->WorkingIfMade(), nullptr);
+    CollectTexts(window->WorkingIfMade(), texts);
 
     texts.removeAll(QString());
     ASSERT_GT(texts.size(), 100);
@@ -321,8 +325,10 @@ TEST_F(LanguageTest, AccessLettersAreUniqueInEachMenuAndWindow) {
     };
     menus(window->Menu());
     window->ShowHistory();
+    testing::ActionOf(window->Menu(), MenuCommand::Working)->trigger();
     Type("h");
-    for (QWidget* w : std::initializer_list<QWidget*>{window->History(), services->Help()}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{window->History(), window->WorkingIfMade(), services->Help()}) {
         ASSERT_NE(w, nullptr);
         QStringList buttons;
         for (auto* b : w->findChildren<QAbstractButton*>()) buttons << b->text();

@@ -34,4 +34,5 @@ done
 
 ZELTO_SITE="$site" ZELTO="$zelto" ZELTO_BATCH_RECORD="$out/batch.jsonl" ZELTO_DESKTOP_PNG="$out/desktop-x%s.png" \
   ZELTO_WEB_OUT="$out" node --test --test-concurrency=1 "$here/web_test.mjs" "$here/web_use_test.mjs" \
-    "$here/web_app_test.mjs" "$here/web_diagram_test.mjs" "$here/web_working_test.mjs"
+    "$here/web_app_test.mjs" "$here/web_diagram_test.mjs" "$here/web_working_test.mjs" \
+    "$here/web_screens_test.mjs"

@@ -97,7 +97,9 @@ describe('the page served and kept', () => {
   before(async () => { origin = await serve(SITE); });
 
   test('every file of the site goes out with its type, compressed where that helps', async () => {
-    const files = fs.readdirSync(SITE, { recursive: true }).filter((f) => fs.statSync(path.join(SITE, f)).isFile());
+    // The compressed twins beside the files are for servers that send them as they are.
+    const files = fs.readdirSync(SITE, { recursive: true })
+      .filter((f) => fs.statSync(path.join(SITE, f)).isFile() && !/\.(br|gz)$/.test(f));
     const types = {
       '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
       '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.svg': 'image/svg+xml', '.png': 'image/png',
@@ -192,18 +194,32 @@ describe('the page served and kept', () => {
     await context.close();
   });
 
-  test('a new build replaces the kept one on the next visit', async () => {
+  test('a new build is the one the next visit gets, and a visit left open says that it is ready', async () => {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'zelto-site-'));
     try {
       fs.cpSync(SITE, copy, { recursive: true });
       const copyOrigin = await serve(copy);
       const { context, page } = await openPage(copyOrigin);
       const [first] = await workerReady(page);
+      // A visit after the worker took over: it says nothing of a new version.
+      await page.reload();
+      await page.evaluate(() => window.zeltoReady);
       // What a new build changes: a file, and so the worker's version.
       const index = path.join(copy, 'index.html');
       fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('</body>', '<i id="new-build"></i></body>'));
       const sw = path.join(copy, 'sw.js');
       fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'next'"));
+      // The open visit looks again when it is shown again, and says so, quietly.
+      await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+      await page.waitForSelector('#new-version');
+      assert.match(await page.textContent('#new-version'), /new version .* ready: reload/);
+      assert.equal(await page.getAttribute('#new-version', 'role'), 'status');
+      const fresh = await context.newPage();
+      await fresh.goto(copyOrigin + '/');
+      await fresh.evaluate(() => window.zeltoReady);
+      assert.equal(await fresh.locator('#new-build').count(), 1, 'the next visit has the new build at once');
+      assert.equal(await fresh.locator('#new-version').count(), 0, 'and says nothing of a new version');
+      await fresh.close();
       await page.reload();
       // The old cache goes once the new worker is active.
       assert.deepEqual(await page.evaluate(async () => {
@@ -547,6 +563,8 @@ describe('the window\'s own commands in the page', () => {
     // An unticked box is forgotten too: the next visit keeps the history again.
     await page.uncheck('#history-keep');
     assert.deepEqual(await kept(), ['zelto.history.off']);
+    // At 200 % the panel lies over the page, which takes no click while it is open.
+    await page.click('#history-close');
     await forget();
     assert.deepEqual(await kept(), []);
     assert.equal(await page.isChecked('#history-keep'), true);

@@ -309,6 +309,8 @@ describe('the diagram panel', () => {
     await openFromPopup(page);
     await settle(page);
     const home = await shownSvg(page);
+    // A finger has neither arrow keys nor Escape.
+    assert.equal(await page.textContent('#diagram-keys'), 'Drag to turn the view.');
     const box = await page.locator('#diagram-drawing svg').boundingBox();
     const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
     const cdp = await context.newCDPSession(page);
@@ -390,6 +392,9 @@ describe('the diagram panel', () => {
       assert.equal(await focusedId(page), tab, k);
       assert.equal(await selectedTab(page), tab, k);
       assert.match(await words(page), said, k);
+      // Only the vectors turn: the chart's line says nothing of turning.
+      assert.match(await page.textContent('#diagram-keys'),
+        tab === 'diagram-tab-vectors' ? /^Drag or use the arrow keys to turn the view/ : /^Escape closes\.$/, k);
       assert.deepEqual(await page.$$eval('[role="tab"]', (t) => t.map((e) => e.tabIndex)),
         tab === 'diagram-tab-vectors' ? [0, -1] : [-1, 0], k + ': one tab in the Tab order');
     }

@@ -294,6 +294,10 @@ describe('every state shown', () => {
           1, 4, 1, 0x60, 0, 0, 2, 7, 1, 1, 0x61, 1, 0x7e, 0, 0]) },
         says: /zelto\.wasm.*did not arrive as WebAssembly/ },
       { name: 'zelto.js missing', route: '**/zelto.js', answer: { status: 404 }, says: /zelto\.js did not arrive/ },
+      { name: "the page's own script missing", route: '**/zelto-page.js', answer: { status: 404 },
+        says: /zelto-page\.js did not arrive\.\sCheck the network connection/ },
+      { name: 'a module of the page missing', route: '**/page/menu.js', answer: { status: 404 },
+        says: /zelto-page\.js did not arrive/ },
       { name: 'the calculator aborts', route: '**/zelto.js',
         answer: { status: 200, contentType: 'text/javascript',
           body: 'var createZelto = (m) => { m.onAbort("out of memory"); return Promise.reject(new Error("Aborted(out of memory). Build with -s ASSERTIONS=1 for more info.")); };' },
@@ -366,7 +370,7 @@ describe('every state shown', () => {
     await context.close();
   });
 
-  test('"forget kept files" takes effect at once; a refused zelto.ini leaves the default rates, now and next time', async () => {
+  test('"forget kept files" takes effect at once; a refused zelto.ini keeps only the rates before its bad line, and not for the next time', async () => {
     const { context, page, errors } = await openPage();
     const euro = async () => {
       await page.keyboard.type('c10');
@@ -385,7 +389,8 @@ describe('every state shown', () => {
     assert.equal((await page.textContent('#caption')).trim(), 'Zelto', 'caption at once');
     assert.deepEqual(await euro(), defaults, 'default rates at once');
 
-    // A good file, then a refused one: the default rates, and the box says why.
+    // A good file, then a refused one: the rates before its bad line, as the
+    // batch mode has them, and the box says why; the next visit the defaults.
     for (const refused of ['x\n1.5\n', '2.0\nnone\n']) {
       await drop(page, 'zelto.ini', '2.0\n1.5\n');
       await settle(page);
@@ -393,7 +398,8 @@ describe('every state shown', () => {
       await page.waitForFunction(() => document.getElementById('box').open);
       assert.match(await boxText(page), /^zelto: \.ini file input error: /);
       await page.keyboard.press('Enter');
-      assert.deepEqual(await euro(), defaults, 'this visit, after ' + JSON.stringify(refused));
+      assert.deepEqual(await euro(), nativeFields('10[Euro]', { files: { 'zelto.ini': refused } }),
+        'this visit, after ' + JSON.stringify(refused));
       assert.doesNotMatch(await page.textContent('#kept'), /Kept in this browser: .*zelto\.ini/, 'not kept');
       await page.reload();
       await page.evaluate(() => window.zeltoReady);

@@ -1,12 +1,54 @@
 // Keys and focus: the keypad's buttons and the three fields built from the
 // calculator's tables, their order for Tab in each layout, what screen
-// readers are told of the canvas, and the keyboard, the right click and a
-// click on the surface turned into the calculator's inputs. It does not lay
-// the window out, nor run the pop-up's rows (the pop-up's part).
-import { $, CLIENT_WIDTH, captionNodes, isTouch, session } from './shared.js';
-import { clickButton, enqueue, runKey } from './queue.js';
+// readers are told of the canvas, the keyboard, the right click and a click
+// on the surface turned into the calculator's inputs, and those inputs run
+// one after the other (a paste after the clipboard is read). It does not lay
+// the window out, nor build the pop-up (the pop-up's part).
+import { $, CLIENT_WIDTH, LIST_FILE_COMMAND, PASTE_COMMAND, PASTE_KEY, captionNodes, isTouch, session } from './shared.js';
+import { snapshotClipboard } from './boxes.js';
 import { menuKey, menuOpen, openMenu } from './menu.js';
 import { helpKey, helpShown } from './panels.js';
+
+// ---- the calculator's inputs, one after the other ---------------------------
+
+const FLASH_MS = 100;
+
+let queue = Promise.resolve();
+export function enqueue(action, needsClipboard) {
+  queue = queue.then(async () => {
+    if (needsClipboard && !(await snapshotClipboard())) return;
+    action();
+  }).catch((e) => console.error(e));
+  return queue;
+}
+
+// A typed key shows its button pressed for a moment.
+function flash(index) {
+  const button = session.keypad[index];
+  if (!button) return;
+  button.classList.add('pressed');
+  clearTimeout(button.flashTimer);
+  button.flashTimer = setTimeout(() => button.classList.remove('pressed'), FLASH_MS);
+}
+
+export function runKey(code) {
+  const { M } = session;
+  flash(M._zelto_flash_index(code));
+  enqueue(() => M._zelto_handle_key(code), code === PASTE_KEY);
+}
+
+export const clickButton = (index, id) => enqueue(() => session.M._zelto_click_button(index), id === PASTE_KEY);
+
+export function runCommand(id) {
+  if (id === LIST_FILE_COMMAND) {
+    // The list-file name dialog is the browser's file picker here.
+    $('list-input').click();
+    return;
+  }
+  enqueue(() => session.M._zelto_system_command(id), id === PASTE_COMMAND);
+}
+
+// ---- the keypad and the fields -------------------------------------------------
 
 // The window's digit block ends left of this (in client pixels), its function keys begin right of it.
 const DIGIT_BLOCK_RIGHT = 160;

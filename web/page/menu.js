@@ -4,8 +4,9 @@
 // it), moved through by the arrow keys and the rows' letters, and closed by
 // Escape, Tab, a click elsewhere or a command run. Which keys open it is the
 // keypad's part; the commands themselves are the calculator's.
-import { $, captionNodes, focusBack, openMenus, session, view } from './shared.js';
-import { runCommand } from './queue.js';
+import { $, captionNodes, session, view } from './shared.js';
+import { focusBack } from './panels.js';
+import { runCommand } from './keypad.js';
 
 // The pop-up keeps this far from the edges of the screen.
 const EDGE = 4;
@@ -15,6 +16,18 @@ export const ZOOM_COMMANDS = { 100: 530, 150: 531, 200: 532, 300: 533 };
 const menu = $('menu');
 const menuButton = $('menu-button');
 let menuOpener = null;
+
+// A row under the pointer opens its sub-menu, or closes another, only while
+// the pointer is what the user moves: a row that comes under a pointer at
+// rest (the pop-up scrolled by the keys) takes nothing from the keys.
+let pointerMovedAt = 0;
+let keyedAt = 0;
+document.addEventListener('pointermove', (e) => {
+  if (e.movementX || e.movementY) pointerMovedAt = performance.now();
+});
+const byPointer = (action) => () => {
+  if (pointerMovedAt >= keyedAt) action();
+};
 
 export const menuOpen = () => !menu.hidden;
 
@@ -46,8 +59,9 @@ export function buildMenu(tables) {
         item.className = 'submenu-opener';
         item.setAttribute('aria-haspopup', 'menu');
         item.addEventListener('click', () => openSubmenu(item, sub));
-        item.addEventListener('mouseenter', () => openSubmenu(item, sub, false));
+        item.addEventListener('mouseenter', byPointer(() => openSubmenu(item, sub, false)));
         item.submenu = sub;
+        sub.opener = item;
         menu.after(sub);
         current = sub;
       }
@@ -56,7 +70,7 @@ export function buildMenu(tables) {
     }
   }
   for (const item of menu.querySelectorAll('button:not(.submenu-opener)')) {
-    item.addEventListener('mouseenter', closeSubmenus);
+    item.addEventListener('mouseenter', byPointer(closeSubmenus));
   }
 }
 
@@ -73,6 +87,8 @@ export function markZoom() {
 // A pop-up's top-left corner near (x, y), with all of it on the screen; one
 // higher than the screen scrolls (its height is held to the screen's by the style).
 function placeWithin(m, x, y) {
+  // Measured at the corner first, where nothing narrows it.
+  m.style.left = m.style.top = '0';
   m.style.left = Math.max(0, Math.min(x, window.innerWidth - m.offsetWidth - EDGE)) + 'px';
   m.style.top = Math.max(0, Math.min(y, window.innerHeight - m.offsetHeight - EDGE)) + 'px';
 }
@@ -113,8 +129,11 @@ export function closeMenu() {
 }
 
 export function menuKey(e) {
-  const open = openMenus();
-  const current = open[open.length - 1];
+  keyedAt = performance.now();
+  // The keys move in the menu that has the focus; a sub-menu that the
+  // pointer opened beside it closes as the focus moves on.
+  const current = (document.activeElement && document.activeElement.closest('.menu')) || menu;
+  if (current === menu && ['ArrowDown', 'ArrowUp', 'Home', 'End'].includes(e.key)) closeSubmenus();
   const items = [...current.querySelectorAll(':scope > button')];
   const at = items.indexOf(document.activeElement);
   const move = (step) => items[(at + step + items.length) % items.length].focus();
@@ -126,7 +145,7 @@ export function menuKey(e) {
     openSubmenu(document.activeElement, document.activeElement.submenu);
   } else if ((e.key === 'ArrowLeft' || e.key === 'Escape') && current !== menu) {
     current.hidden = true;
-    menu.querySelector('.submenu-opener').focus();
+    current.opener.focus();
   } else if (e.key === 'Escape' || e.key === 'F10' || e.key === 'ContextMenu' || e.key === 'Tab') {
     closeMenu();
   } else if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey && e.key !== ' ') {

@@ -23,8 +23,9 @@ export const $ = (id) => document.getElementById(id);
 export const session = { M: null, tables: null, started: false, keypad: [] };
 
 // The window's pixel ratio as the layout sets it: the touch layout's scale of
-// the surface, and the zoom chosen in the pop-up or for a large screen.
-export const view = { stageScale: 1, zoom: 1 };
+// the surface, and the zoom in use (the one chosen in the pop-up, else the
+// one for the screen; 0 while none is chosen).
+export const view = { stageScale: 1, zoom: 1, chosenZoom: 0 };
 export const isTouch = () => document.documentElement.classList.contains('touch');
 
 export const encoder = new TextEncoder();
@@ -60,12 +61,6 @@ export const openMenus = () => [...document.querySelectorAll('.menu')].filter((m
 
 // A message box or the pop-up holds the keys: a panel's own shortcut waits.
 export const keysHeld = () => $('box').open || openMenus().length > 0;
-
-// The focus given back on closing, to where it was or to the first key.
-export function focusBack(opener) {
-  const back = opener && document.contains(opener) && opener !== document.body ? opener : session.keypad[0];
-  if (back) back.focus();
-}
 
 // What "forget kept files" runs: each part of the page that keeps something
 // for the next visit adds its own forgetting here.

@@ -6,7 +6,7 @@ import {
   $, CAPTIONS, encoder, forgets, forgetters, fromBase64, session, setCaption, toBase64, withBytes, withString,
 } from './shared.js';
 import { messageBox } from './boxes.js';
-import { enqueue } from './queue.js';
+import { enqueue } from './keypad.js';
 
 const SETTINGS_NAME = 'zelto.ini';
 const MAX_FILE_BYTES = 64 * 1024 * 1024;
@@ -115,8 +115,7 @@ export function keptZoom() {
 }
 export function keepZoom(percent) {
   try {
-    if (percent === 100) localStorage.removeItem(STORE_ZOOM);
-    else localStorage.setItem(STORE_ZOOM, String(percent));
+    localStorage.setItem(STORE_ZOOM, String(percent));
   } catch (e) {
     // Not kept: this visit has the zoom all the same.
   }
