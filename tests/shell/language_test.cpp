@@ -28,6 +28,7 @@
 #include "shell/history_window.hpp"
 #include "shell/window_text.hpp"
 #include "shell/working_view.hpp"
+#include "support/asked_tool_tip.hpp"
 #include "test_app.hpp"
 #include "window_fixture.hpp"
 
@@ -144,7 +145,8 @@ void CollectTexts(QWidget* top, QStringList& texts) {
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
     widgets.prepend(top);
     for (QWidget* w : widgets) {
-        texts << w->windowTitle() << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+        texts << w->windowTitle() << testing::AskedToolTip(w) << w->accessibleName()
+              << w->accessibleDescription();
         if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
         if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
         if (auto* tabs = qobject_cast<QTabBar*>(w))
