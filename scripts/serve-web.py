@@ -166,6 +166,9 @@ class Watch:
             if len(self.open) >= self.limit and self.waiting:
                 oldest = min(self.waiting, key=self.waiting.get)
                 self.drop(oldest)
+                # Its room is taken at once: its handler may not have seen the
+                # shutdown yet, and the newcomer must not be turned away for it.
+                self.open.discard(oldest)
             if len(self.open) >= self.limit:
                 return False
             self.open.add(sock)

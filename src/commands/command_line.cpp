@@ -60,6 +60,16 @@ const char* const UsageText =
     "for an argument beginning with \"--\" that is no option; 1 when the output,\n"
     "the picture or the diagram could not be written (the reason on standard error).\n";
 
+namespace {
+
+const CommandLineOption* FindOption(std::string_view arg) {
+    for (const CommandLineOption& option : CommandLineOptions)
+        if (arg == option.longName || (*option.shortName && arg == option.shortName)) return &option;
+    return nullptr;
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     const char* batchOnly = nullptr;  // the first option that only the batch mode takes
@@ -71,34 +81,35 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "-h" || arg == "--help") {
+        const CommandLineOption* option = FindOption(arg);
+        if (!option) {
+            if (arg.starts_with("--")) return usageError("unknown option " + std::string(arg));
+            if (!line.letters.empty()) line.letters += ' ';
+            line.letters += arg;
+            continue;
+        }
+        const std::string_view name = option->longName;
+        if (name == "--help") {
             line.mode = CommandLine::Help;
             return line;
         }
-        if (arg == "-V" || arg == "--version") {
+        if (name == "--version") {
             line.mode = CommandLine::Version;
             return line;
         }
-        if (arg == "--batch") {
+        if (name == "--batch") {
             batch = true;
             continue;
         }
-        if (arg == "--history" || arg == "--working") {
-            (arg == "--history" ? line.history : line.working) = true;
-            if (!batchOnly) batchOnly = argv[i];
+        if (!batchOnly) batchOnly = argv[i];
+        if (!*option->argument) {
+            (name == "--history" ? line.history : line.working) = true;
             continue;
         }
-        if (arg == "--clipboard-in" || arg == "--picture-out" || arg == "--diagram-out") {
-            if (i + 1 >= argc) return usageError(std::string(arg) + " needs a file name");
-            (arg == "--clipboard-in"  ? line.clipboardIn
-             : arg == "--picture-out" ? line.pictureOut
-                                      : line.diagramOut) = argv[++i];
-            if (!batchOnly) batchOnly = argv[i - 1];
-            continue;
-        }
-        if (arg.starts_with("--")) return usageError("unknown option " + std::string(arg));
-        if (!line.letters.empty()) line.letters += ' ';
-        line.letters += arg;
+        if (i + 1 >= argc) return usageError(std::string(arg) + " needs a file name");
+        (name == "--clipboard-in"  ? line.clipboardIn
+         : name == "--picture-out" ? line.pictureOut
+                                   : line.diagramOut) = argv[++i];
     }
     if (batchOnly && !batch)
         return usageError(std::string(batchOnly) + " belongs to the batch mode (--batch)");

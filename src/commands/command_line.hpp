@@ -26,6 +26,21 @@ struct CommandLine {
 // they always did).
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
+// The options, in the order the usage and the command-line help pages list
+// them: their spellings (a short one first where there is one) and the file
+// name an option takes. The parser knows an option by this table; the help
+// pages' tests hold every translation's option table to it.
+struct CommandLineOption {
+    const char* shortName;  // "" where there is none
+    const char* longName;
+    const char* argument;  // "" for an option without one
+};
+inline constexpr CommandLineOption CommandLineOptions[] = {
+    {"", "--batch", ""},           {"", "--clipboard-in", "FILE"}, {"", "--picture-out", "FILE.png"},
+    {"", "--diagram-out", "FILE"}, {"", "--history", ""},          {"", "--working", ""},
+    {"-h", "--help", ""},          {"-V", "--version", ""},
+};
+
 // The usage summary that --help prints.
 extern const char* const UsageText;
 

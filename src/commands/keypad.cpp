@@ -200,12 +200,19 @@ KeyCode AcceleratorCommand(VirtualKey key) {
 
 std::vector<Text> ButtonKeys(const KeyDescription& key) {
     if (std::string_view(key.caption) == "$") return {};
+    // The printable keys' commands, looked up once for all buttons.
+    static const auto commands = [] {
+        std::array<std::optional<KeyCode>, 127> table{};
+        for (int c = 33; c < 127; ++c)
+            table[static_cast<std::size_t>(c)] = AcceleratorCommand(static_cast<char>(c));
+        return table;
+    }();
     std::vector<Text> keys;
     for (int c = 33; c < 127; ++c) {
-        const auto command = AcceleratorCommand(static_cast<char>(c));
+        const auto& command = commands[static_cast<std::size_t>(c)];
         // Letters stand for a command in both cases: the small letter is named.
         if (command && *command == key.code &&
-            !(c >= 'A' && c <= 'Z' && AcceleratorCommand(static_cast<char>(c + 32))))
+            !(c >= 'A' && c <= 'Z' && commands[static_cast<std::size_t>(c + 32)]))
             keys.emplace_back(std::string(1, static_cast<char>(c)));
     }
     // Enter computes as "=" does and flashes that button.

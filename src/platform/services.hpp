@@ -15,6 +15,10 @@ class Canvas;
 inline constexpr int FirstFieldId = 400;
 inline constexpr int FieldCount = 3;
 
+// Longest clipboard text a front end hands to the calculator, in characters:
+// it refuses anything of 255 characters or more, so a longer cut changes nothing.
+inline constexpr int MaxClipboardChars = 4096;
+
 // Which window owns a message box: the calculator's main window, or the window
 // that has the input focus at that moment.
 enum class BoxOwner { MainWindow, FocusWindow };

@@ -64,9 +64,17 @@ const CommandKey CommandKeys[] = {
 // colour of the discs behind it.
 class KeypadButton final : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    KeypadButton(const KeyDescription& key, QWidget* parent)
+        : QPushButton(QString::fromLatin1(key.caption), parent), key_(key) {}
 
 protected:
+    // The tooltip is made when Qt first asks for it: forty translated texts
+    // at the start would be made for no one until the pointer rests on one.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) setToolTip(ButtonToolTip(key_));
+        return QPushButton::event(event);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QPushButton::paintEvent(event);
         if (!hasFocus()) return;
@@ -77,6 +85,9 @@ protected:
         painter.setPen(QPen(Qt::white, 1));
         painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
     }
+
+private:
+    const KeyDescription& key_;
 };
 
 QFont ButtonFont() {
@@ -119,7 +130,9 @@ CalculatorWindow::CalculatorWindow(ProgramValues& values, QtServices& services)
     keeping_ = std::make_unique<HistoryKeeping>(*zelto_, services_);
     history_ = std::make_unique<HistoryPlacement>(*this, *zelto_, services_, *keeping_,
                                                   [this] { AfterCalculator(); });
-    history_->OnShowWorking([this](std::size_t index) { Working().ShowEntry(index); });
+    history_->OnShowWorking([this](std::size_t index) {
+        Working().ShowEntry(index, {diagram_.get(), History()});
+    });
     clipboard_ = std::make_unique<DesktopClipboard>(*zelto_, services_);
     zelto_->OnHistoryChanged([this] {
         keeping_->Changed();
@@ -148,14 +161,13 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
 void CalculatorWindow::BuildKeypad() {
     const QFont buttonFont = ButtonFont();
     for (const KeyDescription& key : Keypad()) {
-        auto* button = new KeypadButton(QString::fromLatin1(key.caption), this);
+        auto* button = new KeypadButton(key, this);
         button->setGeometry(PixelRect(key));
         button->setFont(buttonFont);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAccessibleName(ButtonAccessibleName(key));
         button->setAccessibleDescription(ButtonAccessibleDescription(key));
-        button->setToolTip(ButtonToolTip(key));
         const KeyCode code = key.code;
         connect(button, &QPushButton::clicked, this, [this, code] { ButtonClicked(code); });
         buttons_.push_back(button);
@@ -365,7 +377,7 @@ void CalculatorWindow::RunSystemCommand(MenuCommand id) {
         return;
     }
     if (id == MenuCommand::Working) {
-        Working().Open();
+        Working().Open({diagram_.get(), History()});
         return;
     }
     if (id == MenuCommand::CopyDiagramPicture) {

@@ -70,11 +70,11 @@ public:
     qreal SurfaceRatio() const { return devicePixelRatio() * Zoom() / 100.0; }
 
     // Opens the history window (pop-up "history…", Ctrl+H).
-    void ShowHistory() { history_->Show({diagram_.get()}); }
+    void ShowHistory() { history_->Show({diagram_.get(), working_.get()}); }
     HistoryWindow* History() const { return history_ ? history_->Window() : nullptr; }
     HistoryKeeping& Keeping() { return *keeping_; }
     // The diagram window (pop-up "diagram…", Ctrl+D), made at its first use.
-    void ShowDiagram() { Diagram().Open({History()}); }
+    void ShowDiagram() { Diagram().Open({History(), working_.get()}); }
     DiagramWindow& Diagram();
     DiagramWindow* DiagramIfMade() const { return diagram_.get(); }
     // The working window (pop-up "working…"), made at its first use.

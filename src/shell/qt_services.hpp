@@ -79,8 +79,4 @@ private:
     QPointer<QProgressDialog> progress_;
 };
 
-// Longest clipboard text handed to the calculator, in characters: it refuses
-// anything of 255 characters or more, so a longer cut changes nothing.
-inline constexpr int MaxClipboardChars = 4096;
-
 }  // namespace zelto

@@ -11,6 +11,7 @@
 
 #include "commands/zelto.hpp"
 #include "history/history_entry.hpp"
+#include "shell/history_placement.hpp"
 #include "shell/window_text.hpp"
 
 namespace zelto {
@@ -45,28 +46,38 @@ WorkingView::WorkingView(Zelto& zelto, QWidget* calculator) : QWidget(calculator
     Show(nullptr, Outcome::Result);
 }
 
-void WorkingView::Open() {
+// Its content is set first, so that it is placed at the size it shows at.
+void WorkingView::Place(const std::vector<const QWidget*>& avoid) {
+    if (isVisible() || !parentWidget()) return;
+    adjustSize();
+    PlaceBeside(*parentWidget(), *this, avoid, !placed_);
+    placed_ = true;
+}
+
+void WorkingView::Open(const std::vector<const QWidget*>& avoid) {
+    ShowLatest();
+    Place(avoid);
     show();
     raise();
     activateWindow();
-    shownTried_ = ~0ull;
-    Follow();
 }
 
 void WorkingView::Follow() {
-    if (!isVisible() || zelto_.Tried() == shownTried_) return;
+    if (isVisible() && zelto_.Tried() != shownTried_) ShowLatest();
+}
+
+void WorkingView::ShowLatest() {
     shownTried_ = zelto_.Tried();
     Show(zelto_.LastTried(), zelto_.LastTriedFailed() ? Outcome::NoResult : Outcome::Result);
 }
 
-void WorkingView::ShowEntry(std::size_t index) {
-    if (!isVisible()) {
-        show();
-        shownTried_ = zelto_.Tried();
-    }
+void WorkingView::ShowEntry(std::size_t index, const std::vector<const QWidget*>& avoid) {
+    Show(zelto_.ComputationOfEntry(index), Outcome::Result);
+    if (!isVisible()) shownTried_ = zelto_.Tried();
+    Place(avoid);
+    show();
     raise();
     activateWindow();
-    Show(zelto_.ComputationOfEntry(index), Outcome::Result);
 }
 
 void WorkingView::Show(const Computation* done, Outcome outcome) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <vector>
 
 #include "engine/computation.hpp"
 #include "working/working.hpp"
@@ -28,12 +29,13 @@ class WorkingView final : public QWidget {
 public:
     WorkingView(Zelto& zelto, QWidget* calculator);
 
-    // Shows the window, raised, with the latest computation's working.
-    void Open();
+    // Shows the window, raised, with the latest computation's working;
+    // placed beside the calculator where it covers none of avoid.
+    void Open(const std::vector<const QWidget*>& avoid = {});
     // Looks at the calculator again, when shown; a new computation is shown.
     void Follow();
     // Shows the working of the history entry at index (on the tape).
-    void ShowEntry(std::size_t index);
+    void ShowEntry(std::size_t index, const std::vector<const QWidget*>& avoid = {});
 
     // The lines shown, and the same as LaTeX (what the copies put on the clipboard).
     QString PlainLines() const;
@@ -46,11 +48,14 @@ public:
 
 private:
     void Show(const Computation* done, Outcome outcome);
+    void Place(const std::vector<const QWidget*>& avoid);
+    void ShowLatest();
 
     Zelto& zelto_;
     QLabel* heading_;
     QPlainTextEdit* text_;
     unsigned long long shownTried_ = 0;
+    bool placed_ = false;
     Working working_;
     std::vector<std::string> words_;  // each line's words, translated (UTF-8)
 };

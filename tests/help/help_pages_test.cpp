@@ -322,5 +322,72 @@ TEST(ManPage, NamesEveryOptionOfTheUsage) {
     EXPECT_GE(found, 7);
 }
 
+// An option as the pages write it: "-h, --help", "--clipboard-in FILE"; a
+// translation names the file in its own words.
+std::string Spelled(const CommandLineOption& option, const std::string& file = "FILE") {
+    std::string spelled = *option.shortName ? std::string(option.shortName) + ", " : std::string();
+    spelled += option.longName;
+    if (*option.argument) spelled += " " + std::string(option.argument).replace(0, 4, file);
+    return spelled;
+}
+
+// The first cells of the option table of a command-line help page, in order.
+std::vector<std::string> OptionRows(const std::string& html) {
+    std::vector<std::string> rows;
+    // The table of the row of --batch, whatever the language calls its columns.
+    const std::size_t from = html.rfind("<table>", html.find("<tr><td><code>--batch"));
+    const std::size_t to = html.find("</table>", from);
+    if (from == std::string::npos) return rows;
+    static const std::regex row(R"(<tr><td><code>([^<]*)</code></td>)");
+    const std::string table = html.substr(from, to - from);
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it)
+        rows.push_back(Unescape((*it)[1].str()));
+    return rows;
+}
+
+// The parser's option table is what every description of the command line
+// lists: each translation's option table row by row, the usage with each
+// option's file name, and the parser takes each of them.
+TEST(CommandLineHelp, EveryDescriptionListsTheOptionsOfTheParser) {
+    std::vector<std::string> spelled;
+    const std::string usage = UsageText;
+    for (const CommandLineOption& option : CommandLineOptions) {
+        spelled.push_back(Spelled(option));
+        const std::string inUsage =
+            std::string(option.longName) + (*option.argument ? std::string(" ") + option.argument : "");
+        EXPECT_NE(usage.find(inUsage), std::string::npos) << inUsage << " is not in the usage";
+        if (*option.shortName) {
+            EXPECT_NE(usage.find(option.shortName), std::string::npos) << option.shortName;
+        }
+        std::vector<const char*> argv{"zelto", option.longName, "file"};
+        if (option.longName != std::string("--batch")) argv.insert(argv.begin() + 1, "--batch");
+        EXPECT_NE(ParseCommandLine(static_cast<int>(argv.size()), argv.data()).mode, CommandLine::UsageError)
+            << option.longName;
+        if (*option.argument) {
+            argv.pop_back();
+            EXPECT_EQ(ParseCommandLine(static_cast<int>(argv.size()), argv.data()).mode,
+                      CommandLine::UsageError)
+                << option.longName << " without its file";
+        }
+    }
+    EXPECT_EQ(OptionRows(ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/commandline.html")), spelled);
+    const struct {
+        const char* language;
+        const char* file;
+    } translations[] = {{"de", "FILE"}, {"es", "ARCHIVO"}, {"fr", "FICHIER"}};
+    EXPECT_EQ(std::size(translations), Translations().size()) << "a new language: its word for FILE here";
+    for (const auto& t : translations) {
+        std::vector<std::string> translated;
+        for (const CommandLineOption& option : CommandLineOptions)
+            translated.push_back(Spelled(option, t.file));
+        EXPECT_EQ(
+            OptionRows(ReadFile(std::string(ZELTO_DESKTOP_HELP) + "/" + t.language + "/commandline.html")),
+            translated)
+            << t.language;
+    }
+    const std::string man = ManSection(ManText(), "OPTIONS");
+    for (const std::string& option : spelled) EXPECT_NE(man.find(option), std::string::npos) << option;
+}
+
 }  // namespace
 }  // namespace zelto

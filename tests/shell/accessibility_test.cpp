@@ -12,6 +12,7 @@
 #include "shell/accessibility.hpp"
 #include "shell/calculator_window.hpp"
 #include "shell/qt_services.hpp"
+#include "support/asked_tool_tip.hpp"
 #include "test_app.hpp"
 #include "window_fixture.hpp"
 
@@ -119,13 +120,14 @@ TEST_F(AccessibilityTest, EveryButtonHasATooltipFromTheKeyTable) {
     for (const KeyDescription& key : Keypad()) {
         char buffer[16];
         const QString caption = QString::fromLatin1(PlainCaption(key, buffer).data());
-        const QString tip = window->Buttons()[static_cast<std::size_t>(&key - Keypad().data())]->toolTip();
+        const QString tip =
+            testing::AskedToolTip(window->Buttons()[static_cast<std::size_t>(&key - Keypad().data())]);
         EXPECT_TRUE(tip.startsWith(caption + " \u2014 ")) << tip.toStdString();
         EXPECT_GT(tip.size(), caption.size() + 12) << tip.toStdString();
     }
     const KeyDescription* key = FindButtonByCaption("v.p.");
     ASSERT_NE(key, nullptr);
-    EXPECT_EQ(window->Buttons()[static_cast<std::size_t>(key - Keypad().data())]->toolTip(),
+    EXPECT_EQ(testing::AskedToolTip(window->Buttons()[static_cast<std::size_t>(key - Keypad().data())]),
               "v.p. \u2014 vector product of the operand and the entry (three components). Key k");
 }
 

@@ -29,6 +29,7 @@
 #include "shell/history_window.hpp"
 #include "shell/qt_services.hpp"
 #include "shell/window_text.hpp"
+#include "support/asked_tool_tip.hpp"
 #include "test_app.hpp"
 #include "window_fixture.hpp"
 
@@ -240,7 +241,8 @@ TEST_F(GermanTest, TooltipsAreGerman) {
     for (const auto& c : cases) {
         const KeyDescription* key = FindButtonByCaption(c.caption);
         ASSERT_NE(key, nullptr) << c.caption;
-        EXPECT_EQ(window->Buttons()[static_cast<std::size_t>(key - Keypad().data())]->toolTip(), c.tip)
+        EXPECT_EQ(testing::AskedToolTip(window->Buttons()[static_cast<std::size_t>(key - Keypad().data())]),
+                  c.tip)
             << c.caption;
     }
 }

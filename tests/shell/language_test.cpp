@@ -27,6 +27,8 @@
 #include "shell/help_window.hpp"
 #include "shell/history_window.hpp"
 #include "shell/window_text.hpp"
+#include "shell/working_view.hpp"
+#include "support/asked_tool_tip.hpp"
 #include "test_app.hpp"
 #include "window_fixture.hpp"
 
@@ -143,7 +145,8 @@ void CollectTexts(QWidget* top, QStringList& texts) {
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
     widgets.prepend(top);
     for (QWidget* w : widgets) {
-        texts << w->windowTitle() << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+        texts << w->windowTitle() << testing::AskedToolTip(w) << w->accessibleName()
+              << w->accessibleDescription();
         if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
         if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
         if (auto* tabs = qobject_cast<QTabBar*>(w))
@@ -257,6 +260,9 @@ TEST_F(LanguageTest, NoEnglishLeftInTheWindowItsBoxesDiagramAndHistory) {
     window->ShowHistory();
     ASSERT_NE(window->History(), nullptr);
     CollectTexts(window->History(), texts);
+    testing::ActionOf(window->Menu(), MenuCommand::Working)->trigger();
+    ASSERT_NE(window->WorkingIfMade(), nullptr);
+    CollectTexts(window->WorkingIfMade(), texts);
 
     texts.removeAll(QString());
     ASSERT_GT(texts.size(), 100);
@@ -319,8 +325,10 @@ TEST_F(LanguageTest, AccessLettersAreUniqueInEachMenuAndWindow) {
     };
     menus(window->Menu());
     window->ShowHistory();
+    testing::ActionOf(window->Menu(), MenuCommand::Working)->trigger();
     Type("h");
-    for (QWidget* w : std::initializer_list<QWidget*>{window->History(), services->Help()}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{window->History(), window->WorkingIfMade(), services->Help()}) {
         ASSERT_NE(w, nullptr);
         QStringList buttons;
         for (auto* b : w->findChildren<QAbstractButton*>()) buttons << b->text();

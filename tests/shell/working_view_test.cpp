@@ -75,6 +75,8 @@ TEST_F(WorkingViewTest, TheHistoryShowsTheWorkingOfAnEntry) {
     ASSERT_NE(window->WorkingIfMade(), nullptr);
     WorkingView& working = *window->WorkingIfMade();
     EXPECT_TRUE(working.isVisible());
+    // Beside the calculator, not over it.
+    EXPECT_FALSE(working.frameGeometry().intersects(window->frameGeometry()));
     EXPECT_EQ(working.Heading(), "(1 ; 2 ; 0) + (3 ; 4 ; 0) = (4 ; 6 ; 0)");
     EXPECT_TRUE(working.PlainLines().contains("= (1 + 3 ; 2 + 4 ; 0 + 0)"))
         << working.PlainLines().toStdString();

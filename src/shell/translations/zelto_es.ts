@@ -29,34 +29,34 @@
     </message>
     <message>
         <source>&amp;Working</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desarrollo</translation>
     </message>
 </context>
 <context>
     <name>WorkingView</name>
     <message>
         <source>Zelto: working</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelto: desarrollo del cálculo</translation>
     </message>
     <message>
         <source>working of the computation</source>
-        <translation type="unfinished"></translation>
+        <translation>desarrollo del cálculo</translation>
     </message>
     <message>
         <source>Copy as &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como &amp;texto</translation>
     </message>
     <message>
         <source>Copy as &amp;LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como &amp;LaTeX</translation>
     </message>
     <message>
         <source>No computation yet: the working of the next one is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ningún cálculo: aquí se mostrará el desarrollo del próximo.</translation>
     </message>
     <message>
         <source>The last computation gave no result:</source>
-        <translation type="unfinished"></translation>
+        <translation>El último cálculo no dio ningún resultado:</translation>
     </message>
 </context>
 <context>
@@ -997,160 +997,165 @@ Se dejan como están; esta sesión no recuerda nada.</translation>
     </message>
     <message>
         <source>capital from %1: no result</source>
-        <translation type="unfinished"></translation>
+        <translation>capital desde %1: no hay resultado</translation>
     </message>
     <message>
         <source>the list file was read while the diagram was closed: open the diagram before the reading to chart it</source>
-        <translation type="unfinished"></translation>
+        <translation>lista leída con el diagrama cerrado: ábralo antes de leerla</translation>
     </message>
     <message>
         <source>final value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>valor final: %1</translation>
     </message>
     <message>
         <source>the chart stops early, at year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el gráfico se detiene antes, en el año %1</translation>
     </message>
     <message>
         <source>the capital falls without time passing: a record of negative years or a start value</source>
-        <translation type="unfinished"></translation>
+        <translation>el capital baja sin que pase el tiempo: un registro de años negativos o un valor inicial</translation>
     </message>
     <message>
         <source>no result: from year %1 on the capital is no finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay resultado: desde el año %1 el capital no es un número finito</translation>
     </message>
     <message>
         <source>no result: %1 is too large for a field</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay resultado: %1 es demasiado grande para un campo</translation>
     </message>
     <message>
         <source>payment added</source>
-        <translation type="unfinished"></translation>
+        <translation>ingreso</translation>
     </message>
     <message>
         <source>payment taken</source>
-        <translation type="unfinished"></translation>
+        <translation>retirada</translation>
     </message>
     <message>
         <source>a·b = |a| · %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a·b = |a| · %1 = %2</translation>
     </message>
     <message>
         <source>|b| = %1 (unit vector on the unit sphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>|b| = %1 (vector unitario en la esfera unidad)</translation>
     </message>
     <message>
         <source>|b| = 0: the zero vector has no direction</source>
-        <translation type="unfinished"></translation>
+        <translation>|b| = 0: el vector nulo no tiene dirección</translation>
     </message>
     <message>
         <source>the vector product needs three components: nothing to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>el producto vectorial necesita tres componentes: nada que dibujar</translation>
     </message>
     <message>
         <source>unit circle</source>
-        <translation type="unfinished"></translation>
+        <translation>circunferencia unidad</translation>
     </message>
     <message>
         <source>unit sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>esfera unidad</translation>
     </message>
     <message>
         <source>area %1</source>
-        <translation type="unfinished"></translation>
+        <translation>área %1</translation>
     </message>
     <message>
         <source>Error: no result</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no hay resultado</translation>
     </message>
     <message>
         <source>
 Settings remembered in: %1
 History kept in: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ajustes recordados en: %1
+Historial guardado en: %2</translation>
     </message>
     <message>
         <source>nowhere (neither the XDG variable nor HOME names an absolute folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>en ningún sitio (ni la variable XDG ni HOME indican una carpeta absoluta)</translation>
     </message>
     <message>
         <source>%1, button %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, botón %2</translation>
     </message>
     <message>
         <source>The newest entries of the history could not be kept:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las entradas más recientes del historial:
+%1</translation>
     </message>
     <message>
         <source>&amp;Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar…</translation>
     </message>
     <message>
         <source>The list-file name remembered in
 %1
 holds a control character. It is not taken; the list file is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo de lista recordado en
+%1
+contiene un carácter de control. No se usa; el archivo de lista es %2.</translation>
     </message>
     <message>
         <source>larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>&amp;working…</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;sarrollo del cálculo…</translation>
     </message>
     <message>
         <source>no result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay resultado: %1</translation>
     </message>
     <message>
         <source>the zero vector has no direction</source>
-        <translation type="unfinished"></translation>
+        <translation>el vector nulo no tiene dirección</translation>
     </message>
     <message>
         <source>a vector of length 0 has no direction, so there is no angle</source>
-        <translation type="unfinished"></translation>
+        <translation>un vector de longitud 0 no tiene dirección, así que no hay ángulo</translation>
     </message>
     <message>
         <source>a vector product needs three components</source>
-        <translation type="unfinished"></translation>
+        <translation>un producto vectorial necesita tres componentes</translation>
     </message>
     <message>
         <source>a value beyond what the fields hold (10^15 and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor mayor de lo que caben en los campos (10^15 o más)</translation>
     </message>
     <message>
         <source>the number of years must be a number below 32768</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de años debe ser un número menor que 32768</translation>
     </message>
     <message>
         <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
-        <translation type="unfinished"></translation>
+        <translation>cada registro del archivo de lista %1, por orden: K = K · (1 + p/100)^n + Z; un registro marcado con * suma Z cada año: n veces K = K · (1 + p/100) + Z</translation>
     </message>
     <message>
         <source>no picture can be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear ninguna imagen</translation>
     </message>
     <message>
         <source>the name ends neither in .svg nor in .png</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre no termina ni en .svg ni en .png</translation>
     </message>
     <message>
         <source>%1 — %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2.</translation>
     </message>
     <message>
         <source>%1 — %2. Key %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2. Tecla %3</translation>
     </message>
     <message>
         <source>%1 — %2. Keys %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2. Teclas %3</translation>
     </message>
     <message>
         <source>Zelto %1
@@ -1161,150 +1166,160 @@ and for compound interest, annual payments and currencies.
 Copyright (c) 2026 The Zelto developers.
 Free software under the MIT licence
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelto %1
+
+Una calculadora para vectores de dos y tres componentes,
+interés compuesto, pagos anuales y divisas.
+
+Copyright (c) 2026 The Zelto developers.
+Software libre bajo la licencia MIT
+%2.</translation>
     </message>
     <message>
         <source>euro conversion: the first field divided by the euro rate of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>conversión a euros: el primer campo dividido entre el tipo de cambio del euro del archivo de configuración</translation>
     </message>
     <message>
         <source>dollar conversion: the first field times the dollar rate of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>conversión a dólares: el primer campo multiplicado por el tipo de cambio del dólar del archivo de configuración</translation>
     </message>
     <message>
         <source>types this digit into the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe esta cifra en el campo activo</translation>
     </message>
     <message>
         <source>deletes the last character of the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>borra el último carácter del campo activo</translation>
     </message>
     <message>
         <source>moves the entry into the operand and clears the fields, to go on with a result</source>
-        <translation type="unfinished"></translation>
+        <translation>pasa la entrada al operando y vacía los campos, para seguir con un resultado</translation>
     </message>
     <message>
         <source>stores the entry and the operand in memory 1 (the pop-up recalls them)</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda la entrada y el operando en la memoria 1 (el menú contextual los recupera)</translation>
     </message>
     <message>
         <source>stores the entry and the operand in memory 2 (the pop-up recalls them)</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda la entrada y el operando en la memoria 2 (el menú contextual los recupera)</translation>
     </message>
     <message>
         <source>opens a parenthesis: the task so far waits for its value</source>
-        <translation type="unfinished"></translation>
+        <translation>abre un paréntesis: el cálculo hasta ahora espera su valor</translation>
     </message>
     <message>
         <source>closes the parenthesis: its value goes into the waiting task</source>
-        <translation type="unfinished"></translation>
+        <translation>cierra el paréntesis: su valor pasa al cálculo pendiente</translation>
     </message>
     <message>
         <source>times: the operand times the number in the middle field</source>
-        <translation type="unfinished"></translation>
+        <translation>por: el operando por el número del campo central</translation>
     </message>
     <message>
         <source>plus: the operand plus the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>más: el operando más la entrada</translation>
     </message>
     <message>
         <source>angle between the operand and the entry, in radians (middle field) and degrees (last field)</source>
-        <translation type="unfinished"></translation>
+        <translation>ángulo entre el operando y la entrada, en radianes (campo central) y en grados (último campo)</translation>
     </message>
     <message>
         <source>minus: the operand minus the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>menos: el operando menos la entrada</translation>
     </message>
     <message>
         <source>types the decimal point into the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe el punto decimal en el campo activo</translation>
     </message>
     <message>
         <source>divided by: the operand divided by the number in the middle field</source>
-        <translation type="unfinished"></translation>
+        <translation>dividido entre: el operando dividido entre el número del campo central</translation>
     </message>
     <message>
         <source>makes the next field the active one</source>
-        <translation type="unfinished"></translation>
+        <translation>activa el campo siguiente</translation>
     </message>
     <message>
         <source>equals: computes the pending task</source>
-        <translation type="unfinished"></translation>
+        <translation>igual: calcula la operación pendiente</translation>
     </message>
     <message>
         <source>fraction bar: 3 a_b/c 4 is 3/4; pressed again, 3 a_b/c 4 a_b/c 5 is 3 4/5</source>
-        <translation type="unfinished"></translation>
+        <translation>barra de fracción: 3 a_b/c 4 es 3/4; pulsada otra vez, 3 a_b/c 4 a_b/c 5 es 3 4/5</translation>
     </message>
     <message>
         <source>switches between vectors of two and of three components</source>
-        <translation type="unfinished"></translation>
+        <translation>cambia entre vectores de dos y de tres componentes</translation>
     </message>
     <message>
         <source>clears the fields and the pending operator; the active field stays</source>
-        <translation type="unfinished"></translation>
+        <translation>borra los campos y el operador pendiente; el campo activo se mantiene</translation>
     </message>
     <message>
         <source>opens the help</source>
-        <translation type="unfinished"></translation>
+        <translation>abre la ayuda</translation>
     </message>
     <message>
         <source>end value of yearly payments: payment ; rate in % per year ; years</source>
-        <translation type="unfinished"></translation>
+        <translation>valor final de pagos anuales: pago ; tipo en % anual ; años</translation>
     </message>
     <message>
         <source>vector product of the operand and the entry (three components)</source>
-        <translation type="unfinished"></translation>
+        <translation>producto vectorial del operando y la entrada (tres componentes)</translation>
     </message>
     <message>
         <source>capital from the list file of payments year by year (its name: pop-up, filename options)</source>
-        <translation type="unfinished"></translation>
+        <translation>capital según el archivo de lista de pagos año a año (su nombre: menú contextual, Opciones: nombre de archivo)</translation>
     </message>
     <message>
         <source>copies the task as text, after a result the vector, and shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>copia el cálculo como texto, tras un resultado el vector, y lo muestra</translation>
     </message>
     <message>
         <source>scalar product of the operand and the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>producto escalar del operando y la entrada</translation>
     </message>
     <message>
         <source>length of the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>longitud de la entrada</translation>
     </message>
     <message>
         <source>pastes a vector or a task from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>pega un vector o un cálculo del portapapeles</translation>
     </message>
     <message>
         <source>compound interest: capital ; rate in % per year ; years</source>
-        <translation type="unfinished"></translation>
+        <translation>interés compuesto: capital ; tipo en % anual ; años</translation>
     </message>
     <message>
         <source>changes the sign of the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>cambia el signo del campo activo</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>cannot encode the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede codificar el PNG</translation>
     </message>
     <message>
         <source>Filename refers to a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de archivo indica una carpeta</translation>
     </message>
     <message>
         <source>
 
 Home page: %1
 Settings file read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Sitio web: %1
+Archivo de configuración leído: %2</translation>
     </message>
     <message>
         <source>none was found, so the built-in rates %1 and %2 are in use</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno, así que se usan los tipos incorporados %1 y %2</translation>
     </message>
     <message>
         <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)

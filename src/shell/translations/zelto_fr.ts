@@ -29,34 +29,34 @@
     </message>
     <message>
         <source>&amp;Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul &amp;détaillé</translation>
     </message>
 </context>
 <context>
     <name>WorkingView</name>
     <message>
         <source>Zelto: working</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelto&#xa0;: calcul détaillé</translation>
     </message>
     <message>
         <source>working of the computation</source>
-        <translation type="unfinished"></translation>
+        <translation>calcul détaillé</translation>
     </message>
     <message>
         <source>Copy as &amp;text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en &amp;texte</translation>
     </message>
     <message>
         <source>Copy as &amp;LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en &amp;LaTeX</translation>
     </message>
     <message>
         <source>No computation yet: the working of the next one is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de calcul&#xa0;: le prochain s’affichera ici en détail.</translation>
     </message>
     <message>
         <source>The last computation gave no result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier calcul n’a donné aucun résultat&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -998,160 +998,165 @@ Ils restent tels quels ; cette session ne mémorise rien.</translation>
     </message>
     <message>
         <source>capital from %1: no result</source>
-        <translation type="unfinished"></translation>
+        <translation>capital à partir de %1&#xa0;: aucun résultat</translation>
     </message>
     <message>
         <source>the list file was read while the diagram was closed: open the diagram before the reading to chart it</source>
-        <translation type="unfinished"></translation>
+        <translation>liste lue avec le diagramme fermé&#xa0;: ouvrez-le avant la lecture</translation>
     </message>
     <message>
         <source>final value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur finale&#xa0;: %1</translation>
     </message>
     <message>
         <source>the chart stops early, at year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la courbe s’arrête plus tôt, à l’année %1</translation>
     </message>
     <message>
         <source>the capital falls without time passing: a record of negative years or a start value</source>
-        <translation type="unfinished"></translation>
+        <translation>le capital baisse sans que le temps passe&#xa0;: une ligne d’années négatives ou une valeur de départ</translation>
     </message>
     <message>
         <source>no result: from year %1 on the capital is no finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun résultat&#xa0;: dès l’année %1, le capital n’est plus un nombre fini</translation>
     </message>
     <message>
         <source>no result: %1 is too large for a field</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun résultat&#xa0;: %1 est trop grand pour un champ</translation>
     </message>
     <message>
         <source>payment added</source>
-        <translation type="unfinished"></translation>
+        <translation>versement</translation>
     </message>
     <message>
         <source>payment taken</source>
-        <translation type="unfinished"></translation>
+        <translation>retrait</translation>
     </message>
     <message>
         <source>a·b = |a| · %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a·b = |a| · %1 = %2</translation>
     </message>
     <message>
         <source>|b| = %1 (unit vector on the unit sphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>|b| = %1 (vecteur unitaire sur la sphère unité)</translation>
     </message>
     <message>
         <source>|b| = 0: the zero vector has no direction</source>
-        <translation type="unfinished"></translation>
+        <translation>|b| = 0&#xa0;: le vecteur nul n’a pas de direction</translation>
     </message>
     <message>
         <source>the vector product needs three components: nothing to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>le produit vectoriel demande trois composantes&#xa0;: rien à dessiner</translation>
     </message>
     <message>
         <source>unit circle</source>
-        <translation type="unfinished"></translation>
+        <translation>cercle unité</translation>
     </message>
     <message>
         <source>unit sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>sphère unité</translation>
     </message>
     <message>
         <source>area %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aire %1</translation>
     </message>
     <message>
         <source>Error: no result</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: aucun résultat</translation>
     </message>
     <message>
         <source>
 Settings remembered in: %1
 History kept in: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Réglages mémorisés dans&#xa0;: %1
+Historique conservé dans&#xa0;: %2</translation>
     </message>
     <message>
         <source>nowhere (neither the XDG variable nor HOME names an absolute folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>nulle part (ni la variable XDG ni HOME ne désignent un dossier absolu)</translation>
     </message>
     <message>
         <source>%1, button %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bouton %2</translation>
     </message>
     <message>
         <source>The newest entries of the history could not be kept:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées les plus récentes de l’historique n’ont pas pu être conservées&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>&amp;Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir…</translation>
     </message>
     <message>
         <source>The list-file name remembered in
 %1
 holds a control character. It is not taken; the list file is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier de liste mémorisé dans
+%1
+contient un caractère de contrôle. Il n’est pas repris ; le fichier de liste est %2.</translation>
     </message>
     <message>
         <source>larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>&amp;working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc&amp;ul détaillé…</translation>
     </message>
     <message>
         <source>no result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun résultat&#xa0;: %1</translation>
     </message>
     <message>
         <source>the zero vector has no direction</source>
-        <translation type="unfinished"></translation>
+        <translation>le vecteur nul n’a pas de direction</translation>
     </message>
     <message>
         <source>a vector of length 0 has no direction, so there is no angle</source>
-        <translation type="unfinished"></translation>
+        <translation>un vecteur de longueur 0 n’a pas de direction, il n’y a donc pas d’angle</translation>
     </message>
     <message>
         <source>a vector product needs three components</source>
-        <translation type="unfinished"></translation>
+        <translation>un produit vectoriel demande trois composantes</translation>
     </message>
     <message>
         <source>a value beyond what the fields hold (10^15 and more)</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur au-delà de ce que les champs contiennent (10^15 et plus)</translation>
     </message>
     <message>
         <source>the number of years must be a number below 32768</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre d’années doit être un nombre inférieur à 32768</translation>
     </message>
     <message>
         <source>every record of the list file %1, in its order: K = K · (1 + p/100)^n + Z; a record marked * adds Z every year: n times K = K · (1 + p/100) + Z</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque ligne du fichier de liste %1, dans l’ordre&#xa0;: K = K · (1 + p/100)^n + Z ; une ligne marquée * ajoute Z chaque année&#xa0;: n fois K = K · (1 + p/100) + Z</translation>
     </message>
     <message>
         <source>no picture can be made</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune image ne peut être créée</translation>
     </message>
     <message>
         <source>the name ends neither in .svg nor in .png</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom ne se termine ni par .svg ni par .png</translation>
     </message>
     <message>
         <source>%1 — %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2.</translation>
     </message>
     <message>
         <source>%1 — %2. Key %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2. Touche %3</translation>
     </message>
     <message>
         <source>%1 — %2. Keys %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2. Touches %3</translation>
     </message>
     <message>
         <source>Zelto %1
@@ -1162,150 +1167,160 @@ and for compound interest, annual payments and currencies.
 Copyright (c) 2026 The Zelto developers.
 Free software under the MIT licence
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelto %1
+
+Une calculatrice pour les vecteurs à deux et trois composantes,
+les intérêts composés, les versements annuels et les devises.
+
+Copyright (c) 2026 The Zelto developers.
+Logiciel libre sous licence MIT
+%2.</translation>
     </message>
     <message>
         <source>euro conversion: the first field divided by the euro rate of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>conversion en euros&#xa0;: le premier champ divisé par le taux de l’euro du fichier de réglages</translation>
     </message>
     <message>
         <source>dollar conversion: the first field times the dollar rate of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>conversion en dollars&#xa0;: le premier champ multiplié par le taux du dollar du fichier de réglages</translation>
     </message>
     <message>
         <source>types this digit into the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit ce chiffre dans le champ actif</translation>
     </message>
     <message>
         <source>deletes the last character of the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>efface le dernier caractère du champ actif</translation>
     </message>
     <message>
         <source>moves the entry into the operand and clears the fields, to go on with a result</source>
-        <translation type="unfinished"></translation>
+        <translation>place la saisie dans l’opérande et vide les champs, pour continuer avec un résultat</translation>
     </message>
     <message>
         <source>stores the entry and the operand in memory 1 (the pop-up recalls them)</source>
-        <translation type="unfinished"></translation>
+        <translation>met la saisie et l’opérande en mémoire 1 (le menu contextuel les rappelle)</translation>
     </message>
     <message>
         <source>stores the entry and the operand in memory 2 (the pop-up recalls them)</source>
-        <translation type="unfinished"></translation>
+        <translation>met la saisie et l’opérande en mémoire 2 (le menu contextuel les rappelle)</translation>
     </message>
     <message>
         <source>opens a parenthesis: the task so far waits for its value</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre une parenthèse&#xa0;: le calcul en cours attend sa valeur</translation>
     </message>
     <message>
         <source>closes the parenthesis: its value goes into the waiting task</source>
-        <translation type="unfinished"></translation>
+        <translation>ferme la parenthèse&#xa0;: sa valeur va dans le calcul en attente</translation>
     </message>
     <message>
         <source>times: the operand times the number in the middle field</source>
-        <translation type="unfinished"></translation>
+        <translation>fois&#xa0;: l’opérande multiplié par le nombre du champ du milieu</translation>
     </message>
     <message>
         <source>plus: the operand plus the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>plus&#xa0;: l’opérande plus la saisie</translation>
     </message>
     <message>
         <source>angle between the operand and the entry, in radians (middle field) and degrees (last field)</source>
-        <translation type="unfinished"></translation>
+        <translation>angle entre l’opérande et la saisie, en radians (champ du milieu) et en degrés (dernier champ)</translation>
     </message>
     <message>
         <source>minus: the operand minus the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>moins&#xa0;: l’opérande moins la saisie</translation>
     </message>
     <message>
         <source>types the decimal point into the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit le point décimal dans le champ actif</translation>
     </message>
     <message>
         <source>divided by: the operand divided by the number in the middle field</source>
-        <translation type="unfinished"></translation>
+        <translation>divisé par&#xa0;: l’opérande divisé par le nombre du champ du milieu</translation>
     </message>
     <message>
         <source>makes the next field the active one</source>
-        <translation type="unfinished"></translation>
+        <translation>active le champ suivant</translation>
     </message>
     <message>
         <source>equals: computes the pending task</source>
-        <translation type="unfinished"></translation>
+        <translation>égal&#xa0;: calcule le calcul en attente</translation>
     </message>
     <message>
         <source>fraction bar: 3 a_b/c 4 is 3/4; pressed again, 3 a_b/c 4 a_b/c 5 is 3 4/5</source>
-        <translation type="unfinished"></translation>
+        <translation>barre de fraction&#xa0;: 3 a_b/c 4 donne 3/4 ; pressée de nouveau, 3 a_b/c 4 a_b/c 5 donne 3 4/5</translation>
     </message>
     <message>
         <source>switches between vectors of two and of three components</source>
-        <translation type="unfinished"></translation>
+        <translation>bascule entre vecteurs à deux et à trois composantes</translation>
     </message>
     <message>
         <source>clears the fields and the pending operator; the active field stays</source>
-        <translation type="unfinished"></translation>
+        <translation>efface les champs et l’opérateur en attente ; le champ actif reste</translation>
     </message>
     <message>
         <source>opens the help</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvre l’aide</translation>
     </message>
     <message>
         <source>end value of yearly payments: payment ; rate in % per year ; years</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur finale de versements annuels&#xa0;: versement ; taux en&#xa0;% par an ; années</translation>
     </message>
     <message>
         <source>vector product of the operand and the entry (three components)</source>
-        <translation type="unfinished"></translation>
+        <translation>produit vectoriel de l’opérande et de la saisie (trois composantes)</translation>
     </message>
     <message>
         <source>capital from the list file of payments year by year (its name: pop-up, filename options)</source>
-        <translation type="unfinished"></translation>
+        <translation>capital d’après le fichier de liste des versements, année par année (son nom&#xa0;: menu contextuel, Options&#xa0;: nom de fichier)</translation>
     </message>
     <message>
         <source>copies the task as text, after a result the vector, and shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>copie le calcul en texte, après un résultat le vecteur, et l’affiche</translation>
     </message>
     <message>
         <source>scalar product of the operand and the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>produit scalaire de l’opérande et de la saisie</translation>
     </message>
     <message>
         <source>length of the entry</source>
-        <translation type="unfinished"></translation>
+        <translation>longueur de la saisie</translation>
     </message>
     <message>
         <source>pastes a vector or a task from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>colle un vecteur ou un calcul depuis le presse-papiers</translation>
     </message>
     <message>
         <source>compound interest: capital ; rate in % per year ; years</source>
-        <translation type="unfinished"></translation>
+        <translation>intérêts composés&#xa0;: capital ; taux en&#xa0;% par an ; années</translation>
     </message>
     <message>
         <source>changes the sign of the active field</source>
-        <translation type="unfinished"></translation>
+        <translation>change le signe du champ actif</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot encode the PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’encoder le PNG</translation>
     </message>
     <message>
         <source>Filename refers to a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de fichier désigne un dossier</translation>
     </message>
     <message>
         <source>
 
 Home page: %1
 Settings file read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Site web&#xa0;: %1
+Fichier de réglages lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>none was found, so the built-in rates %1 and %2 are in use</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun, les taux intégrés %1 et %2 s’appliquent donc</translation>
     </message>
     <message>
         <source>After hitting the &apos;OK&apos; button below, the angle alpha (in RADians)
