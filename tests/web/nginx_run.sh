@@ -57,6 +57,10 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
+# The browser and the tests in folders of their own, as the page's other tests.
+. "$here/../support/isolated_home.sh"
+isolated_home "$out/home"
+
 ZELTO_SITE="$site" ZELTO="$zelto" ZELTO_WEB_OUT="$out" ZELTO_ORIGIN="http://127.0.0.1:$port" \
   node --test --test-concurrency=1 "$here/web_served_test.mjs" "$here/web_screens_test.mjs" ||
   { cat "$dir/error.log"; exit 1; }
