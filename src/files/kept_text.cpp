@@ -41,7 +41,7 @@ std::string EscapeKeptText(std::string_view text, bool everyControl) {
     return out;
 }
 
-std::string UnescapeKeptText(std::string_view text) {
+std::string UnescapeKeptText(std::string_view text, bool everyControl) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -56,7 +56,7 @@ std::string UnescapeKeptText(std::string_view text) {
             out += '\r';
         } else if (c == 't') {
             out += '\t';
-        } else if (c == 'x' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+        } else if (everyControl && c == 'x' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
                    HexDigit(text[i + 2]) >= 0) {
             out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
             i += 2;

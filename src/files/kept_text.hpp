@@ -11,9 +11,10 @@ namespace zelto {
 // (below 0x20, and 0x7f) as \xNN. Other bytes, UTF-8 included, stand as they
 // are.
 std::string EscapeKeptText(std::string_view text, bool everyControl);
-// The text again: \n \r \t and \xNN (two hex digits) read back, a backslash
-// before any other character gives that character, and a lone backslash at
-// the end stays.
-std::string UnescapeKeptText(std::string_view text);
+// The text again: \n \r \t, and with everyControl \xNN (two hex digits),
+// read back; a backslash before any other character gives that character,
+// and a lone backslash at the end stays. A file whose writer leaves \xNN as
+// it is reads it as it is, so that what it reads it writes back the same.
+std::string UnescapeKeptText(std::string_view text, bool everyControl);
 
 }  // namespace zelto

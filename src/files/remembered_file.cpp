@@ -103,7 +103,7 @@ std::optional<RememberedValues> ParseRemembered(std::string_view text) {
             section.find('/') != std::string::npos)
             continue;
         if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
-        std::string value = UnescapeKeptText(raw);
+        std::string value = UnescapeKeptText(raw, true);
         if (value.size() > MaxRememberedValueBytes) continue;
         const std::string key = section.empty() ? std::string(name) : section + "/" + std::string(name);
         if (values.size() >= MaxRememberedKeys && !values.count(key)) continue;

@@ -53,7 +53,7 @@ std::optional<HistoryEntry> ParseLine(std::string_view line) {
     }
     while (p < end && *p == ' ') ++p;
     if (p != end) return std::nullopt;
-    entry.text = UnescapeKeptText(line.substr(tab + 1));
+    entry.text = UnescapeKeptText(line.substr(tab + 1), false);
     return entry;
 }
 

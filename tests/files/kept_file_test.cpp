@@ -197,13 +197,16 @@ TEST(KeptText, EscapesForOneLineAndReadsBack) {
     for (const auto& c : cases) {
         EXPECT_EQ(EscapeKeptText(c.text, false), c.history) << c.text;
         EXPECT_EQ(EscapeKeptText(c.text, true), c.remembered) << c.text;
-        EXPECT_EQ(UnescapeKeptText(c.history), c.text) << c.text;
-        EXPECT_EQ(UnescapeKeptText(c.remembered), c.text) << c.text;
+        EXPECT_EQ(UnescapeKeptText(c.history, false), c.text) << c.text;
+        EXPECT_EQ(UnescapeKeptText(c.remembered, true), c.text) << c.text;
     }
     // What no escaper writes still reads: an unknown escape is its character,
     // a lone backslash at the end stays, a short \x is its letter.
-    EXPECT_EQ(UnescapeKeptText("\\q\\x4"), "qx4");
-    EXPECT_EQ(UnescapeKeptText("end\\"), "end\\");
+    EXPECT_EQ(UnescapeKeptText("\\q\\x4", true), "qx4");
+    EXPECT_EQ(UnescapeKeptText("end\\", true), "end\\");
+    // The history writes no \xNN, so it reads none: a text read writes back the same.
+    EXPECT_EQ(UnescapeKeptText("re\\x00E", false), "rex00E");
+    EXPECT_EQ(EscapeKeptText(UnescapeKeptText("re\\x00E", false), false), "rex00E");
 }
 
 }  // namespace
