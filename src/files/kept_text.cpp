@@ -67,4 +67,12 @@ std::string UnescapeKeptText(std::string_view text, bool everyControl) {
     return out;
 }
 
+bool HoldsControlByte(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) return true;
+    }
+    return false;
+}
+
 }  // namespace zelto

@@ -17,4 +17,8 @@ std::string EscapeKeptText(std::string_view text, bool everyControl);
 // it is reads it as it is, so that what it reads it writes back the same.
 std::string UnescapeKeptText(std::string_view text, bool everyControl);
 
+// Whether the text holds a control byte (below 0x20, or 0x7f): no name a user
+// chose does, and one would reach the history's entries and every box.
+bool HoldsControlByte(std::string_view text);
+
 }  // namespace zelto

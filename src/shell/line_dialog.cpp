@@ -10,10 +10,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
+#include "files/kept_text.hpp"
 #include "platform/translatable.hpp"
 #include "shell/window_text.hpp"
 
@@ -32,6 +32,18 @@ QString ChosenFileName(const QString& chosenPath) {
     return QDir::cleanPath(QDir::current().absoluteFilePath(chosenPath));
 }
 
+namespace {
+// No control character gets in (a pasted tab or line break), by the rule
+// the remembered name is refused by at the next start.
+class NoControlCharacters final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return HoldsControlByte(input.toStdString()) ? Invalid : Acceptable;
+    }
+};
+}  // namespace
+
 std::optional<QString> AskLine(QWidget* parent, const QString& caption, const QString& prompt,
                                const QString& initial, int maxLength, bool offerBrowse) {
     QDialog dialog(parent);
@@ -42,10 +54,7 @@ std::optional<QString> AskLine(QWidget* parent, const QString& caption, const QS
     auto* edit = new QLineEdit(initial, &dialog);
     edit->setObjectName("answer");
     if (maxLength > 0) edit->setMaxLength(maxLength);
-    // No control character gets in (a pasted tab or line break): a name that
-    // holds one would reach the history and every box that names it.
-    static const QRegularExpression printable(QStringLiteral("[^\\x00-\\x1f\\x7f]*"));
-    edit->setValidator(new QRegularExpressionValidator(printable, edit));
+    edit->setValidator(new NoControlCharacters(edit));
     edit->setMinimumWidth(320);
     edit->selectAll();
     label->setBuddy(edit);

@@ -3,10 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 #include "engine/program_values.hpp"
 #include "engine/text.hpp"
+#include "files/kept_text.hpp"
 #include "history/kept_history.hpp"
 #include "platform/services.hpp"
 #include "platform/translatable.hpp"
@@ -54,11 +54,7 @@ void WindowMemory::Restore(QWidget& window, WindowZoom& zoom, HistoryKeeping& ke
     remembering_ = load.status != RememberedLoad::Failed;
     const QVariant name = remembered::ValueIn(values, remembered::ListFileKey);
     const QByteArray bytes = name.toString().toLocal8Bit();
-    // A NUL or another control byte is no file name a user chose; it would
-    // end up in the history's entries and in every message that names it.
-    const bool control = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7f;
-    });
+    const bool control = HoldsControlByte(std::string_view(bytes.constData(), bytes.size()));
     if (name.isValid() && control)
         services.MessageBox(
             BoxOwner::MainWindow,
