@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/decimal.hpp"
+#include "files/kept_text.hpp"
 
 namespace zelto {
 
@@ -34,41 +35,6 @@ std::optional<double> ReadNumber(std::string_view t) {
     return value;
 }
 
-std::string Escaped(std::string_view t) {
-    std::string out;
-    for (unsigned char c : t) {
-        if (c == '\\' || c < 0x20 || c == 0x7f) {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\%02x", c);
-            out += code;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> Unescaped(std::string_view t) {
-    std::string out;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] != '\\') {
-            out += t[i];
-            continue;
-        }
-        if (i + 2 >= t.size()) return std::nullopt;
-        unsigned value = 0;
-        for (int k = 1; k <= 2; ++k) {
-            const char c = t[i + k];
-            const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-            if (digit < 0) return std::nullopt;
-            value = value * 16 + static_cast<unsigned>(digit);
-        }
-        out += static_cast<char>(value);
-        i += 2;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string RecordOf(const Computation& done, bool gaveResult) {
@@ -84,10 +50,10 @@ std::string RecordOf(const Computation& done, bool gaveResult) {
     for (const double(*v)[3] : {&done.operand, &done.entry, &done.result})
         for (double x : *v) add(Number(x));
     add(Number(done.scalar));
-    add(Escaped(done.listFile));
+    add(EscapeKeptText(done.listFile, true));
     for (const TypedText(*t)[3] : {&done.entryText, &done.operandText})
         for (const TypedText& typed : *t) {
-            add(Escaped(typed.Text()));
+            add(EscapeKeptText(typed.Text(), true));
             add(typed.negative ? "1" : "0");
         }
     add("end");
@@ -135,16 +101,15 @@ std::optional<ReadRecordResult> ReadRecord(std::string_view text) {
             x = *n;
         }
     const auto scalar = ReadNumber(f[at++]);
-    const auto listFile = Unescaped(f[at++]);
-    if (!scalar || !listFile) return std::nullopt;
+    if (!scalar) return std::nullopt;
     r.done.scalar = *scalar;
-    r.done.listFile = *listFile;
+    r.done.listFile = UnescapeKeptText(f[at++], true);
     for (TypedText(*t)[3] : {&r.done.entryText, &r.done.operandText})
         for (TypedText& typed : *t) {
-            const auto words = Unescaped(f[at++]);
+            const std::string words = UnescapeKeptText(f[at++], true);
             const auto negative = small(f[at++], 0, 1);
-            if (!words || !negative) return std::nullopt;
-            typed = TypedText(*words, *negative == 1);
+            if (!negative) return std::nullopt;
+            typed = TypedText(words, *negative == 1);
         }
     return r;
 }
