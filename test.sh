@@ -50,8 +50,7 @@ rm -rf build/package
 deb=$(ls build/package/zelto_*.deb)
 contents=$(dpkg-deb -c "$deb")
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-for f in ./usr/bin/zelto ./usr/lib/$multiarch/zelto/zelto-window.so ./usr/lib/$multiarch/zelto/zelto-pictures.so \
-         ./usr/lib/$multiarch/zelto/zelto-window \
+for f in ./usr/bin/zelto ./usr/lib/$multiarch/zelto/zelto-window ./usr/lib/$multiarch/zelto/zelto-pictures.so \
          ./usr/share/applications/org.example.Zelto.desktop \
          ./usr/share/icons/hicolor/scalable/apps/org.example.Zelto.svg \
          ./usr/share/icons/hicolor/48x48/apps/org.example.Zelto.png ./usr/share/doc/zelto/copyright \
@@ -71,7 +70,7 @@ packed() { tests/support/isolated_home.sh "$PWD/build/package/root/usr/bin/zelto
 [ "$(echo '1;2;3{507}' | packed --batch --picture-out "$PWD/build/package/picture.png")" = \
   "$(printf 'clipboard: picture 75x70\nfields: 1 | 2 | 3')" ] && [ -s build/package/picture.png ] ||
   { echo "the packed binary draws no picture"; exit 1; }
-# Debian's hardening in the program and each module: PIE, full RELRO with
+# Debian's hardening in the programs and the library: PIE, full RELRO with
 # BIND_NOW, and the C library's checked (fortified) functions.
 # readelf's whole output first: grep -q stops reading at its first match,
 # and under pipefail the reader's broken pipe would fail the check at random.

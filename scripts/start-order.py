@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
-"""Lists the functions of the window library that the window's start runs.
+"""Lists the functions of the window's program that the window's start runs.
 
     scripts/start-order.py BUILD/src/batch/zelto-window > src/shell/start-order.txt
 
 Runs the window under valgrind's callgrind on a private Xvfb (xvfb-run) with
 XDG folders of its own (a kept history of one entry), closes it with SIGTERM (as a logout does) once it has
 settled, and writes the sections of the functions it ran in the window
-library, in the order first run: the link lays them out together (gold's
---section-ordering-file), so the start touches a few pages of the library
+program, in the order first run: the link lays them out together (gold's
+--section-ordering-file), so the start touches a few pages of the program
 instead of nearly all of them. A function missing from the list still works;
 it only lies among the rest. Run it again after a large change to the start
 and commit the result; bench/README.md says how much it saves.
 """
+import glob
 import os
 import re
 import subprocess
@@ -19,7 +20,8 @@ import sys
 import tempfile
 
 SETTLE_SECONDS = 20
-LIBRARY = "zelto-window.so"
+PROGRAM = "/zelto-window"
+FLUSH = "_ZN13QBackingStore5flush*"
 
 
 def run_under_callgrind(program, out):
@@ -30,14 +32,32 @@ def run_under_callgrind(program, out):
             f.write("zelto history 1\n5 7 9\t(1 ; 2 ; 3) + (4 ; 5 ; 6)\n")
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
                    XDG_STATE_HOME=home + "/state", QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
+        # A profile is written at every flush of a frame (out.1 is the first
+        # frame's), and the rest at the end (out).
         command = ["xvfb-run", "-a", "timeout", "-s", "TERM", str(SETTLE_SECONDS), "valgrind", "--tool=callgrind",
-                   "--demangle=no", "--callgrind-out-file=" + out, program]
+                   "--demangle=no", "--dump-after=" + FLUSH, "--callgrind-out-file=" + out, program]
         subprocess.run(command, env=env, cwd=home, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def functions_run(profile):
-    """The functions of the library in the order callgrind first names them."""
-    objects, functions, names, seen = {}, {}, [], set()
+def profiles_in_order(out):
+    """The first frame's profile, each later frame's, then the end's."""
+    frames = sorted((int(name.rsplit(".", 1)[1]), name) for name in glob.glob(out + ".*")
+                    if name.rsplit(".", 1)[1].isdigit())
+    return [name for _, name in frames] + ([out] if os.path.exists(out) else [])
+
+
+def functions_run(profiles):
+    """The functions of the program in the order callgrind first names them:
+    those of the first frame first, so that the first frame maps as few of
+    the program's pages as can be, then those run later."""
+    names, seen = [], set()
+    for profile in profiles:
+        names += functions_in(profile, seen)
+    return names
+
+
+def functions_in(profile, seen):
+    objects, functions, names = {}, {}, []
     current = None
     entry = re.compile(r"(c?ob|c?fn)=\((\d+)\)(?: (.*))?")
     with open(profile, errors="replace") as f:
@@ -54,9 +74,10 @@ def functions_run(profile):
                 continue
             if name:
                 functions[number] = name
-            if kind == "fn" and current.endswith(LIBRARY):
+            if kind == "fn" and current.endswith(PROGRAM):
                 name = functions[number]
-                if not name.startswith("0x") and name not in seen:
+                # Callgrind's own names ("(below main)") are no functions.
+                if not name.startswith(("0x", "(")) and name not in seen:
                     seen.add(name)
                     names.append(name)
     return names
@@ -80,11 +101,12 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         profile = os.path.join(scratch, "callgrind.out")
         run_under_callgrind(os.path.abspath(sys.argv[1]), profile)
-        if not os.path.exists(profile):
+        profiles = profiles_in_order(profile)
+        if not profiles:
             raise SystemExit("callgrind wrote no profile")
-        names = functions_run(profile)
+        names = functions_run(profiles)
     if len(names) < 20:
-        raise SystemExit("only %d functions of %s ran: did the window start?" % (len(names), LIBRARY))
+        raise SystemExit("only %d functions of %s ran: did the window start?" % (len(names), PROGRAM))
     lines = [s for n in names for s in sections(n)]
     # Every other function after them: what the start runs then lies at the
     # front of the code, beside the call table that the start reads anyway.

@@ -43,8 +43,8 @@ int FinishStandardOutput() {
 }  // namespace
 
 // The program links no Qt: the batch mode, --help and --version start like a
-// small command-line tool and need no display. The window is a library of its
-// own, opened only when it is wanted.
+// small command-line tool and need no display. The window is a program of its
+// own, run only when it is wanted.
 int main(int argc, char** argv) {
     HoldClosedStandardDescriptors();
     // A file-size limit makes a write fail (EFBIG), which every writer checks
@@ -62,7 +62,5 @@ int main(int argc, char** argv) {
         const int status = zelto::RunBatch(line, &pictures);
         return status == 0 && pictures.Failed() ? 1 : status;
     }
-    // Without the window's program (a copy of the program alone) the window opens here.
-    zelto::ReplaceWithHelper(zelto::WindowProgramFile, argv);
-    return zelto::RunWindow(argc, argv);
+    return zelto::RunWindow(argv);
 }

@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -32,13 +34,6 @@ std::vector<std::string> Candidates(const std::string& folder, const char* fileN
 
 }  // namespace
 
-void ReplaceWithHelper(const char* fileName, char** argv) {
-    const std::string folder = ProgramFolder();
-    if (folder.empty()) return;
-    for (const std::string& path : Candidates(folder, fileName))
-        if (access(path.c_str(), X_OK) == 0) execv(path.c_str(), argv);
-}
-
 void* OpenModuleEntry(const char* fileName, const char* entryName, std::string& error) {
     const std::string folder = ProgramFolder();
     if (folder.empty()) {
@@ -63,14 +58,22 @@ void* OpenModuleEntry(const char* fileName, const char* entryName, std::string& 
     return nullptr;
 }
 
-int RunWindow(int argc, char** argv) {
-    std::string error;
-    auto entry = reinterpret_cast<WindowEntry>(OpenModuleEntry(WindowModuleFile, WindowEntryName, error));
-    if (!entry) {
-        std::fprintf(stderr, "zelto: cannot open the window: %s\n", error.c_str());
+int RunWindow(char** argv) {
+    const std::string folder = ProgramFolder();
+    if (folder.empty()) {
+        std::fprintf(stderr, "zelto: cannot open the window: cannot find the program's own folder (/proc/self/exe)\n");
         return 1;
     }
-    return entry(argc, argv);
+    const std::vector<std::string> candidates = Candidates(folder, WindowProgramFile);
+    for (const std::string& path : candidates) {
+        if (access(path.c_str(), F_OK) != 0) continue;
+        execv(path.c_str(), argv);
+        std::fprintf(stderr, "zelto: cannot open the window: %s: %s\n", path.c_str(), std::strerror(errno));
+        return 1;
+    }
+    std::fprintf(stderr, "zelto: cannot open the window: cannot find %s nor %s\n", candidates[0].c_str(),
+                 candidates[1].c_str());
+    return 1;
 }
 
 ModulePictureMaker::~ModulePictureMaker() = default;

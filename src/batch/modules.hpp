@@ -13,14 +13,10 @@ namespace zelto {
 // tree) and then in the program's library folder of the installed layout.
 void* OpenModuleEntry(const char* fileName, const char* entryName, std::string& error);
 
-// Replaces the process with one of the program's own helper programs (looked
-// for as the libraries are), with the same arguments. It returns only when
-// there is none to run.
-void ReplaceWithHelper(const char* fileName, char** argv);
-
-// Opens the window library and runs the window; its exit status, or 1 after
-// saying on standard error why the window cannot be opened.
-int RunWindow(int argc, char** argv);
+// Replaces the process with the window's program (looked for as the
+// libraries are), with the same arguments. It returns only when that cannot
+// be done: 1, after saying why on standard error.
+int RunWindow(char** argv);
 
 // The QImage pictures, opened at the first picture. When the library cannot
 // be opened, that is said once on standard error and no picture can be made.

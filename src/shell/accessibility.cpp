@@ -91,7 +91,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (!widget) return nullptr;
     if (auto* announcement = dynamic_cast<Announcement*>(widget))
         return new AnnouncementAccessible(announcement);
-    if (dynamic_cast<SpokenText*>(widget) || widget->property(FieldProperty).isValid())
+    // The mark is a dynamic property: looking among those alone skips the
+    // search by name through every class's declared properties, which Qt
+    // asks of this factory for some fifty widgets at the start.
+    if (dynamic_cast<SpokenText*>(widget) || widget->dynamicPropertyNames().contains(FieldProperty))
         return new TextAccessible(widget);
     return nullptr;
 }

@@ -1,5 +1,5 @@
-// The entry point of zelto-window.so, which the program opens when the window
-// is wanted: the Qt application with the program's own arguments.
+// The window's program, which the program replaces itself with when the
+// window is wanted: the Qt application with the program's own arguments.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,7 +40,7 @@ void CatchEndSignals() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int zelto_window_main(int argc, char** argv) {
+int main(int argc, char** argv) {
     CatchEndSignals();
     QApplication app(argc, argv);
     // Qt takes the locale from the environment; numbers in fields, copied
@@ -82,3 +82,12 @@ extern "C" __attribute__((visibility("default"))) int zelto_window_main(int argc
     window.show();
     return app.exec();
 }
+
+#if defined(__GLIBCXX__)
+// std::string's allocation step, made in the program itself: libstdc++'s own
+// copy is the only function the start runs from a 64 KiB stretch of that
+// library, which calling it mapped at every start (the library's other
+// string functions are inline or lie with what Qt runs anyway). The same
+// header's code; libstdc++ calls this copy too, as the program's.
+template std::string::pointer std::string::_M_create(std::string::size_type&, std::string::size_type);
+#endif

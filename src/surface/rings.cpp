@@ -22,10 +22,10 @@ struct Circle {
 // them from the same parameters, the corner truncated.
 std::vector<int> DiscCorners(int side, double bound, double step) {
     std::vector<int> corners;
-    for (float t : DiscParameters(bound, step)) {
+    ForEachDiscParameter(bound, step, [&](float t) {
         const int corner = static_cast<int>(side * static_cast<double>(t));
         if (corners.empty() || corners.back() != corner) corners.push_back(corner);
-    }
+    });
     return corners;
 }
 

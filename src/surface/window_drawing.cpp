@@ -21,9 +21,6 @@ constexpr int HintLineY = 222;
 constexpr int HintCharacterWidth = 8;  // pixels per character reckoned for the hint's x
 constexpr int HintGap = 20;
 
-// Ten times what the usual step draws; a tinier step would only freeze the window.
-constexpr std::size_t MaxCirclesPerDisc = 100000;
-
 // The context's default colours, as a fresh device context draws text: black
 // on an opaque white box as wide as the text and one line high. So the marker,
 // the operator label and the hint stand out from the green and blue below.
@@ -36,24 +33,13 @@ void DrawTextInDefaultColours(Canvas& canvas, int x, int y, const std::string& t
 
 // One filled circle per disc parameter.
 void PaintDisc(Canvas& canvas, const Rect& r, double end, double ringStep) {
-    for (float t : DiscParameters(end, ringStep))
+    ForEachDiscParameter(end, ringStep, [&](float t) {
         canvas.Ellipse(r.left, r.top, static_cast<int>(r.right * static_cast<double>(t)),
                        static_cast<int>(r.bottom * static_cast<double>(t)));
+    });
 }
 
 }  // namespace
-
-std::vector<float> DiscParameters(double end, double ringStep) {
-    std::vector<float> parameters;
-    float t = 0.0f;
-    while (static_cast<double>(t) <= end && parameters.size() < MaxCirclesPerDisc) {
-        parameters.push_back(t);
-        const float next = static_cast<float>(t + ringStep);
-        if (!(next > t)) break;  // a step too small (or not positive) would never end
-        t = next;
-    }
-    return parameters;
-}
 
 void PaintMarker(Canvas& canvas, const Calculator& calc) { PaintMarkerAt(canvas, calc.Values.ActiveField); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "platform/text.hpp"
 #include "platform/translatable.hpp"
@@ -30,10 +30,22 @@ inline constexpr const char* SpokenNothing = ZELTO_TEXT("zelto", "none");
 // The operand column as a screen reader hears it: "(1 ; 2 ; 3)", fifteen
 // significant digits a value, or SpokenNothing while it is not shown.
 Text SpokenOperand(const Calculator& calc);
-// The disc parameters of one disc: t = 0, then t + ringStep summed in single
-// precision (which decides how many there are) while t stays within the end.
-// A step too small to advance t, or an absurdly small one, ends the list.
-std::vector<float> DiscParameters(double end, double ringStep);
+// Ten times what the usual step draws; a tinier step would only freeze the window.
+inline constexpr std::size_t MaxDiscParameters = 100000;
+// Hands visit the disc parameters of one disc, in order: t = 0, then t +
+// ringStep summed in single precision (which decides how many there are)
+// while t stays within the end. A step too small to advance t, or an
+// absurdly small one, ends them. Nothing is stored: a disc has thousands.
+template <typename Visit>
+void ForEachDiscParameter(double end, double ringStep, Visit&& visit) {
+    float t = 0.0f;
+    for (std::size_t count = 0; static_cast<double>(t) <= end && count < MaxDiscParameters; ++count) {
+        visit(t);
+        const float next = static_cast<float>(t + ringStep);
+        if (!(next > t)) break;  // a step too small (or not positive) would never end
+        t = next;
+    }
+}
 inline constexpr double RedDiscEnd = 1.0;
 inline constexpr double GreenDiscEnd = 0.7;
 

@@ -164,6 +164,11 @@ class LibrariesOpenedWhenNeeded(unittest.TestCase):
             self.assertEqual((result.returncode, result.stdout), (7, helper.encode() + b"|-s|two words|"))
             result = run(program, ["--batch"], "1;2;3+4;5;6=", cwd=alone)
             self.assertEqual(result.stdout, b"fields: 5 | 7 | 9\n")
+            # One that cannot be run is said, with the system's reason.
+            os.chmod(helper, 0o644)
+            result = run(program, ["-s"], cwd=alone)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(b"zelto: cannot open the window: " + helper.encode() + b": ", result.stderr)
 
 
 if __name__ == "__main__":

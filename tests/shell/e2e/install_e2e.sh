@@ -13,7 +13,7 @@ failures=0
 need() { if [ -e "$prefix/$1" ]; then echo "ok: $1"; else echo "FAIL: $1 missing"; failures=$((failures + 1)); fi; }
 need bin/zelto
 modules=$(ls -d "$prefix"/lib/*/zelto "$prefix"/lib*/zelto 2>/dev/null | head -1)
-for module in zelto-window.so zelto-pictures.so zelto-window; do
+for module in zelto-window zelto-pictures.so; do
   need "${modules#"$prefix"/}/$module"
 done
 need share/applications/org.example.Zelto.desktop
