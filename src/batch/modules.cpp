@@ -61,7 +61,8 @@ void* OpenModuleEntry(const char* fileName, const char* entryName, std::string& 
 int RunWindow(char** argv) {
     const std::string folder = ProgramFolder();
     if (folder.empty()) {
-        std::fprintf(stderr, "zelto: cannot open the window: cannot find the program's own folder (/proc/self/exe)\n");
+        std::fprintf(
+            stderr, "zelto: cannot open the window: cannot find the program's own folder (/proc/self/exe)\n");
         return 1;
     }
     const std::vector<std::string> candidates = Candidates(folder, WindowProgramFile);
