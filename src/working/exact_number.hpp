@@ -7,7 +7,7 @@
 // that a typed text is the value the engine computed with.
 
 // Boost's integers include <iostream>, whose standard streams libstdc++ sets
-// up when the window's library loads (320 KiB of its code made resident at
+// up when the window's program starts (320 KiB of its code made resident at
 // every start). Nothing here writes to a standard stream: the stream classes
 // are enough, so that header is held back while Boost's are read, and a
 // later include of it (a test's) gets it whole.
