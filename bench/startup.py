@@ -3,7 +3,8 @@
 
     bench/startup.py ZELTO MINIMAL_WINDOW [RUNS] [--before OLD_ZELTO]
 
-Starts a private Xvfb (its screen kept in a file, so polling it is cheap), then runs zelto and the minimal Qt window (40 buttons,
+Starts a private Xvfb (its screen kept in a file, so polling it is cheap:
+0.7 ms a look), then runs zelto and the minimal Qt window (40 buttons,
 bench/minimal_window.cpp) in turn, RUNS times each, interleaved. A frame
 counts as painted once the screen shows at least MIN_BLUE pure blue pixels:
 zelto's background and the minimal window's ground are both that blue. After
@@ -11,6 +12,7 @@ the first frame the resident memory (VmRSS) is read from /proc. With
 --before, an older zelto (built from an earlier commit) runs in the same
 rounds. Prints the medians and their ratios.
 """
+import mmap
 import os
 import statistics
 import struct
@@ -38,21 +40,36 @@ def start_xvfb(fbdir):
 SCREEN_FILE = None
 
 
+# Every ROW_STEP-th row of the screen is looked at, so that one look takes
+# some 0.7 ms: reading and counting the whole 640x480 screen took 6 ms, which
+# made every first frame up to 6 ms late and the medians jump by a look.
+ROW_STEP = 8
+
+
 def blue_pixels(display):
-    """Pure blue pixels on the screen, from the frame buffer file."""
+    """Pure blue pixels on the screen (estimated from every ROW_STEP-th row), from the frame buffer file."""
     with open(SCREEN_FILE, "rb") as f:
-        dump = f.read()
-    if len(dump) < 100:
-        return 0
-    header = struct.unpack(">25I", dump[:100])
-    header_size, width, height = header[0], header[4], header[5]
-    bits_per_pixel, bytes_per_line, ncolors = header[11], header[12], header[19]
-    if bits_per_pixel != 32:
-        raise SystemExit("expected a 32-bit screen, got %d bits" % bits_per_pixel)
-    pixels = memoryview(dump)[header_size + 12 * ncolors:]
-    # Little-endian BGRX as Xvfb writes it: pure blue is ff 00 00 xx.
-    data = bytes(pixels[:bytes_per_line * height])
-    return data.count(b"\xff\x00\x00\x00") + data.count(b"\xff\x00\x00\xff")
+        try:
+            screen = mmap.mmap(f.fileno(), 0, access=mmap.ACCESS_READ)
+        except ValueError:  # not written yet
+            return 0
+    with screen:
+        if len(screen) < 100:
+            return 0
+        header = struct.unpack(">25I", screen[:100])
+        header_size, width, height = header[0], header[4], header[5]
+        bits_per_pixel, bytes_per_line, ncolors = header[11], header[12], header[19]
+        if bits_per_pixel != 32:
+            raise SystemExit("expected a 32-bit screen, got %d bits" % bits_per_pixel)
+        pixels = header_size + 12 * ncolors
+        if len(screen) < pixels + bytes_per_line * height:
+            return 0
+        count = 0
+        for y in range(0, height, ROW_STEP):
+            # Little-endian BGRX as Xvfb writes it: pure blue is ff 00 00 xx.
+            row = screen[pixels + y * bytes_per_line:pixels + (y + 1) * bytes_per_line]
+            count += row.count(b"\xff\x00\x00\x00") + row.count(b"\xff\x00\x00\xff")
+        return count * ROW_STEP
 
 
 def rss_kib(pid):
