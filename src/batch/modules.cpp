@@ -26,54 +26,48 @@ std::string ProgramFolder() {
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
-// Where a file of the program's own is looked for: beside the program (the
-// build tree), then in the program's library folder of the installed layout.
-std::vector<std::string> Candidates(const std::string& folder, const char* fileName) {
-    return {folder + "/" + fileName, folder + "/" + ZELTO_MODULE_DIR_FROM_BIN + "/" + fileName};
+// A file of the program's own: the first that exists of beside the program
+// (the build tree) and the program's library folder of the installed layout;
+// empty, with the reason in error, when there is none.
+std::string FindOwnFile(const char* fileName, std::string& error) {
+    const std::string folder = ProgramFolder();
+    if (folder.empty()) {
+        error = "cannot find the program's own folder (/proc/self/exe)";
+        return {};
+    }
+    const std::string beside = folder + "/" + fileName;
+    const std::string installed = folder + "/" + ZELTO_MODULE_DIR_FROM_BIN + "/" + fileName;
+    for (const std::string& path : {beside, installed})
+        if (access(path.c_str(), F_OK) == 0) return path;
+    error = "cannot find " + beside + " nor " + installed;
+    return {};
 }
 
 }  // namespace
 
 void* OpenModuleEntry(const char* fileName, const char* entryName, std::string& error) {
-    const std::string folder = ProgramFolder();
-    if (folder.empty()) {
-        error = "cannot find the program's own folder (/proc/self/exe)";
+    const std::string path = FindOwnFile(fileName, error);
+    if (path.empty()) return nullptr;
+    // Kept open to the end: the code it gives runs until the program ends.
+    void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!library) {
+        const char* reason = dlerror();
+        error = reason ? reason : "cannot open " + path;
         return nullptr;
     }
-    const std::vector<std::string> candidates = Candidates(folder, fileName);
-    for (const std::string& path : candidates) {
-        if (access(path.c_str(), F_OK) != 0) continue;
-        // Kept open to the end: the code it gives runs until the program ends.
-        void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        if (!library) {
-            const char* reason = dlerror();
-            error = reason ? reason : "cannot open " + path;
-            return nullptr;
-        }
-        void* entry = dlsym(library, entryName);
-        if (!entry) error = path + " has no " + entryName;
-        return entry;
-    }
-    error = "cannot find " + candidates[0] + " nor " + candidates[1];
-    return nullptr;
+    void* entry = dlsym(library, entryName);
+    if (!entry) error = path + " has no " + entryName;
+    return entry;
 }
 
 int RunWindow(char** argv) {
-    const std::string folder = ProgramFolder();
-    if (folder.empty()) {
-        std::fprintf(
-            stderr, "zelto: cannot open the window: cannot find the program's own folder (/proc/self/exe)\n");
-        return 1;
-    }
-    const std::vector<std::string> candidates = Candidates(folder, WindowProgramFile);
-    for (const std::string& path : candidates) {
-        if (access(path.c_str(), F_OK) != 0) continue;
+    std::string error;
+    const std::string path = FindOwnFile(WindowProgramFile, error);
+    if (!path.empty()) {
         execv(path.c_str(), argv);
-        std::fprintf(stderr, "zelto: cannot open the window: %s: %s\n", path.c_str(), std::strerror(errno));
-        return 1;
+        error = path + ": " + std::strerror(errno);
     }
-    std::fprintf(stderr, "zelto: cannot open the window: cannot find %s nor %s\n", candidates[0].c_str(),
-                 candidates[1].c_str());
+    std::fprintf(stderr, "zelto: cannot open the window: %s\n", error.c_str());
     return 1;
 }
 
